@@ -1,0 +1,2 @@
+// The catalogue is all constants; this unit gives the library a body.
+#include "assets/catalog.h"

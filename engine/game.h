@@ -1,0 +1,131 @@
+#pragma once
+// One game of keno: the checks and bookkeeping of a click on PLAY, the draw,
+// every ball of every flute, the payment, and the extra balls. The engine
+// settles everything at once and hands the window a script of what to show;
+// the window plays the script on its own clock and calls back at the stage
+// boundaries (enddraw, extraballs, endextra) so the state the player can act
+// on always matches what is on the screen.
+
+#include "engine/gamestate.h"
+#include "engine/random.h"
+#include "engine/sounds.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace zandore {
+
+// Pictures of the ball list, by their 1-based place.
+enum BallImage : int16_t {
+    kBallWhite = 1,     // numbered ball, played flute; the spot column
+    kBallRed = 2,       // marked board cell
+    kWildPlayed = 3,    // wild ball, played flute
+    kBallExtra = 4,     // extra ball; a spot missing from the flute served
+    kBallRing = 5,
+    kBallGrey = 6,      // numbered ball, unplayed flute
+    kWildUnplayed = 7,  // wild ball, unplayed flute
+};
+
+// Bursts shown where a ball that missed vanishes.
+enum class Burst : uint8_t { White, Black, Extra }; // nohitwhite, nohitblack, nohit
+
+// How long a step lasts is the window's business; the engine only says which
+// kind of pause or fall it is.
+enum class Pace : uint8_t {
+    None,
+    MainFall,       // a ball of the main draw
+    ExtraWildFall,  // the wild ball among the extra balls
+    ExtraFall,      // a numbered extra ball (slow)
+    MainNoHit,      // the no-hit mark of the main draw
+    ExtraNoHit,     // the burst of an extra ball that missed
+    MissingSpot,    // each spot found missing before the extra balls
+    ExtraStart,     // the short pause when the extra balls are taken
+};
+
+struct Step {
+    enum class Kind : uint8_t {
+        // dropball(picture) takes `image` and falls in flute `flute` at left
+        // `x` from top `fromY` down to `toY` in steps of `speed` twips, showing
+        // `number` (0: no number, the wild ball). picture 0: the ball has no
+        // picture box (more than 60 balls rested); nothing is shown.
+        // toY < fromY: the ball does not move at all.
+        Fall,
+        // The ball that just fell comes to rest as ball `number` (its hit
+        // count) of `flute`; it stays where it fell.
+        Land,
+        // dropball(picture) vanishes (if picture > 0) and `burst` shows at
+        // (x, fromY) for the pace, then hides again.
+        NoHit,
+        // ball(number) of the spot column takes `image` and shows the spot
+        // value `x`, then the pace's wait (Pace::None: no wait).
+        SpotBall,
+        // Play `sound` (looped when `loop`).
+        Sound,
+        // Wait for the pace.
+        Wait,
+    };
+    Kind kind = Kind::Wait;
+    Pace pace = Pace::None;
+    Burst burst = Burst::White;
+    bool loop = false;
+    Sound sound = sound101;
+    int16_t picture = 0;
+    int16_t image = 0;
+    int16_t number = 0;
+    int16_t flute = 0;
+    int16_t x = 0;
+    int16_t fromY = 0;
+    int16_t toY = 0;
+    int16_t speed = 0;
+};
+
+using Script = std::vector<Step>;
+
+enum class PlayResult {
+    TooFewSpots, // refused: fewer than 3 spots; games and wager restored
+    NoCredit,    // refused: bank < totalbet; games and wager restored
+    Started,     // accepted: the script holds the whole main draw
+};
+
+struct DrawEnd {
+    int32_t gamewin = 0;     // won by the main draw
+    bool extraballs = false; // some flute earned extra balls; the game waits
+    bool over = false;       // the game is paid and gamebusy is 0
+};
+
+class Game {
+public:
+    Game(AppState& app, TableState& table, Random& rng) : a_(app), t_(table), rng_(rng) {}
+
+    // A click on PLAY(flutes): preparation, checks, start, the draw and the
+    // main drop. On Started, `out` receives the steps of the drop (cleared
+    // first) and gamebusy is 1.
+    PlayResult play(int flutes, Script& out);
+
+    // The end of the main draw: clears the unplayed flutes' hits and pays the
+    // flutes. When no flute earned extra balls, the game is paid and over.
+    DrawEnd enddraw();
+
+    // The click on EXTRA BALLS: `out` receives the steps (cleared first); the
+    // flutes are evaluated and their prizes added to gamewin.
+    void extraballs(Script& out);
+
+    // Pays gamewin into bank and total and ends the game.
+    void endextra();
+
+private:
+    AppState& a_;
+    TableState& t_;
+    Random& rng_;
+};
+
+// The number draw: 23 distinct numbers (81 = wild ball) for each of the ten
+// flutes, with the rule that keeps the wild ball rare.
+void picknums(TableState& t, Random& rng);
+
+// The win flash: whether flute balls with `hits` are hidden (tick 3) and
+// shown again (tick 6) for the current spot count.
+bool flashhides(int hits, int spotcount);
+bool flashshows(int spotcount, int hits);
+
+} // namespace zandore

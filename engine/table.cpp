@@ -1,0 +1,76 @@
+#include "engine/table.h"
+
+namespace zandore {
+
+bool insertcoins(AppState& a)
+{
+    if (a.gamebusy == 1)
+        return false;
+    a.bank += kCoinsPerInsert;
+    a.amountinvested += kCoinsPerInsert;
+    return true;
+}
+
+void choosebet(TableState& t, int button)
+{
+    if (button < 1 || button > 4)
+        return;
+    t.betsize = kBetSizes[std::size_t(button)];
+    t.totalbet = int16_t(t.betsize * t.flutesplayed);
+}
+
+CellClick clickcell(const AppState& a, TableState& t, int n)
+{
+    if (a.bank <= 0)
+        return CellClick::NoCredit;
+    if (n < 1 || n > kBoardNumbers)
+        return CellClick::Full;
+    if (t.marked[std::size_t(n)] == 1) {
+        for (int i = 1; i <= t.spotcount; ++i)
+            if (t.spots[std::size_t(i)] == n)
+                t.spots[std::size_t(i)] = 0;
+        // Close the gap, keeping the order of marking; the old last place
+        // keeps its stale value, as nothing reads beyond spotcount.
+        int next = 1;
+        for (int i = 1; i <= t.spotcount; ++i)
+            if (t.spots[std::size_t(i)] >= 1)
+                t.spots[std::size_t(next++)] = t.spots[std::size_t(i)];
+        --t.spotcount;
+        t.marked[std::size_t(n)] = 0;
+        return CellClick::Unmarked;
+    }
+    if (t.spotcount >= kMaxSpots)
+        return CellClick::Full;
+    t.marked[std::size_t(n)] = 1;
+    ++t.spotcount;
+    t.spots[std::size_t(t.spotcount)] = int16_t(n);
+    return CellClick::Marked;
+}
+
+void autoselect(TableState& t, Random& rng)
+{
+    if (t.spotcount < kMinSpots)
+        t.spotcount = kMaxSpots;
+    t.marked.fill(0);
+    rng.stir();
+    std::array<int16_t, kBoardNumbers + 1> pool{};
+    for (int i = 1; i <= kBoardNumbers; ++i)
+        pool[std::size_t(i)] = int16_t(i);
+    for (int i = 1; i <= t.spotcount; ++i) {
+        const int m = kBoardNumbers + 1 - i;
+        const int k = rng.upTo(m);
+        t.spots[std::size_t(i)] = pool[std::size_t(k)];
+        pool[std::size_t(k)] = pool[std::size_t(m)];
+    }
+    for (int i = 1; i <= t.spotcount; ++i)
+        t.marked[std::size_t(t.spots[std::size_t(i)])] = 1;
+}
+
+void erasespots(TableState& t)
+{
+    t.spotcount = 0;
+    t.spots.fill(0);
+    t.marked.fill(0);
+}
+
+} // namespace zandore

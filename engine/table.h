@@ -1,0 +1,33 @@
+#pragma once
+// What the player does at the table between games: coins, the bet, and the
+// marking of spots. Each operation changes the state and says what happened;
+// the window shows it.
+
+#include "engine/gamestate.h"
+#include "engine/random.h"
+
+namespace zandore {
+
+// Five coins into the credit. Refused (false, nothing changes) during a game.
+bool insertcoins(AppState& a);
+
+// Bet button 1..4 (1, 2, 5 or 10 coins a flute); keeps totalbet in step.
+void choosebet(TableState& t, int button);
+
+enum class CellClick {
+    NoCredit, // refused: the player has no credit; nothing changed
+    Unmarked, // the number was marked and is now free; the gap is closed
+    Full,     // refused silently: ten spots are marked already
+    Marked,   // the number is now the last spot
+};
+
+CellClick clickcell(const AppState& a, TableState& t, int n);
+
+// Replaces the spots by as many random distinct numbers (ten when fewer than
+// three were marked), in the order drawn.
+void autoselect(TableState& t, Random& rng);
+
+// Clears the selection.
+void erasespots(TableState& t);
+
+} // namespace zandore

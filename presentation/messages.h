@@ -1,0 +1,32 @@
+#pragma once
+// Every message box the game shows goes through here, so tests can read what a
+// player would see and answer it without a person.
+
+#include <QString>
+
+class QWidget;
+
+namespace zandore {
+
+// The application's title, shown by message boxes that have none of their own.
+inline constexpr const char* kAppTitle = "Zandore";
+
+enum class MessageIcon { None, Information, Critical, Warning };
+
+class MessageBoxes {
+public:
+    virtual ~MessageBoxes() = default;
+    // Modal, one OK button. Lines inside `text` are split by a carriage return
+    // alone; an empty title shows the application's title.
+    virtual void show(QWidget* parent, const QString& text, MessageIcon icon, const QString& title) = 0;
+};
+
+// The real boxes.
+class QtMessageBoxes : public MessageBoxes {
+public:
+    void show(QWidget* parent, const QString& text, MessageIcon icon, const QString& title) override;
+    // Carriage returns alone become line breaks the toolkit understands.
+    static QString displayText(const QString& text);
+};
+
+} // namespace zandore

@@ -1,0 +1,40 @@
+#pragma once
+// One sound at a time, never waited for: a new cue cuts off whatever plays.
+
+#include "engine/sounds.h"
+
+#include <QObject>
+#include <array>
+#include <memory>
+
+class QSoundEffect;
+
+namespace zandore {
+
+class SoundService {
+public:
+    virtual ~SoundService() = default;
+    virtual void play(Sound s) = 0;
+    virtual void loop(Sound s) = 0;
+    virtual void stop() = 0;
+};
+
+// Plays the embedded WAV resources. A sound that cannot be loaded or played,
+// or a machine without an audio device, simply stays silent.
+class QtSoundService : public SoundService {
+public:
+    QtSoundService();
+    ~QtSoundService() override;
+    void play(Sound s) override;
+    void loop(Sound s) override;
+    void stop() override;
+
+    static QString resourcePath(Sound s); // ":/sounds/RESOURCE_ID_1xx.wav"
+
+private:
+    void start(Sound s, bool looped);
+    std::array<std::unique_ptr<QSoundEffect>, kLastSound - kFirstSound + 1> effects_;
+    QSoundEffect* playing_ = nullptr;
+};
+
+} // namespace zandore

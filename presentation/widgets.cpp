@@ -1,0 +1,259 @@
+#include "presentation/widgets.h"
+
+#include "presentation/twips.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace zandore {
+
+// ---------------------------------------------------------------- PictureBox
+
+PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {}
+
+void PictureBox::setPicture(const QPixmap& picture)
+{
+    picture_ = picture;
+    if (autoSize_ && !picture_.isNull())
+        resize(picture_.size());
+    clearDrawing();
+}
+
+void PictureBox::setAutoSize(bool on)
+{
+    autoSize_ = on;
+    if (autoSize_ && !picture_.isNull())
+        resize(picture_.size());
+}
+
+void PictureBox::setBackColor(const QColor& c)
+{
+    back_ = c;
+    update();
+}
+
+void PictureBox::drawText(int xTwips, int yTwips, const QString& text)
+{
+    if (drawing_.size() != size()) {
+        drawing_ = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+        drawing_.fill(Qt::transparent);
+    }
+    QPainter p(&drawing_);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setFont(font());
+    p.setPen(text_);
+    const QPoint at(px(xTwips), px(yTwips));
+    p.drawText(QRect(at, QSize(width() * 2, height() * 2)), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, text);
+    drawnText_ = text;
+    drawnAt_ = QPoint(xTwips, yTwips);
+    update();
+}
+
+void PictureBox::clearDrawing()
+{
+    drawing_ = QImage();
+    drawnText_.clear();
+    drawnAt_ = QPoint();
+    update();
+}
+
+void PictureBox::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    if (back_.isValid())
+        p.fillRect(rect(), back_);
+    if (!picture_.isNull())
+        p.drawPixmap(0, 0, picture_);
+    if (!drawing_.isNull())
+        p.drawImage(0, 0, drawing_);
+}
+
+void PictureBox::mousePressEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::LeftButton)
+        pressed_ = true;
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::LeftButton && pressed_) {
+        pressed_ = false;
+        if (rect().contains(e->position().toPoint()))
+            emit clicked();
+    }
+}
+
+void PictureBox::hideEvent(QHideEvent*)
+{
+    if (!persistent_)
+        clearDrawing();
+}
+
+void PictureBox::resizeEvent(QResizeEvent*)
+{
+    if (!drawing_.isNull() && drawing_.size() != size()) {
+        QImage grown(size(), QImage::Format_ARGB32_Premultiplied);
+        grown.fill(Qt::transparent);
+        QPainter(&grown).drawImage(0, 0, drawing_);
+        drawing_ = grown;
+    }
+}
+
+void ballnumber(PictureBox& box, int n)
+{
+    const int x = n < 10 ? kBallNumberOneDigitX : kBallNumberTwoDigitX;
+    box.drawText(x, kBallNumberY, QLatin1Char(' ') + QString::number(n));
+}
+
+// ------------------------------------------------------------------- bevels
+
+void drawBevel(QPainter& p, const QRect& r, bool raised, int width)
+{
+    const QColor light(255, 255, 255);
+    const QColor dark(128, 128, 128);
+    for (int i = 0; i < width; ++i) {
+        const QRect b = r.adjusted(i, i, -i - 1, -i - 1);
+        p.setPen(raised ? light : dark);
+        p.drawLine(b.topLeft(), b.topRight());
+        p.drawLine(b.topLeft(), b.bottomLeft());
+        p.setPen(raised ? dark : light);
+        p.drawLine(b.bottomLeft(), b.bottomRight());
+        p.drawLine(b.topRight(), b.bottomRight());
+    }
+}
+
+// ------------------------------------------------------------------ Panel3D
+
+Panel3D::Panel3D(QWidget* parent) : QWidget(parent) {}
+
+void Panel3D::setCaption(const QString& text)
+{
+    caption_ = text;
+    update();
+}
+
+void Panel3D::setColors(const QColor& text, const QColor& back)
+{
+    text_ = text;
+    back_ = back;
+    update();
+}
+
+void Panel3D::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), back_);
+    drawBevel(p, rect(), true, 1);
+    drawBevel(p, rect().adjusted(3, 3, -3, -3), false, 1);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setFont(font());
+    p.setPen(text_);
+    p.drawText(rect(), Qt::AlignCenter, caption_);
+}
+
+// ------------------------------------------------------------------ Frame3D
+
+Frame3D::Frame3D(QWidget* parent) : QWidget(parent) {}
+
+void Frame3D::setCaption(const QString& text)
+{
+    caption_ = text;
+    update();
+}
+
+void Frame3D::setCaptionColor(const QColor& c)
+{
+    captionColor_ = c;
+    update();
+}
+
+void Frame3D::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const QFontMetrics fm(font());
+    const int top = caption_.isEmpty() ? 0 : fm.height() / 2;
+    const QRect box = rect().adjusted(0, top, 0, 0);
+    drawBevel(p, box, false, 1);
+    drawBevel(p, box.adjusted(1, 1, -1, -1), true, 1);
+    if (!caption_.isEmpty()) {
+        const QRect cap(8, 0, fm.horizontalAdvance(caption_) + 6, fm.height());
+        p.fillRect(cap, palette().window());
+        p.setFont(font());
+        p.setPen(captionColor_);
+        p.drawText(cap, Qt::AlignCenter, caption_);
+    }
+}
+
+// ---------------------------------------------------------------- Command3D
+
+Command3D::Command3D(QWidget* parent) : QAbstractButton(parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void Command3D::setPicture(const QPixmap& p)
+{
+    picture_ = p;
+    update();
+}
+
+void Command3D::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), palette().button());
+    const bool down = isDown();
+    drawBevel(p, rect(), !down, 2);
+    const QRect inner = rect().adjusted(3, 3, -3, -3).translated(down ? 1 : 0, down ? 1 : 0);
+    if (!picture_.isNull()) {
+        QRect target(QPoint(), picture_.size().scaled(inner.size(), Qt::KeepAspectRatio).boundedTo(picture_.size()));
+        target.moveCenter(inner.center());
+        p.drawPixmap(target, picture_);
+    }
+    if (!text().isEmpty()) {
+        p.setFont(font());
+        p.setPen(palette().buttonText().color());
+        p.drawText(inner, Qt::AlignCenter, text());
+    }
+    if (hasFocus()) {
+        QPen pen(Qt::black, 1, Qt::DotLine);
+        p.setPen(pen);
+        p.drawRect(rect().adjusted(4, 4, -5, -5));
+    }
+}
+
+// ------------------------------------------------------------------ Option3D
+
+Option3D::Option3D(QWidget* parent) : QAbstractButton(parent)
+{
+    setCheckable(true);
+    setAutoExclusive(false); // a QButtonGroup decides exclusivity
+}
+
+QSize Option3D::sizeHint() const
+{
+    const QFontMetrics fm(font());
+    return {fm.horizontalAdvance(text()) + 24, qMax(fm.height(), 16) + 4};
+}
+
+void Option3D::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const int d = qMin(height() - 4, 13);
+    const QRect mark(2, (height() - d) / 2, d, d);
+    p.setPen(QPen(QColor(128, 128, 128), 1));
+    p.setBrush(Qt::white);
+    p.drawEllipse(mark);
+    if (isChecked()) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::black);
+        p.drawEllipse(mark.adjusted(3, 3, -3, -3));
+    }
+    if (!text().isEmpty()) {
+        p.setFont(font());
+        p.setPen(palette().windowText().color());
+        p.drawText(rect().adjusted(d + 8, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, text());
+    }
+}
+
+} // namespace zandore

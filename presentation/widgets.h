@@ -1,0 +1,136 @@
+#pragma once
+// The small widgets the game's windows are built from: picture boxes that can
+// be drawn on, and the bevelled 3-D panel, frame, push and option buttons.
+
+#include <QAbstractButton>
+#include <QColor>
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
+
+namespace zandore {
+
+// A plain picture container. It can size itself to its picture, takes clicks,
+// and keeps text drawn on it until its picture is replaced (or, when not
+// persistent, until it is hidden: then the picture comes back bare).
+class PictureBox : public QWidget {
+    Q_OBJECT
+public:
+    explicit PictureBox(QWidget* parent = nullptr);
+
+    void setPicture(const QPixmap& picture); // discards what was drawn
+    const QPixmap& picture() const { return picture_; }
+    void setAutoSize(bool on);
+    void setBackColor(const QColor& c);
+    QColor backColor() const { return back_; }
+    void setTextColor(const QColor& c) { text_ = c; }
+    QColor textColor() const { return text_; }
+    void setPersistent(bool on) { persistent_ = on; }
+
+    // Draws `text` with its top-left at (x, y) twips in the box's font and text
+    // colour, without a background.
+    void drawText(int xTwips, int yTwips, const QString& text);
+    void clearDrawing();
+    // What is drawn on the box now, and where: tests read the game's numbers.
+    QString drawnText() const { return drawnText_; }
+    QPoint drawnAtTwips() const { return drawnAt_; }
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent*) override;
+    void mouseReleaseEvent(QMouseEvent*) override;
+    void hideEvent(QHideEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
+
+private:
+    QPixmap picture_;
+    QImage drawing_;
+    QColor back_;
+    QColor text_{Qt::black};
+    bool autoSize_ = true;
+    bool persistent_ = true;
+    bool pressed_ = false;
+    QString drawnText_;
+    QPoint drawnAt_;
+};
+
+// Writes the number n on a ball picture box: one blank before the digits,
+// 100 twips in for 1..9 and 0 for 10 and above, 80 twips down. Every number on
+// every ball goes through here.
+void ballnumber(PictureBox& box, int n);
+inline constexpr int kBallNumberOneDigitX = 100;
+inline constexpr int kBallNumberTwoDigitX = 0;
+inline constexpr int kBallNumberY = 80;
+
+// A bevelled panel showing a centred caption in its font and colours.
+class Panel3D : public QWidget {
+    Q_OBJECT
+public:
+    explicit Panel3D(QWidget* parent = nullptr);
+    void setCaption(const QString& text);
+    QString caption() const { return caption_; }
+    void setColors(const QColor& text, const QColor& back);
+    QColor textColor() const { return text_; }
+    QColor backColor() const { return back_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QString caption_;
+    QColor text_{Qt::black};
+    QColor back_{192, 192, 192};
+};
+
+// A bevelled group frame with its caption at the top-left.
+class Frame3D : public QWidget {
+    Q_OBJECT
+public:
+    explicit Frame3D(QWidget* parent = nullptr);
+    void setCaption(const QString& text);
+    QString caption() const { return caption_; }
+    void setCaptionColor(const QColor& c);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QString caption_;
+    QColor captionColor_{Qt::black};
+};
+
+// A bevelled push button with a caption or a picture; looks pressed while held.
+class Command3D : public QAbstractButton {
+    Q_OBJECT
+public:
+    explicit Command3D(QWidget* parent = nullptr);
+    void setPicture(const QPixmap& p);
+    const QPixmap& picture() const { return picture_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QPixmap picture_;
+};
+
+// A bevelled option button: a round mark and an optional caption. Group them
+// with QButtonGroup; selecting one from code must go through setChecked so the
+// same handler runs as for a click.
+class Option3D : public QAbstractButton {
+    Q_OBJECT
+public:
+    explicit Option3D(QWidget* parent = nullptr);
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+};
+
+// Draws a two-tone bevel inside r; raised or sunk.
+void drawBevel(QPainter& p, const QRect& r, bool raised, int width = 2);
+
+} // namespace zandore

@@ -1,0 +1,461 @@
+#include "presentation/zandore.h"
+
+#include "engine/game.h"
+#include "engine/payout.h"
+#include "engine/table.h"
+#include "presentation/twips.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QPainter>
+#include <QTimer>
+
+namespace zandore {
+
+namespace {
+
+const QColor kPurple(128, 0, 128);
+const QColor kYellow(255, 255, 0);
+const QColor kBlue(0, 0, 255);
+const QColor kSilver(192, 192, 192);
+const QColor kWindowText(0, 0, 0);
+
+QFont comic(double points, bool bold)
+{
+    QFont f(QStringLiteral("Comic Sans MS"));
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    return f;
+}
+
+QString indexed(const char* name, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i); }
+
+// Timer interval of both flashing effects.
+constexpr int kFlashIntervalMs = 100;
+
+// Stop lines: from (x1, y) to (x2, y) in twips, 3 pixels wide.
+struct StopLine {
+    int x1, x2, y;
+};
+constexpr std::array<StopLine, 6> kStopLines{{{0, 0, 0}, {0, 0, 0}, {0, 7920, 6240}, {0, 7800, 5640}, {240, 8160, 5040}, {0, 7800, 4450}}};
+
+} // namespace
+
+// ------------------------------------------------------------------ BallArea
+
+BallArea::BallArea(QWidget* parent) : PictureBox(parent) {}
+
+void BallArea::setStopVisible(int n, bool on)
+{
+    if (n < 2 || n > 5)
+        return;
+    stops_[std::size_t(n)] = on;
+    update();
+}
+
+bool BallArea::stopVisible(int n) const { return n >= 2 && n <= 5 && stops_[std::size_t(n)]; }
+
+void BallArea::paintEvent(QPaintEvent* e)
+{
+    PictureBox::paintEvent(e);
+    QPainter p(this);
+    p.setPen(QPen(kPurple, 3));
+    for (int n = 2; n <= 5; ++n)
+        if (stops_[std::size_t(n)]) {
+            const StopLine& l = kStopLines[std::size_t(n)];
+            p.drawLine(px(l.x1), px(l.y), px(l.x2), px(l.y));
+        }
+}
+
+// ------------------------------------------------------------------- Zandore
+
+Zandore::Zandore(Services services, QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      s_(services), imageList1_(loadImageList1()), imageList2_(loadImageList2())
+{
+    setObjectName(QStringLiteral("zandore"));
+    setFont(comic(14.25, true));
+    setWindowTitle(QStringLiteral("                             K      E      N       O             K      E       N      O"));
+    setWindowIcon(QIcon(artwork(QStringLiteral("icon"))));
+    exitAction_ = [] { QCoreApplication::exit(0); };
+    buildMenus();
+    buildLayout();
+    setFixedSize(sizeHint());
+}
+
+Zandore::~Zandore() = default;
+
+PictureBox* Zandore::pictureBox(QWidget* parent, const char* name, int left, int top, const QString& art)
+{
+    auto* b = new PictureBox(parent);
+    b->setObjectName(QLatin1String(name));
+    b->move(twipPoint(left, top));
+    if (!art.isEmpty())
+        b->setPicture(artwork(art));
+    return b;
+}
+
+void Zandore::buildMenus()
+{
+    auto add = [this](const char* name, const QString& text) {
+        QAction* a = menuBar()->addAction(text);
+        a->setObjectName(QLatin1String(name));
+        return a;
+    };
+    mnuabout_ = add("mnuabout", QStringLiteral("&About"));
+    mnuexit_ = add("mnuexit", QStringLiteral("&Exit"));
+    mnupay_ = add("mnupay", QStringLiteral("&Payout Schedule"));
+    mnudetails_ = add("mnudetails", QStringLiteral("Options"));
+    mnuhelp_ = add("mnuhelp", QStringLiteral("&Help"));
+    connect(mnuexit_, &QAction::triggered, this, &Zandore::exitNow);
+}
+
+void Zandore::buildLayout()
+{
+    client_ = new QWidget(this);
+    client_->setObjectName(QStringLiteral("client"));
+    client_->setFixedSize(twipSize(kClientWidthTwips, kClientHeightTwips));
+    client_->setAutoFillBackground(true);
+    QPalette pal = client_->palette();
+    pal.setColor(QPalette::Window, kPurple);
+    client_->setPalette(pal);
+    setCentralWidget(client_);
+
+    // Listed from the top of the stacking order down; lowered in this order
+    // at the end so the first ends on top.
+    std::vector<QWidget*> stacking;
+
+    extraballs_ = pictureBox(client_, "extraballs", 10430, 5150, QStringLiteral("extraballs"));
+    extraballs_->hide();
+    extraback_ = pictureBox(client_, "extraback", 10380, 5100, QStringLiteral("extraback"));
+    extraback_->hide();
+    goodluck_ = pictureBox(client_, "goodluck", 4440, 7260, QStringLiteral("goodluck"));
+    goodluck_->hide();
+    coinsin_ = pictureBox(client_, "coinsin", 10400, 100, QStringLiteral("coins"));
+    connect(coinsin_, &PictureBox::clicked, this, &Zandore::coinsinClick);
+    stacking.insert(stacking.end(), {extraballs_, extraback_, goodluck_, coinsin_});
+
+    for (int h = 10; h >= 2; --h) {
+        const int i = panelforhits(h);
+        auto* p = new Panel3D(client_);
+        p->setObjectName(QStringLiteral("SSPanel%1").arg(i));
+        p->setGeometry(twipRect(1065, 6840 - 600 * h, 1470, 600));
+        p->setFont(comic(18, true));
+        p->setColors(kYellow, kBlue);
+        p->setCaption(QStringLiteral(" "));
+        SSPanel_[std::size_t(i)] = p;
+    }
+    for (int i : {9, 8, 7, 6, 5, 4, 3, 2, 1})
+        stacking.push_back(SSPanel_[std::size_t(i)]);
+
+    ballflash_ = new QTimer(this);
+    ballflash_->setObjectName(QStringLiteral("ballflash"));
+    ballflash_->setInterval(kFlashIntervalMs);
+    extraballtimer_ = new QTimer(this);
+    extraballtimer_->setObjectName(QStringLiteral("extraballtimer"));
+    extraballtimer_->setInterval(kFlashIntervalMs);
+
+    coinsbet_ = pictureBox(client_, "coinsbet", 1100, 6360, QStringLiteral("bet"));
+    stacking.push_back(coinsbet_);
+    stacking.push_back(pictureBox(client_, "Picture4", 1200, 0, QStringLiteral("luckyballs")));
+
+    struct Button {
+        bool play;
+        int index;
+        int left, top;
+        const char* art;
+    };
+    static constexpr Button buttons[] = {
+        {true, 10, 7680, 7500, "play10"}, {false, 4, 7680, 7020, "bet10"},
+        {true, 5, 6120, 7500, "play5"},   {false, 3, 6120, 7020, "bet5"},
+        {true, 3, 4560, 7500, "play3"},   {false, 2, 4500, 7020, "bet2"},
+        {true, 1, 3000, 7500, "play1"},   {false, 1, 3000, 7020, "bet1"},
+    };
+    for (const Button& b : buttons) {
+        auto* box = pictureBox(client_, "", b.left, b.top, QLatin1String(b.art));
+        box->setObjectName(indexed(b.play ? "PLAY" : "btnBET", b.index));
+        box->setFocusPolicy(Qt::ClickFocus);
+        const int i = b.index;
+        if (b.play) {
+            PLAY_[i] = box;
+            connect(box, &PictureBox::clicked, this, [this, i] { playClick(i); });
+        } else {
+            btnBET_[std::size_t(i)] = box;
+            connect(box, &PictureBox::clicked, this, [this, i] { betClick(i); });
+        }
+        stacking.push_back(box);
+    }
+
+    stacking.push_back(pictureBox(client_, "Picture7", 10600, 3420, QStringLiteral("win")));
+    stacking.push_back(pictureBox(client_, "Picture6", 10600, 2400, QStringLiteral("bet")));
+    stacking.push_back(pictureBox(client_, "Picture5", 10400, 1140, QStringLiteral("credit")));
+    RUBBER_ = pictureBox(client_, "RUBBER", 1020, 6840, QStringLiteral("erase"));
+    connect(RUBBER_, &PictureBox::clicked, this, &Zandore::rubberClick);
+    AUTOSELECT_ = pictureBox(client_, "AUTOSELECT", 10400, 6800, QStringLiteral("autoselect"));
+    connect(AUTOSELECT_, &PictureBox::clicked, this, &Zandore::autoselectClick);
+    stacking.insert(stacking.end(), {RUBBER_, AUTOSELECT_});
+
+    // The ball area, with its bursts and the first falling ball.
+    ballplay_ = new BallArea(client_);
+    ballplay_->setObjectName(QStringLiteral("ballplay"));
+    ballplay_->setAutoSize(false);
+    ballplay_->setGeometry(twipRect(2520, 0, 7840, 7005));
+    ballplay_->setBackColor(kPurple);
+    ballplay_->setPicture(imageList2_.image(1));
+    QFont sans(QStringLiteral("MS Sans Serif"));
+    sans.setPointSizeF(13.5);
+    ballplay_->setFont(sans);
+    ballplay_->hide();
+    nohitblack_ = pictureBox(ballplay_, "nohitblack", 3240, 240, QStringLiteral("nohitblack"));
+    auto* first = pictureBox(ballplay_, "dropball(1)", 360, -480, QString());
+    first->setAutoSize(true);
+    first->resize(twipSize(495, 615));
+    first->setPersistent(false);
+    first->setTextColor(kWindowText);
+    dropball_ = {nullptr, first};
+    nohitwhite_ = pictureBox(ballplay_, "nohitwhite", 4800, 240, QStringLiteral("nohitwhite"));
+    nohit_ = pictureBox(ballplay_, "nohit", 2520, 240, QStringLiteral("nohit"));
+    for (PictureBox* b : {nohitblack_, first, nohitwhite_, nohit_})
+        b->hide();
+    // Children of the ball area, top of the stacking order first.
+    for (QWidget* w : std::initializer_list<QWidget*>{nohitblack_, first, nohitwhite_, nohit_})
+        w->lower();
+    stacking.push_back(ballplay_);
+
+    for (int k = 10; k >= 1; --k) {
+        auto* b = pictureBox(client_, "", 240, 6720 - 600 * k, QString());
+        b->setObjectName(indexed("ball", k));
+        b->setAutoSize(false);
+        b->resize(twipSize(600, 600));
+        b->setBackColor(kSilver);
+        b->setTextColor(kWindowText);
+        b->setEnabled(false);
+        b->hide();
+        ball_[std::size_t(k)] = b;
+        stacking.push_back(b);
+    }
+
+    stacking.push_back(pictureBox(client_, "Picture2", 0, 120, QStringLiteral("tube")));
+
+    Picture1_ = pictureBox(client_, "Picture1", 3000, 120, QStringLiteral("board"));
+    for (int n = 1; n <= kBoardNumbers; ++n) {
+        const int r = (n - 1) / 10;
+        const int c = (n - 1) % 10;
+        const int top = n <= 40 ? 300 + 600 * r : 3930 + 600 * (r - 4);
+        auto* cellBox = pictureBox(Picture1_, "", 360 + 600 * c, top, QString());
+        cellBox->setObjectName(indexed("a", n));
+        cellBox->setAutoSize(false);
+        cellBox->resize(twipSize(600, 600));
+        cellBox->setFont(comic(14.25, n != 58));
+        connect(cellBox, &PictureBox::clicked, this, [this, n] { cellClick(n); });
+        a_[std::size_t(n)] = cellBox;
+    }
+    pictureBox(Picture1_, "Picture3", 0, 3100, QStringLiteral("banner"))->lower();
+    stacking.push_back(Picture1_);
+
+    auto panel = [this](const char* name, int left, int top, int w, int h, const QString& caption) {
+        auto* p = new Panel3D(client_);
+        p->setObjectName(QLatin1String(name));
+        p->setGeometry(twipRect(left, top, w, h));
+        p->setFont(comic(20.25, true));
+        p->setColors(kYellow, kPurple);
+        p->setCaption(caption);
+        return p;
+    };
+    credit_ = panel("credit", 10600, 1680, 1185, 405, QStringLiteral("credit"));
+    winnings_ = panel("winnings", 10600, 3960, 600, 405, QString());
+    betpan_ = panel("betpan", 10600, 2880, 660, 405, QString());
+    stacking.insert(stacking.end(), {credit_, winnings_, betpan_});
+
+    for (QWidget* w : stacking)
+        w->lower();
+}
+
+PictureBox* Zandore::dropball(int i) const
+{
+    return i >= 1 && i < int(dropball_.size()) ? dropball_[std::size_t(i)] : nullptr;
+}
+
+PictureBox* Zandore::playButton(int flutes) const
+{
+    const auto it = PLAY_.find(flutes);
+    return it == PLAY_.end() ? nullptr : it->second;
+}
+
+QString Zandore::playerTitle(const QString& name)
+{
+    return QStringLiteral("Current Player       ") + name;
+}
+
+void Zandore::showCredit(const QString& caption) { credit_->setCaption(caption); }
+
+void Zandore::load(const std::function<void(AppState&)>& readRecord)
+{
+    move(0, 0);
+    show();
+    app_.playerslot = std::string(1, '1'); // assigning a literal trips a GCC 12 -Wrestrict false positive
+    if (readRecord)
+        readRecord(app_);
+    setWindowTitle(playerTitle(QString::fromStdString(app_.currentplayer)));
+    showCredit(QString::number(app_.bank));
+    while (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+    if (app_.reelspeed < 1)
+        app_.reelspeed = 1;
+    PLAY_[1]->setFocus();
+    s_.sound.play(sound104);
+
+    PictureBox* first = dropball_[1];
+    for (int i = 2; i <= kDropBalls; ++i) {
+        auto* b = new PictureBox(ballplay_);
+        b->setObjectName(indexed("dropball", i));
+        b->setGeometry(first->geometry());
+        b->setPersistent(false);
+        b->setTextColor(kWindowText);
+        b->hide();
+        b->stackUnder(dropball_.back());
+        dropball_.push_back(b);
+    }
+
+    for (int n = 1; n <= kBoardNumbers; ++n) {
+        PictureBox* c = a_[std::size_t(n)];
+        c->setBackColor(Qt::black);
+        c->setFont(comic(14, n != 58));
+        drawOnBall(c, n, kBallWhite, kWindowText);
+    }
+
+    table_.betsize = 1;
+    coinsbet_->setPicture(btnBET_[1]->picture());
+}
+
+void Zandore::drawOnBall(PictureBox* box, int n, int image, const QColor& text)
+{
+    box->setPicture(imageList1_.image(image));
+    box->setTextColor(text);
+    ballnumber(*box, n);
+}
+
+void Zandore::exitNow()
+{
+    s_.sound.stop();
+    if (exitAction_)
+        exitAction_();
+}
+
+void Zandore::closeEvent(QCloseEvent* e)
+{
+    e->accept();
+    exitNow();
+}
+
+// ----------------------------------------------------------- credit and bet
+
+void Zandore::coinsinClick()
+{
+    if (!insertcoins(app_))
+        return;
+    s_.sound.play(sound103);
+    showCredit(QString::number(app_.bank));
+}
+
+void Zandore::betClick(int i)
+{
+    choosebet(table_, i);
+    coinsbet_->setPicture(btnBET_[std::size_t(i)]->picture());
+    refreshPanels();
+    betpan_->setCaption(table_.totalbet == 0 ? QString() : QString::number(table_.totalbet));
+}
+
+void Zandore::refreshPanels()
+{
+    const PanelView v = payoutpanels(table_);
+    for (int i = 1; i <= 9; ++i) {
+        SSPanel_[std::size_t(i)]->setCaption(QString::fromStdString(v.text[std::size_t(i)]));
+        SSPanel_[std::size_t(i)]->setColors(v.black[std::size_t(i)] ? QColor(Qt::black) : kYellow, kBlue);
+    }
+    if (v.stopline)
+        ballplay_->setStopVisible(v.stopline, true);
+}
+
+// ------------------------------------------------------------ spot selection
+
+void Zandore::showSpotColumn()
+{
+    for (int k = 1; k <= table_.spotcount; ++k) {
+        PictureBox* b = ball_[std::size_t(k)];
+        b->show();
+        drawOnBall(b, table_.spots[std::size_t(k)], kBallWhite, b->textColor());
+    }
+}
+
+void Zandore::cellClick(int n)
+{
+    const int before = table_.spotcount;
+    switch (clickcell(app_, table_, n)) {
+    case CellClick::NoCredit:
+        s_.messages.show(this, QStringLiteral("YOU HAVE NO CREDIT...PLEASE INSERT SOME COINS\r CLICK ON COINS BUTTON"),
+                         MessageIcon::Critical, QString());
+        return;
+    case CellClick::Full:
+        return;
+    case CellClick::Unmarked:
+        drawOnBall(a_[std::size_t(n)], n, kBallWhite, Qt::black);
+        for (int k = 1; k <= before; ++k)
+            ball_[std::size_t(k)]->hide();
+        showSpotColumn();
+        refreshPanels();
+        return;
+    case CellClick::Marked:
+        s_.sound.play(sound108);
+        drawOnBall(a_[std::size_t(n)], n, kBallRed, kYellow);
+        ball_[std::size_t(table_.spotcount)]->show();
+        drawOnBall(ball_[std::size_t(table_.spotcount)], n, kBallWhite, kWindowText);
+        refreshPanels();
+        return;
+    }
+}
+
+void Zandore::autoselectClick()
+{
+    s_.sound.play(sound102);
+    for (int j = 1; j <= kBoardNumbers; ++j)
+        if (table_.marked[std::size_t(j)] == 1)
+            drawOnBall(a_[std::size_t(j)], j, kBallWhite, Qt::black);
+    autoselect(table_, s_.random);
+    for (int i = 1; i <= table_.spotcount; ++i) {
+        const int n = table_.spots[std::size_t(i)];
+        drawOnBall(a_[std::size_t(n)], n, kBallRed, kYellow);
+        ball_[std::size_t(i)]->clearDrawing();
+    }
+    showSpotColumn();
+    refreshPanels();
+}
+
+void Zandore::rubberClick()
+{
+    s_.sound.play(sound102);
+    for (int n = 2; n <= 5; ++n)
+        ballplay_->setStopVisible(n, false);
+    for (int i = 1; i <= 9; ++i)
+        SSPanel_[std::size_t(i)]->setCaption(QString());
+    ballplay_->hide();
+    for (int k = 1; k <= kMaxSpots; ++k) {
+        const int n = table_.spots[std::size_t(k)];
+        if (n >= 1 && n <= kBoardNumbers)
+            drawOnBall(a_[std::size_t(n)], n, kBallWhite, Qt::black);
+    }
+    erasespots(table_);
+    for (int k = 1; k <= kMaxSpots; ++k)
+        ball_[std::size_t(k)]->hide();
+}
+
+// --------------------------------------------------------------------- play
+
+void Zandore::playClick(int flutes)
+{
+    Q_UNUSED(flutes);
+}
+
+} // namespace zandore

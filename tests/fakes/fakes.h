@@ -1,0 +1,77 @@
+#pragma once
+// Stand-ins for the collaborators a test must control: sound, message boxes,
+// chance and time.
+
+#include "engine/random.h"
+#include "presentation/clock.h"
+#include "presentation/messages.h"
+#include "presentation/sound.h"
+
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <functional>
+#include <random>
+#include <vector>
+
+namespace zandore::test {
+
+struct SoundCall {
+    enum Kind { Play, Loop, Stop } kind;
+    int sound; // 0 for Stop
+    bool operator==(const SoundCall&) const = default;
+};
+
+class FakeSound : public SoundService {
+public:
+    void play(Sound s) override { calls.push_back({SoundCall::Play, s}); }
+    void loop(Sound s) override { calls.push_back({SoundCall::Loop, s}); }
+    void stop() override { calls.push_back({SoundCall::Stop, 0}); }
+    // Just the sounds started, in order (plays and loops alike).
+    std::vector<int> started() const;
+    std::vector<SoundCall> calls;
+};
+
+struct ShownMessage {
+    QString text;
+    MessageIcon icon;
+    QString title;
+};
+
+class FakeMessages : public MessageBoxes {
+public:
+    void show(QWidget*, const QString& text, MessageIcon icon, const QString& title) override
+    {
+        shown.push_back({text, icon, title});
+        if (onShow)
+            onShow(shown.back());
+    }
+    std::vector<ShownMessage> shown;
+    // Runs while the "box is open", for tests that act in the middle.
+    std::function<void(const ShownMessage&)> onShow;
+};
+
+// Plays back the fractions it was given, then falls back to a seeded engine.
+class ScriptedRandom : public Random {
+public:
+    explicit ScriptedRandom(std::vector<double> fractions = {}, unsigned seed = 1)
+        : queue_(fractions.begin(), fractions.end()), engine_(seed) {}
+    double fraction() override;
+    void stir() override { ++stirs; }
+    // Queues fractions that make upTo(n) return exactly k.
+    void queuePick(int k, int n) { queue_.push_back((k - 0.5) / n); }
+    int stirs = 0;
+
+private:
+    std::deque<double> queue_;
+    std::mt19937_64 engine_;
+};
+
+class FakeClock : public Clock {
+public:
+    qint64 nowUs() const override { return now; }
+    void advanceMs(qint64 ms) { now += ms * 1000; }
+    qint64 now = 0;
+};
+
+} // namespace zandore::test
