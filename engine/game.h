@@ -85,6 +85,7 @@ enum class PlayResult {
     TooFewSpots, // refused: fewer than 3 spots; games and wager restored
     NoCredit,    // refused: bank < totalbet; games and wager restored
     Started,     // accepted: the script holds the whole main draw
+    Busy,        // refused: a game is still in progress; nothing changed
 };
 
 struct DrawEnd {
@@ -114,9 +115,20 @@ public:
     void endextra();
 
 private:
+    // Where the game stands between the window's calls, so a call out of turn
+    // (a second enddraw, extra balls never won) can neither pay twice nor
+    // take a bet in the middle of a game.
+    enum class Stage : uint8_t {
+        Idle,    // no game, or the last one is paid
+        Drawn,   // the main drop is scripted; enddraw is next
+        Waiting, // extra balls awarded; extraballs is next
+        Extra,   // the extra balls are scripted; endextra is next
+    };
+
     AppState& a_;
     TableState& t_;
     Random& rng_;
+    Stage stage_ = Stage::Idle;
 };
 
 // The number draw: 23 distinct numbers (81 = wild ball) for each of the ten

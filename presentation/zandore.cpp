@@ -87,11 +87,12 @@ Zandore::Zandore(Services services, QWidget* parent)
 
 Zandore::~Zandore() = default;
 
-PictureBox* Zandore::pictureBox(QWidget* parent, const char* name, int left, int top, const QString& art)
+PictureBox* Zandore::pictureBox(QWidget* parent, const char* name, QRect twips, const QString& art)
 {
     auto* b = new PictureBox(parent);
     b->setObjectName(QLatin1String(name));
-    b->move(twipPoint(left, top));
+    // The laid-out size holds until a picture sizes the box to itself.
+    b->setGeometry(twipRect(twips.x(), twips.y(), twips.width(), twips.height()));
     if (!art.isEmpty())
         b->setPicture(artwork(art));
     return b;
@@ -127,13 +128,13 @@ void Zandore::buildLayout()
     // at the end so the first ends on top.
     std::vector<QWidget*> stacking;
 
-    extraballs_ = pictureBox(client_, "extraballs", 10430, 5150, QStringLiteral("extraballs"));
+    extraballs_ = pictureBox(client_, "extraballs", QRect(10430, 5150, 1500, 1050), QStringLiteral("extraballs"));
     extraballs_->hide();
-    extraback_ = pictureBox(client_, "extraback", 10380, 5100, QStringLiteral("extraback"));
+    extraback_ = pictureBox(client_, "extraback", QRect(10380, 5100, 1575, 1125), QStringLiteral("extraback"));
     extraback_->hide();
-    goodluck_ = pictureBox(client_, "goodluck", 4440, 7260, QStringLiteral("goodluck"));
+    goodluck_ = pictureBox(client_, "goodluck", QRect(4440, 7260, 3000, 450), QStringLiteral("goodluck"));
     goodluck_->hide();
-    coinsin_ = pictureBox(client_, "coinsin", 10400, 100, QStringLiteral("coins"));
+    coinsin_ = pictureBox(client_, "coinsin", QRect(10400, 100, 1500, 1050), QStringLiteral("coins"));
     connect(coinsin_, &PictureBox::clicked, this, &Zandore::coinsinClick);
     stacking.insert(stacking.end(), {extraballs_, extraback_, goodluck_, coinsin_});
 
@@ -157,24 +158,24 @@ void Zandore::buildLayout()
     extraballtimer_->setObjectName(QStringLiteral("extraballtimer"));
     extraballtimer_->setInterval(kFlashIntervalMs);
 
-    coinsbet_ = pictureBox(client_, "coinsbet", 1100, 6360, QStringLiteral("bet"));
+    coinsbet_ = pictureBox(client_, "coinsbet", QRect(1100, 6360, 900, 450), QStringLiteral("bet"));
     stacking.push_back(coinsbet_);
-    stacking.push_back(pictureBox(client_, "Picture4", 1200, 0, QStringLiteral("luckyballs")));
+    stacking.push_back(pictureBox(client_, "Picture4", QRect(1200, 0, 1380, 780), QStringLiteral("luckyballs")));
 
     struct Button {
         bool play;
         int index;
-        int left, top;
+        int left, top, width, height;
         const char* art;
     };
     static constexpr Button buttons[] = {
-        {true, 10, 7680, 7500, "play10"}, {false, 4, 7680, 7020, "bet10"},
-        {true, 5, 6120, 7500, "play5"},   {false, 3, 6120, 7020, "bet5"},
-        {true, 3, 4560, 7500, "play3"},   {false, 2, 4500, 7020, "bet2"},
-        {true, 1, 3000, 7500, "play1"},   {false, 1, 3000, 7020, "bet1"},
+        {true, 10, 7680, 7500, 1350, 450, "play10"}, {false, 4, 7680, 7020, 1350, 450, "bet10"},
+        {true, 5, 6120, 7500, 1350, 450, "play5"},   {false, 3, 6120, 7020, 1200, 450, "bet5"},
+        {true, 3, 4560, 7500, 1200, 450, "play3"},   {false, 2, 4500, 7020, 1200, 450, "bet2"},
+        {true, 1, 3000, 7500, 1350, 450, "play1"},   {false, 1, 3000, 7020, 1200, 450, "bet1"},
     };
     for (const Button& b : buttons) {
-        auto* box = pictureBox(client_, "", b.left, b.top, QLatin1String(b.art));
+        auto* box = pictureBox(client_, "", QRect(b.left, b.top, b.width, b.height), QLatin1String(b.art));
         box->setObjectName(indexed(b.play ? "PLAY" : "btnBET", b.index));
         box->setFocusPolicy(Qt::ClickFocus);
         const int i = b.index;
@@ -188,12 +189,12 @@ void Zandore::buildLayout()
         stacking.push_back(box);
     }
 
-    stacking.push_back(pictureBox(client_, "Picture7", 10600, 3420, QStringLiteral("win")));
-    stacking.push_back(pictureBox(client_, "Picture6", 10600, 2400, QStringLiteral("bet")));
-    stacking.push_back(pictureBox(client_, "Picture5", 10400, 1140, QStringLiteral("credit")));
-    RUBBER_ = pictureBox(client_, "RUBBER", 1020, 6840, QStringLiteral("erase"));
+    stacking.push_back(pictureBox(client_, "Picture7", QRect(10600, 3420, 1200, 450), QStringLiteral("win")));
+    stacking.push_back(pictureBox(client_, "Picture6", QRect(10600, 2400, 900, 450), QStringLiteral("bet")));
+    stacking.push_back(pictureBox(client_, "Picture5", QRect(10400, 1140, 1650, 450), QStringLiteral("credit")));
+    RUBBER_ = pictureBox(client_, "RUBBER", QRect(1020, 6840, 1500, 1050), QStringLiteral("erase"));
     connect(RUBBER_, &PictureBox::clicked, this, &Zandore::rubberClick);
-    AUTOSELECT_ = pictureBox(client_, "AUTOSELECT", 10400, 6800, QStringLiteral("autoselect"));
+    AUTOSELECT_ = pictureBox(client_, "AUTOSELECT", QRect(10400, 6800, 1500, 1050), QStringLiteral("autoselect"));
     connect(AUTOSELECT_, &PictureBox::clicked, this, &Zandore::autoselectClick);
     stacking.insert(stacking.end(), {RUBBER_, AUTOSELECT_});
 
@@ -208,15 +209,13 @@ void Zandore::buildLayout()
     sans.setPointSizeF(13.5);
     ballplay_->setFont(sans);
     ballplay_->hide();
-    nohitblack_ = pictureBox(ballplay_, "nohitblack", 3240, 240, QStringLiteral("nohitblack"));
-    auto* first = pictureBox(ballplay_, "dropball(1)", 360, -480, QString());
-    first->setAutoSize(true);
-    first->resize(twipSize(495, 615));
+    nohitblack_ = pictureBox(ballplay_, "nohitblack", QRect(3240, 240, 600, 600), QStringLiteral("nohitblack"));
+    auto* first = pictureBox(ballplay_, "dropball(1)", QRect(360, -480, 495, 615), QString());
     first->setPersistent(false);
     first->setTextColor(kWindowText);
     dropball_ = {nullptr, first};
-    nohitwhite_ = pictureBox(ballplay_, "nohitwhite", 4800, 240, QStringLiteral("nohitwhite"));
-    nohit_ = pictureBox(ballplay_, "nohit", 2520, 240, QStringLiteral("nohit"));
+    nohitwhite_ = pictureBox(ballplay_, "nohitwhite", QRect(4800, 240, 600, 600), QStringLiteral("nohitwhite"));
+    nohit_ = pictureBox(ballplay_, "nohit", QRect(2520, 240, 600, 600), QStringLiteral("nohit"));
     for (PictureBox* b : {nohitblack_, first, nohitwhite_, nohit_})
         b->hide();
     // Children of the ball area, top of the stacking order first.
@@ -225,7 +224,7 @@ void Zandore::buildLayout()
     stacking.push_back(ballplay_);
 
     for (int k = 10; k >= 1; --k) {
-        auto* b = pictureBox(client_, "", 240, 6720 - 600 * k, QString());
+        auto* b = pictureBox(client_, "", QRect(240, 6720 - 600 * k, 600, 600), QString());
         b->setObjectName(indexed("ball", k));
         b->setAutoSize(false);
         b->resize(twipSize(600, 600));
@@ -237,14 +236,14 @@ void Zandore::buildLayout()
         stacking.push_back(b);
     }
 
-    stacking.push_back(pictureBox(client_, "Picture2", 0, 120, QStringLiteral("tube")));
+    stacking.push_back(pictureBox(client_, "Picture2", QRect(0, 120, 1080, 7050), QStringLiteral("tube")));
 
-    Picture1_ = pictureBox(client_, "Picture1", 3000, 120, QStringLiteral("board"));
+    Picture1_ = pictureBox(client_, "Picture1", QRect(3000, 120, 6630, 6585), QStringLiteral("board"));
     for (int n = 1; n <= kBoardNumbers; ++n) {
         const int r = (n - 1) / 10;
         const int c = (n - 1) % 10;
         const int top = n <= 40 ? 300 + 600 * r : 3930 + 600 * (r - 4);
-        auto* cellBox = pictureBox(Picture1_, "", 360 + 600 * c, top, QString());
+        auto* cellBox = pictureBox(Picture1_, "", QRect(360 + 600 * c, top, 600, 600), QString());
         cellBox->setObjectName(indexed("a", n));
         cellBox->setAutoSize(false);
         cellBox->resize(twipSize(600, 600));
@@ -252,7 +251,7 @@ void Zandore::buildLayout()
         connect(cellBox, &PictureBox::clicked, this, [this, n] { cellClick(n); });
         a_[std::size_t(n)] = cellBox;
     }
-    pictureBox(Picture1_, "Picture3", 0, 3100, QStringLiteral("banner"))->lower();
+    pictureBox(Picture1_, "Picture3", QRect(0, 3100, 6645, 525), QStringLiteral("banner"))->lower();
     stacking.push_back(Picture1_);
 
     auto panel = [this](const char* name, int left, int top, int w, int h, const QString& caption) {

@@ -96,7 +96,7 @@ protected:
 private:
     void buildLayout();
     void buildMenus();
-    PictureBox* pictureBox(QWidget* parent, const char* name, int left, int top, const QString& art);
+    PictureBox* pictureBox(QWidget* parent, const char* name, QRect twips, const QString& art);
 
     // Handlers.
     void coinsinClick();

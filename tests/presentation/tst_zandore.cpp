@@ -1,0 +1,456 @@
+// The main window: its layout, its start-up, and the table controls between
+// games (coins, bet, board, AUTO SELECT, ERASE).
+
+#include "players/recordstore.h"
+#include "presentation/twips.h"
+#include "presentation/zandore.h"
+#include "tests/fakes/fakes.h"
+
+#include <QAction>
+#include <QMenuBar>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+using namespace zandore;
+using namespace zandore::test;
+
+namespace {
+
+// One window with fakes, started as the program starts it.
+struct Table {
+    FakeSound sound;
+    FakeMessages messages;
+    ScriptedRandom random;
+    FakeClock clock;
+    Zandore w{Services{sound, messages, random, clock}};
+    bool exited = false;
+
+    explicit Table(const std::function<void(AppState&)>& read = {})
+    {
+        w.setExitAction([this] { exited = true; });
+        w.load(read);
+    }
+    template <class T = QWidget> T* get(const QString& name) { return w.findChild<T*>(name); }
+    void click(const QString& name) { click(get(name)); }
+    void click(QWidget* c)
+    {
+        QVERIFY(c);
+        QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(c->width() / 2, c->height() / 2));
+    }
+    QString panel(int i) { return w.payPanel(i)->caption(); }
+};
+
+void writeRecord(const QString& slot, const QList<QPair<QString, QString>>& keys)
+{
+    QSettings s(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Zandor"), QStringLiteral("Zandor"));
+    for (const auto& [k, v] : keys)
+        s.setValue(slot + QLatin1Char('/') + k, v);
+    s.sync();
+}
+
+} // namespace
+
+class TestZandore : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(config_.isValid());
+        qputenv("XDG_CONFIG_HOME", config_.path().toUtf8());
+    }
+    void cleanup() { QFile::remove(RecordStore().fileName()); }
+
+    void layout_data();
+    void layout();
+    void stackingAndStartState();
+    void ballnumberOffsets_data();
+    void ballnumberOffsets();
+    void startupWithoutRecord();
+    void startupReadsRecord_data();
+    void startupReadsRecord();
+    void exitEndsWithoutSaving();
+
+    void coinsAddFiveAndRefuseDuringGame();
+    void betFollowsButtonAndLastGame();
+    void panelsFollowSpotsAndBet();
+    void markUnmarkAndRefusals();
+    void noCreditRefusesCellClicks();
+    void autoselectRedrawsBoardAndColumn();
+    void eraseClearsEverything();
+
+private:
+    QTemporaryDir config_;
+};
+
+// --------------------------------------------------------------- layout
+
+void TestZandore::layout_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("twips");
+    auto row = [](const char* name, int l, int t, int w, int h) {
+        QTest::newRow(name) << QString::fromLatin1(name) << QRect(l, t, w, h);
+    };
+    row("extraballs", 10430, 5150, 1500, 1050);
+    row("extraback", 10380, 5100, 1575, 1125);
+    row("goodluck", 4440, 7260, 3000, 450);
+    row("coinsin", 10400, 100, 1500, 1050);
+    row("SSPanel2", 1065, 840, 1470, 600);
+    row("SSPanel3", 1065, 1440, 1470, 600);
+    row("SSPanel4", 1065, 2040, 1470, 600);
+    row("SSPanel5", 1065, 2640, 1470, 600);
+    row("SSPanel6", 1065, 3240, 1470, 600);
+    row("SSPanel1", 1065, 3840, 1470, 600);
+    row("SSPanel7", 1065, 4440, 1470, 600);
+    row("SSPanel8", 1065, 5040, 1470, 600);
+    row("SSPanel9", 1065, 5640, 1470, 600);
+    row("Picture4", 1200, 0, 1380, 780);
+    row("PLAY(10)", 7680, 7500, 1350, 450);
+    row("btnBET(4)", 7680, 7020, 1350, 450);
+    row("PLAY(5)", 6120, 7500, 1350, 450);
+    row("btnBET(3)", 6120, 7020, 1200, 450);
+    row("PLAY(3)", 4560, 7500, 1200, 450);
+    row("btnBET(2)", 4500, 7020, 1200, 450);
+    row("PLAY(1)", 3000, 7500, 1350, 450);
+    row("btnBET(1)", 3000, 7020, 1200, 450);
+    row("Picture7", 10600, 3420, 1200, 450);
+    row("Picture6", 10600, 2400, 900, 450);
+    row("Picture5", 10400, 1140, 1650, 450);
+    row("RUBBER", 1020, 6840, 1500, 1050);
+    row("AUTOSELECT", 10400, 6800, 1500, 1050);
+    row("ballplay", 2520, 0, 7840, 7005);
+    row("ball(1)", 240, 6120, 600, 600);
+    row("ball(10)", 240, 720, 600, 600);
+    row("Picture2", 0, 120, 1080, 7050);
+    row("Picture1", 3000, 120, 6630, 6585);
+    row("credit", 10600, 1680, 1185, 405);
+    row("winnings", 10600, 3960, 600, 405);
+    row("betpan", 10600, 2880, 660, 405);
+    // Inside the board and the ball area.
+    row("a(1)", 360, 300, 600, 600);
+    row("a(40)", 5760, 2100, 600, 600);
+    row("a(41)", 360, 3930, 600, 600);
+    row("a(80)", 5760, 5730, 600, 600);
+    row("Picture3", 0, 3100, 6645, 525);
+    row("nohitblack", 3240, 240, 600, 600);
+    row("nohitwhite", 4800, 240, 600, 600);
+    row("nohit", 2520, 240, 600, 600);
+    row("dropball(1)", 360, -480, 495, 615);
+    row("dropball(60)", 360, -480, 495, 615);
+}
+
+void TestZandore::layout()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, twips);
+    Table t;
+    QWidget* c = t.get(name);
+    QVERIFY2(c, qPrintable(name));
+    // Pictures size their boxes, so a pixel of rounding either way is fine.
+    const QRect want = twipRect(twips.x(), twips.y(), twips.width(), twips.height());
+    const QRect got = c->geometry();
+    QVERIFY2(qAbs(got.x() - want.x()) <= 1 && qAbs(got.y() - want.y()) <= 1 && qAbs(got.width() - want.width()) <= 1
+                 && qAbs(got.height() - want.height()) <= 1,
+             qPrintable(QStringLiteral("%1: got %2,%3 %4x%5 want %6,%7 %8x%9")
+                            .arg(name)
+                            .arg(got.x()).arg(got.y()).arg(got.width()).arg(got.height())
+                            .arg(want.x()).arg(want.y()).arg(want.width()).arg(want.height())));
+}
+
+void TestZandore::stackingAndStartState()
+{
+    Table t;
+    // Everything fits below the menu bar in a window 818 pixels wide.
+    QWidget* client = t.get(QStringLiteral("client"));
+    QCOMPARE(client->width(), 818);
+    for (QWidget* c : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        QVERIFY2(client->rect().contains(c->geometry()) || c->objectName() == QLatin1String("ballplay"),
+                 qPrintable(c->objectName()));
+
+    // The ball area lies over the board and under the buttons and labels.
+    const auto order = client->children();
+    auto at = [&](const char* n) { return order.indexOf(t.get(QLatin1String(n))); };
+    QVERIFY(at("ballplay") > at("Picture1"));
+    QVERIFY(at("extraballs") > at("extraback"));
+    QVERIFY(at("coinsin") > at("ballplay"));
+    QVERIFY(at("betpan") < at("Picture1"));
+
+    for (const char* hidden : {"extraballs", "extraback", "goodluck", "ballplay", "ball(1)", "dropball(1)"})
+        QVERIFY2(t.get(QLatin1String(hidden))->isHidden(), hidden);
+    for (int k = 1; k <= 10; ++k)
+        QVERIFY(!t.w.spotBall(k)->isEnabled());
+    QCOMPARE(t.get<QTimer>(QStringLiteral("ballflash"))->isActive(), false);
+    QCOMPARE(t.get<QTimer>(QStringLiteral("extraballtimer"))->interval(), 100);
+    QVERIFY(t.w.dropball(60) && !t.w.dropball(61));
+
+    const QStringList menus{"&About", "&Exit", "&Payout Schedule", "Options", "&Help"};
+    QStringList got;
+    for (QAction* a : t.w.menuBar()->actions())
+        got << a->text();
+    QCOMPARE(got, menus);
+}
+
+void TestZandore::ballnumberOffsets_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("x");
+    QTest::newRow("1") << 1 << 100;
+    QTest::newRow("9") << 9 << 100;
+    QTest::newRow("10") << 10 << 0;
+    QTest::newRow("80") << 80 << 0;
+}
+
+void TestZandore::ballnumberOffsets()
+{
+    QFETCH(int, n);
+    QFETCH(int, x);
+    Table t;
+    PictureBox* cell = t.w.cell(n);
+    QCOMPARE(cell->drawnText(), QStringLiteral(" %1").arg(n));
+    QCOMPARE(cell->drawnAtTwips(), QPoint(x, 80));
+    // The board is drawn bold except for 58.
+    QVERIFY(t.w.cell(n)->font().bold());
+    QVERIFY(!t.w.cell(58)->font().bold());
+}
+
+void TestZandore::startupWithoutRecord()
+{
+    Table t([](AppState& a) { RecordStore().readrecord(a, 1); });
+    QCOMPARE(t.w.windowTitle(), QStringLiteral("Current Player       "));
+    QCOMPARE(t.get<Panel3D>(QStringLiteral("credit"))->caption(), QStringLiteral("0"));
+    QCOMPARE(t.w.app().reelspeed, int16_t(1));
+    QCOMPARE(t.w.app().playerslot, std::string("1"));
+    QCOMPARE(t.w.table().betsize, int16_t(1));
+    QCOMPARE(t.sound.started(), std::vector<int>{sound104});
+    QCOMPARE(t.get<PictureBox>(QStringLiteral("coinsbet"))->picture().size(), t.w.betButton(1)->picture().size());
+    QCOMPARE(t.get<Panel3D>(QStringLiteral("betpan"))->caption(), QString());
+}
+
+void TestZandore::startupReadsRecord_data()
+{
+    QTest::addColumn<QString>("reelspeed");
+    QTest::addColumn<QString>("bank");
+    QTest::addColumn<QString>("games");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("wantSpeed");
+    QTest::addColumn<int>("wantBank");
+    QTest::addColumn<int>("wantGames");
+
+    QTest::newRow("good") << "30" << "1234" << "7" << "Anna" << 30 << 1234 << 7;
+    QTest::newRow("negative bank") << "2" << "-80" << "0" << "bo" << 2 << -80 << 0;
+    QTest::newRow("speed 0") << "0" << "5" << "1" << "" << 1 << 5 << 1;
+    QTest::newRow("speed negative") << "-4" << "5" << "1" << "" << 1 << 5 << 1;
+    QTest::newRow("letters") << "abc" << "abc" << "12x" << "x" << 1 << 0 << 0;
+    QTest::newRow("too large") << "40000" << "99999999999" << "2147483648" << "x" << 1 << 0 << 0;
+    QTest::newRow("empty") << "" << "" << "" << "" << 1 << 0 << 0;
+    QTest::newRow("binary junk") << QString::fromLatin1("\x01\x02\xff") << QString::fromLatin1("\x7f") << " 3" << "x" << 1 << 0
+                                 << 0;
+    QTest::newRow("limits") << "32767" << "2147483647" << "-2147483648" << "x" << 32767 << 2147483647 << int(-2147483648LL);
+}
+
+void TestZandore::startupReadsRecord()
+{
+    QFETCH(QString, reelspeed);
+    QFETCH(QString, bank);
+    QFETCH(QString, games);
+    QFETCH(QString, name);
+    QFETCH(int, wantSpeed);
+    QFETCH(int, wantBank);
+    QFETCH(int, wantGames);
+    writeRecord(QStringLiteral("player1"),
+                {{"reelspeed", reelspeed}, {"bank", bank}, {"games", games}, {"currentplayer", name}, {"wager", "9"}});
+    Table t([](AppState& a) { RecordStore().readrecord(a, 1); });
+    QCOMPARE(int(t.w.app().reelspeed), wantSpeed);
+    QCOMPARE(t.w.app().bank, wantBank);
+    QCOMPARE(t.w.app().games, wantGames);
+    QCOMPARE(t.w.app().wager, 9);
+    // The title keeps the stored case.
+    QCOMPARE(t.w.windowTitle(), QStringLiteral("Current Player       ") + name);
+    QCOMPARE(t.get<Panel3D>(QStringLiteral("credit"))->caption(), QString::number(wantBank));
+}
+
+void TestZandore::exitEndsWithoutSaving()
+{
+    const QString file = RecordStore().fileName();
+    Table t([](AppState& a) { RecordStore().readrecord(a, 1); });
+    t.click(QStringLiteral("coinsin"));
+    t.w.mnuexit()->trigger();
+    QVERIFY(t.exited);
+    QCOMPARE(t.sound.calls.back().kind, SoundCall::Stop);
+    QVERIFY(!QFile::exists(file));
+
+    Table closed;
+    closed.w.close();
+    QVERIFY(closed.exited);
+    QVERIFY(!QFile::exists(file));
+}
+
+// -------------------------------------------------- the table between games
+
+void TestZandore::coinsAddFiveAndRefuseDuringGame()
+{
+    Table t;
+    for (int i = 0; i < 3; ++i)
+        t.click(QStringLiteral("coinsin"));
+    QCOMPARE(t.w.app().bank, 15);
+    QCOMPARE(t.w.app().amountinvested, 15);
+    QCOMPARE(t.get<Panel3D>(QStringLiteral("credit"))->caption(), QStringLiteral("15"));
+    QCOMPARE(t.sound.started(), (std::vector<int>{sound104, sound103, sound103, sound103}));
+
+    // A key press on the slot buys nothing.
+    QTest::keyClick(t.get(QStringLiteral("coinsin")), Qt::Key_Space);
+    QTest::keyClick(t.get(QStringLiteral("coinsin")), Qt::Key_Return);
+    QCOMPARE(t.w.app().bank, 15);
+
+    t.w.app().gamebusy = 1;
+    t.sound.calls.clear();
+    t.click(QStringLiteral("coinsin"));
+    QCOMPARE(t.w.app().bank, 15);
+    QVERIFY(t.sound.calls.empty());
+}
+
+void TestZandore::betFollowsButtonAndLastGame()
+{
+    Table t;
+    t.click(QStringLiteral("btnBET(3)"));
+    QCOMPARE(t.w.table().betsize, int16_t(5));
+    QCOMPARE(t.get<PictureBox>(QStringLiteral("coinsbet"))->picture().cacheKey(), t.w.betButton(3)->picture().cacheKey());
+    // No game tried yet: the cost of one is unknown.
+    QCOMPARE(t.get<Panel3D>(QStringLiteral("betpan"))->caption(), QString());
+
+    t.w.table().flutesplayed = 5;
+    t.click(QStringLiteral("btnBET(4)"));
+    QCOMPARE(t.w.table().totalbet, int16_t(50));
+    QCOMPARE(t.get<Panel3D>(QStringLiteral("betpan"))->caption(), QStringLiteral("50"));
+}
+
+void TestZandore::panelsFollowSpotsAndBet()
+{
+    Table t;
+    t.click(QStringLiteral("coinsin"));
+    for (int n : {5, 17, 23, 44, 60})
+        t.click(t.w.cell(n));
+    t.click(QStringLiteral("btnBET(2)"));
+    QCOMPARE(t.panel(2), QString());
+    QCOMPARE(t.panel(6), QString());
+    QCOMPARE(t.panel(1), QStringLiteral("200"));
+    QCOMPARE(t.panel(7), QStringLiteral("36"));
+    QCOMPARE(t.panel(8), QStringLiteral("6"));
+    QCOMPARE(t.panel(9), QString());
+    QCOMPARE(t.w.payPanel(8)->textColor(), QColor(Qt::black));
+    QCOMPARE(t.w.payPanel(7)->textColor(), QColor(255, 255, 0));
+    QVERIFY(t.w.ballplay()->stopVisible(3));
+    QCOMPARE(t.w.table().line, int16_t(2));
+
+    // Down to two spots: the ladder empties, the stop line stays.
+    for (int n : {5, 17, 23})
+        t.click(t.w.cell(n));
+    for (int i = 1; i <= 9; ++i)
+        QCOMPARE(t.panel(i), QString());
+    QVERIFY(t.w.ballplay()->stopVisible(3));
+}
+
+void TestZandore::markUnmarkAndRefusals()
+{
+    Table t;
+    t.click(QStringLiteral("coinsin"));
+    t.sound.calls.clear();
+    for (int n : {5, 17, 23})
+        t.click(t.w.cell(n));
+    QCOMPARE(t.sound.started(), (std::vector<int>{sound108, sound108, sound108}));
+    QCOMPARE(t.w.cell(17)->picture().cacheKey(), t.w.imageList1().image(2).cacheKey());
+    QCOMPARE(t.w.cell(17)->textColor(), QColor(255, 255, 0));
+
+    t.sound.calls.clear();
+    t.click(t.w.cell(5)); // unmarking is silent and closes the gap
+    QVERIFY(t.sound.calls.empty());
+    QCOMPARE(t.w.table().spotcount, int16_t(2));
+    QCOMPARE(t.w.spotBall(1)->drawnText(), QStringLiteral(" 17"));
+    QCOMPARE(t.w.spotBall(1)->drawnAtTwips(), QPoint(0, 80));
+    QCOMPARE(t.w.spotBall(2)->drawnText(), QStringLiteral(" 23"));
+    QVERIFY(t.w.spotBall(3)->isHidden());
+    QCOMPARE(t.w.cell(5)->picture().cacheKey(), t.w.imageList1().image(1).cacheKey());
+    QCOMPARE(t.w.cell(5)->textColor(), QColor(Qt::black));
+
+    for (int n : {1, 2, 3, 4, 6, 7, 8, 9})
+        t.click(t.w.cell(n));
+    QCOMPARE(t.w.table().spotcount, int16_t(10));
+    t.sound.calls.clear();
+    t.click(t.w.cell(80)); // an eleventh spot: nothing at all
+    QCOMPARE(t.w.table().spotcount, int16_t(10));
+    QCOMPARE(t.w.table().marked[80], int16_t(0));
+    QVERIFY(t.sound.calls.empty());
+    QVERIFY(t.messages.shown.empty());
+}
+
+void TestZandore::noCreditRefusesCellClicks()
+{
+    Table t;
+    t.click(t.w.cell(12));
+    QCOMPARE(t.messages.shown.size(), std::size_t(1));
+    QCOMPARE(t.messages.shown[0].text, QStringLiteral("YOU HAVE NO CREDIT...PLEASE INSERT SOME COINS\r CLICK ON COINS BUTTON"));
+    QCOMPARE(t.messages.shown[0].icon, MessageIcon::Critical);
+    QCOMPARE(t.messages.shown[0].title, QString());
+    QCOMPARE(t.w.table().spotcount, int16_t(0));
+
+    // A marked cell stays marked when the credit has run out.
+    t.w.app().bank = 5;
+    t.click(t.w.cell(12));
+    t.w.app().bank = 0;
+    t.click(t.w.cell(12));
+    QCOMPARE(t.w.table().marked[12], int16_t(1));
+    QCOMPARE(t.messages.shown.size(), std::size_t(2));
+}
+
+void TestZandore::autoselectRedrawsBoardAndColumn()
+{
+    Table t;
+    t.click(QStringLiteral("coinsin"));
+    t.click(t.w.cell(40));
+    t.sound.calls.clear();
+    // Fewer than three spots: ten new ones, in the order drawn.
+    for (int k = 1; k <= 10; ++k)
+        t.random.queuePick(1, 81 - k); // always the first of the pool: 1, 80, 79, ...
+    t.click(QStringLiteral("AUTOSELECT"));
+    QCOMPARE(t.sound.started(), std::vector<int>{sound102});
+    QCOMPARE(t.w.table().spotcount, int16_t(10));
+    QCOMPARE(t.w.spotBall(1)->drawnText(), QStringLiteral(" 1"));
+    QCOMPARE(t.w.spotBall(2)->drawnText(), QStringLiteral(" 80"));
+    QCOMPARE(t.w.cell(40)->picture().cacheKey(), t.w.imageList1().image(1).cacheKey());
+    QCOMPARE(t.w.cell(80)->picture().cacheKey(), t.w.imageList1().image(2).cacheKey());
+    int marked = 0;
+    for (int n = 1; n <= 80; ++n)
+        marked += t.w.table().marked[std::size_t(n)];
+    QCOMPARE(marked, 10);
+    QCOMPARE(t.panel(2), QStringLiteral("10000"));
+}
+
+void TestZandore::eraseClearsEverything()
+{
+    Table t;
+    t.click(QStringLiteral("coinsin"));
+    for (int n : {3, 33, 63})
+        t.click(t.w.cell(n));
+    t.w.ballplay()->show();
+    t.click(QStringLiteral("RUBBER"));
+    QVERIFY(t.w.ballplay()->isHidden());
+    QCOMPARE(t.w.table().spotcount, int16_t(0));
+    for (int n : {3, 33, 63}) {
+        QCOMPARE(t.w.table().marked[std::size_t(n)], int16_t(0));
+        QCOMPARE(t.w.cell(n)->picture().cacheKey(), t.w.imageList1().image(1).cacheKey());
+    }
+    for (int k = 1; k <= 10; ++k)
+        QVERIFY(t.w.spotBall(k)->isHidden());
+    for (int i = 1; i <= 9; ++i)
+        QCOMPARE(t.panel(i), QString());
+    for (int n = 2; n <= 5; ++n)
+        QVERIFY(!t.w.ballplay()->stopVisible(n));
+    QCOMPARE(t.w.app().bank, 5);
+}
+
+QTEST_MAIN(TestZandore)
+#include "tst_zandore.moc"
