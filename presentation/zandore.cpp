@@ -73,7 +73,8 @@ void BallArea::paintEvent(QPaintEvent* e)
 
 Zandore::Zandore(Services services, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      s_(services), imageList1_(loadImageList1()), imageList2_(loadImageList2())
+      s_(services), imageList1_(loadImageList1()), imageList2_(loadImageList2()),
+      game_(app_, table_, services.random)
 {
     setObjectName(QStringLiteral("zandore"));
     setFont(comic(14.25, true));
@@ -82,6 +83,10 @@ Zandore::Zandore(Services services, QWidget* parent)
     exitAction_ = [] { QCoreApplication::exit(0); };
     buildMenus();
     buildLayout();
+    animator_ = new Animator(s_.clock, *this, this);
+    connect(ballflash_, &QTimer::timeout, this, &Zandore::flashTick);
+    connect(extraballtimer_, &QTimer::timeout, this, &Zandore::extraTick);
+    connect(extraballs_, &PictureBox::clicked, this, &Zandore::extraballsClick);
     setFixedSize(sizeHint());
 }
 
@@ -448,13 +453,6 @@ void Zandore::rubberClick()
     erasespots(table_);
     for (int k = 1; k <= kMaxSpots; ++k)
         ball_[std::size_t(k)]->hide();
-}
-
-// --------------------------------------------------------------------- play
-
-void Zandore::playClick(int flutes)
-{
-    Q_UNUSED(flutes);
 }
 
 } // namespace zandore

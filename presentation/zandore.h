@@ -3,7 +3,9 @@
 // of its controls. Controls carry their layout names as objectName
 // ("PLAY(10)", "a(37)", "dropball(5)") so tests and tools can find them.
 
+#include "engine/game.h"
 #include "engine/gamestate.h"
+#include "presentation/animator.h"
 #include "engine/random.h"
 #include "presentation/clock.h"
 #include "presentation/imagelists.h"
@@ -45,7 +47,7 @@ private:
     std::array<bool, 6> stops_{};
 };
 
-class Zandore : public QMainWindow {
+class Zandore : public QMainWindow, private StepSink {
     Q_OBJECT
 public:
     explicit Zandore(Services services, QWidget* parent = nullptr);
@@ -86,6 +88,12 @@ public:
     const ImageList& imageList1() const { return imageList1_; }
     const ImageList& imageList2() const { return imageList2_; }
 
+    Animator* animator() const { return animator_; }
+    // One tick of each flashing effect; their timers call these.
+    void flashTick();
+    void extraTick();
+    bool playing() const { return animator_->running(); }
+
     // The size of the client area below the menu bar, in twips.
     static constexpr int kClientWidthTwips = 12270;
     static constexpr int kClientHeightTwips = 8010;
@@ -105,6 +113,20 @@ private:
     void autoselectClick();
     void rubberClick();
     void playClick(int flutes);
+    void extraballsClick();
+
+    // The stages of a game, as the animation reaches them.
+    void drawEnded();
+    void extraEnded();
+    void showTableButtons(bool on);
+    void flashError();
+    PictureBox* restingBall(int f, int n) const;
+
+    // How the engine's steps look.
+    void beginStep(const Step& s) override;
+    void fallFrame(const Step& s, int y) override;
+    void endStep(const Step& s) override;
+    PictureBox* burst(Burst b) const;
 
     // Shared steps.
     void refreshPanels();
@@ -117,6 +139,12 @@ private:
     ImageList imageList1_;
     ImageList imageList2_;
     std::function<void()> exitAction_;
+    Game game_;
+    Script script_;
+    Animator* animator_ = nullptr;
+    int16_t flashtick_ = 0;
+    int16_t extratick_ = 0;
+    bool flashErrorOpen_ = false;
 
     QWidget* client_ = nullptr;
     PictureBox* extraballs_ = nullptr;

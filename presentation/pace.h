@@ -1,0 +1,34 @@
+#pragma once
+// How fast the game shows what the engine decided: every duration of the ball
+// animations, in one place. Times are game time in microseconds; the window
+// renders whatever frame that time has reached, so the pace does not depend
+// on how fast the machine draws.
+
+#include "engine/game.h"
+
+#include <QtGlobal>
+
+namespace zandore::pace {
+
+// One frame of a main-draw fall; a frame moves the ball `reelspeed` twips, so
+// at speed 1 the 6000-twip fall takes 0.6 s and at the fastest (60) 10 ms.
+inline constexpr qint64 kMainFrameUs = 100;
+// A numbered extra ball falls one twip per frame, slowly, for suspense.
+inline constexpr qint64 kExtraFrameUs = 500;
+// The wild extra ball moves `reelspeed` twips per frame.
+inline constexpr qint64 kExtraWildFrameUs = 2000;
+inline constexpr qint64 kMainNoHitUs = 100'000;
+inline constexpr qint64 kExtraNoHitUs = 2'000;
+inline constexpr qint64 kMissingSpotUs = 400'000;
+inline constexpr qint64 kExtraStartUs = 2'000;
+
+// Positions of a fall: fromY, fromY + speed, ... up to the last that does not
+// pass toY. A ball that cannot fall (toY above fromY) has no frames; a speed
+// of 0 or less lands the ball at once.
+int fallFrames(const Step& s);
+int fallY(const Step& s, int frame);
+
+qint64 durationUs(const Step& s);
+qint64 durationUs(const Script& script);
+
+} // namespace zandore::pace

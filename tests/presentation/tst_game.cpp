@@ -1,0 +1,315 @@
+// A game in the real window: the clicks on PLAY, the animated drop played to
+// the end by moving a fake clock, the extra balls, the win flash and leaving
+// in the middle of it all.
+
+#include "presentation/pace.h"
+#include "presentation/twips.h"
+#include "presentation/zandore.h"
+#include "tests/fakes/fakes.h"
+
+#include <QTest>
+#include <QTimer>
+
+using namespace zandore;
+using namespace zandore::test;
+
+namespace {
+
+struct Table {
+    FakeSound sound;
+    FakeMessages messages;
+    ScriptedRandom random{{}, 7};
+    FakeClock clock;
+    Zandore w{Services{sound, messages, random, clock}};
+    bool exited = false;
+
+    Table()
+    {
+        w.setExitAction([this] { exited = true; });
+        w.load({});
+    }
+    template <class T = QWidget> T* get(const QString& name) { return w.findChild<T*>(name); }
+    void click(QWidget* c)
+    {
+        QVERIFY(c);
+        QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(c->width() / 2, c->height() / 2));
+    }
+    void click(const QString& name) { click(get(name)); }
+    void coins(int times)
+    {
+        for (int i = 0; i < times; ++i)
+            click(QStringLiteral("coinsin"));
+    }
+    void mark(std::initializer_list<int> numbers)
+    {
+        for (int n : numbers)
+            click(w.cell(n));
+    }
+    // Plays the animation to its end in steps of `stepMs` of game time.
+    int runAnimation(int stepMs = 50)
+    {
+        int ticks = 0;
+        while (w.playing() && ticks < 1'000'000) {
+            clock.advanceMs(stepMs);
+            w.animator()->advance();
+            ++ticks;
+        }
+        return ticks;
+    }
+    // Plays a whole game, extra balls included.
+    void playGame(int flutes)
+    {
+        click(w.playButton(flutes));
+        runAnimation();
+        if (get(QStringLiteral("extraballs"))->isVisible()) {
+            click(QStringLiteral("extraballs"));
+            runAnimation();
+        }
+    }
+    bool tableButtonsVisible()
+    {
+        for (const char* n : {"PLAY(1)", "PLAY(3)", "PLAY(5)", "PLAY(10)", "btnBET(1)", "btnBET(4)", "AUTOSELECT", "RUBBER"})
+            if (get(QLatin1String(n))->isHidden())
+                return false;
+        return get(QStringLiteral("goodluck"))->isHidden();
+    }
+};
+
+} // namespace
+
+class TestGame : public QObject {
+    Q_OBJECT
+
+private slots:
+    void refusedClicks_data();
+    void refusedClicks();
+    void wholeGamesPlayToTheEnd_data();
+    void wholeGamesPlayToTheEnd();
+    void durationFollowsThePlan();
+    void secondClickAndCoinsIgnoredDuringGame();
+    void exitInTheMiddleOfAGame();
+    void flashBlinksWinningFlutes();
+    void flashErrorShowsOneMessage();
+    void extraBallButtonFlashes();
+};
+
+void TestGame::refusedClicks_data()
+{
+    QTest::addColumn<int>("coinClicks");
+    QTest::addColumn<int>("spots");
+    QTest::addColumn<int>("flutes");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("two spots") << 1 << 2 << 1 << QStringLiteral("MARK FROM 3 TO 10 SPOTS (Click on the Numbered Balls) !!");
+    QTest::newRow("one coin short") << 1 << 3 << 10
+                                    << QStringLiteral("You Are Trying To Bet  10\rCoins...But You Only Have  5\r"
+                                                      "Use COINS Button To Insert More Credit");
+    QTest::newRow("enough") << 2 << 3 << 10 << QString();
+}
+
+void TestGame::refusedClicks()
+{
+    QFETCH(int, coinClicks);
+    QFETCH(int, spots);
+    QFETCH(int, flutes);
+    QFETCH(QString, message);
+    Table t;
+    t.coins(coinClicks);
+    for (int n = 1; n <= spots; ++n)
+        t.click(t.w.cell(n * 7));
+    t.click(t.w.playButton(flutes));
+
+    QCOMPARE(t.w.table().flutesplayed, int16_t(flutes));
+    // The spot column shows the choice either way.
+    for (int k = 1; k <= spots; ++k)
+        QVERIFY(t.w.spotBall(k)->isVisible());
+    if (message.isEmpty()) {
+        QVERIFY(t.messages.shown.empty());
+        QCOMPARE(t.w.app().games, 1);
+        QCOMPARE(t.w.app().bank, 0);
+        QVERIFY(t.w.ballplay()->isVisible());
+        QVERIFY(!t.tableButtonsVisible());
+        return;
+    }
+    QCOMPARE(t.messages.shown.size(), std::size_t(1));
+    QCOMPARE(t.messages.shown[0].text, message);
+    QCOMPARE(t.messages.shown[0].icon, MessageIcon::Critical);
+    QCOMPARE(t.messages.shown[0].title, QString());
+    QCOMPARE(t.w.app().games, 0);
+    QCOMPARE(t.w.app().wager, 0);
+    QCOMPARE(t.w.app().bank, 5 * coinClicks);
+    QCOMPARE(t.w.app().gamebusy, int16_t(0));
+    QVERIFY(t.w.ballplay()->isHidden());
+    QVERIFY(t.tableButtonsVisible());
+}
+
+void TestGame::wholeGamesPlayToTheEnd_data()
+{
+    QTest::addColumn<int>("flutes");
+    QTest::addColumn<int>("spots");
+    QTest::addColumn<int>("bet");
+    for (int flutes : {1, 3, 5, 10})
+        for (int spots : {3, 5, 10})
+            QTest::addRow("%d flutes, %d spots", flutes, spots) << flutes << spots << (flutes == 10 ? 4 : 2);
+}
+
+void TestGame::wholeGamesPlayToTheEnd()
+{
+    QFETCH(int, flutes);
+    QFETCH(int, spots);
+    QFETCH(int, bet);
+    Table t;
+    t.coins(200);
+    for (int n = 1; n <= spots; ++n)
+        t.click(t.w.cell(n * 8));
+    t.click(t.w.betButton(bet));
+    for (int game = 0; game < 12; ++game) {
+        const int bankBefore = t.w.app().bank;
+        const int totalBefore = t.w.app().total;
+        t.playGame(flutes);
+        QVERIFY(!t.w.playing());
+        QCOMPARE(t.w.app().gamebusy, int16_t(0));
+        QVERIFY(t.tableButtonsVisible());
+        const int won = t.w.app().total - totalBefore;
+        QCOMPARE(t.w.app().bank, bankBefore - t.w.table().totalbet + won);
+        QCOMPARE(t.get<Panel3D>(QStringLiteral("credit"))->caption(), QString::number(t.w.app().bank));
+        QVERIFY(t.get<QTimer>(QStringLiteral("ballflash"))->isActive());
+        // Every resting ball is on show where the tables say it lies.
+        for (int f = 1; f <= flutes; ++f)
+            for (int n = 1; n <= qMin<int>(t.w.table().hits[std::size_t(f)], 10); ++n) {
+                PictureBox* b = t.w.dropball(t.w.table().dropslot[std::size_t(f)][std::size_t(n)]);
+                if (!b)
+                    continue;
+                QVERIFY(b->isVisible());
+                QCOMPARE(b->pos(), twipPoint(t.w.table().flutex[std::size_t(f)], 6240 - 600 * (n - 1)));
+            }
+        // Unplayed flutes win nothing and keep no hits.
+        for (int f = flutes + 1; f <= 10; ++f)
+            QCOMPARE(t.w.table().hits[std::size_t(f)], int16_t(0));
+    }
+    QCOMPARE(t.w.app().games, 12);
+}
+
+void TestGame::durationFollowsThePlan()
+{
+    Table t;
+    t.coins(2);
+    t.mark({10, 20, 30, 40, 50, 60, 70, 80});
+    t.w.app().reelspeed = 60;
+    t.click(t.w.playButton(10));
+    const qint64 planned = t.w.animator()->plannedUs();
+    QVERIFY(planned > 0);
+    // Just before the planned end the game is still running; at it, it is over.
+    t.clock.now += planned - 1000;
+    t.w.animator()->advance();
+    QVERIFY(t.w.playing());
+    t.clock.now += 1000;
+    t.w.animator()->advance();
+    QVERIFY(!t.w.playing());
+}
+
+void TestGame::secondClickAndCoinsIgnoredDuringGame()
+{
+    Table t;
+    t.coins(4);
+    t.mark({1, 2, 3});
+    t.click(t.w.playButton(1));
+    QVERIFY(t.w.playing());
+    const int bank = t.w.app().bank;
+    t.w.findChild<QWidget*>(QStringLiteral("PLAY(1)"))->show();
+    t.click(t.w.playButton(1));
+    t.click(QStringLiteral("coinsin"));
+    QCOMPARE(t.w.app().games, 1);
+    QCOMPARE(t.w.app().bank, bank);
+}
+
+void TestGame::exitInTheMiddleOfAGame()
+{
+    Table t;
+    t.coins(20);
+    t.mark({4, 14, 24, 34, 44});
+    t.click(t.w.playButton(10));
+    t.clock.advanceMs(300);
+    t.w.animator()->advance();
+    t.sound.loop(sound107); // whatever plays is silenced
+    t.w.close();
+    QVERIFY(t.exited);
+    QCOMPARE(t.sound.calls.back().kind, SoundCall::Stop);
+}
+
+void TestGame::flashBlinksWinningFlutes()
+{
+    Table t;
+    t.w.ballplay()->show();
+    TableState& tb = t.w.table();
+    // A 5-spot game whose flute 2 holds four balls, one of them wild; flute 3
+    // holds two, below the line.
+    tb.spotcount = 5;
+    tb.hits[2] = 4;
+    tb.hits[3] = 2;
+    const int numbers[] = {7, 81, 12, 40};
+    for (int n = 1; n <= 4; ++n) {
+        tb.dropslot[2][std::size_t(n)] = int16_t(n);
+        tb.landed[2][std::size_t(n)] = int16_t(numbers[n - 1]);
+        t.w.dropball(n)->show();
+    }
+    tb.dropslot[3][1] = 5;
+    tb.dropslot[3][2] = 6;
+    t.w.dropball(5)->show();
+    t.w.dropball(6)->show();
+
+    t.w.flashTick();
+    t.w.flashTick();
+    QVERIFY(t.w.dropball(1)->isVisible());
+    t.w.flashTick(); // third tick: the winners vanish
+    for (int n = 1; n <= 4; ++n)
+        QVERIFY(t.w.dropball(n)->isHidden());
+    QVERIFY(t.w.dropball(5)->isVisible());
+    t.w.flashTick();
+    t.w.flashTick();
+    t.w.flashTick(); // sixth: back, numbers redrawn, the wild ball bare
+    for (int n = 1; n <= 4; ++n)
+        QVERIFY(t.w.dropball(n)->isVisible());
+    QCOMPARE(t.w.dropball(1)->drawnText(), QStringLiteral(" 7"));
+    QCOMPARE(t.w.dropball(1)->drawnAtTwips(), QPoint(100, 80));
+    QCOMPARE(t.w.dropball(3)->drawnAtTwips(), QPoint(0, 80));
+    QCOMPARE(t.w.dropball(2)->drawnText(), QString());
+    QVERIFY(t.messages.shown.empty());
+}
+
+void TestGame::flashErrorShowsOneMessage()
+{
+    Table t;
+    TableState& tb = t.w.table();
+    tb.spotcount = 3;
+    tb.hits[1] = 2;
+    tb.dropslot[1][1] = 61; // beyond the ball pictures
+    tb.dropslot[1][2] = 1;
+    int nested = 0;
+    t.messages.onShow = [&](const ShownMessage&) {
+        // Ticks go on while the box is open; they add no second box.
+        for (int i = 0; i < 6; ++i, ++nested)
+            t.w.flashTick();
+    };
+    for (int i = 0; i < 3; ++i)
+        t.w.flashTick();
+    QCOMPARE(t.messages.shown.size(), std::size_t(1));
+    QVERIFY(t.messages.shown[0].text.startsWith(QStringLiteral("Sorry but an Unexpected Error has Occured,results may not be as expected !!Keep")));
+    QCOMPARE(t.sound.started().back(), int(sound109));
+    QVERIFY(t.w.dropball(1)->isHidden()); // the step after the failed one still ran
+}
+
+void TestGame::extraBallButtonFlashes()
+{
+    Table t;
+    QWidget* back = t.get(QStringLiteral("extraback"));
+    t.w.extraTick();
+    QVERIFY(back->isVisible());
+    t.w.extraTick();
+    QVERIFY(back->isHidden());
+    t.w.extraTick();
+    QVERIFY(back->isVisible());
+}
+
+QTEST_MAIN(TestGame)
+#include "tst_game.moc"
