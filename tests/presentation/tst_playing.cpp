@@ -77,7 +77,7 @@ struct Table {
 
 } // namespace
 
-class TestGame : public QObject {
+class TestPlaying : public QObject {
     Q_OBJECT
 
 private slots:
@@ -93,7 +93,7 @@ private slots:
     void extraBallButtonFlashes();
 };
 
-void TestGame::refusedClicks_data()
+void TestPlaying::refusedClicks_data()
 {
     QTest::addColumn<int>("coinClicks");
     QTest::addColumn<int>("spots");
@@ -107,7 +107,7 @@ void TestGame::refusedClicks_data()
     QTest::newRow("enough") << 2 << 3 << 10 << QString();
 }
 
-void TestGame::refusedClicks()
+void TestPlaying::refusedClicks()
 {
     QFETCH(int, coinClicks);
     QFETCH(int, spots);
@@ -143,7 +143,7 @@ void TestGame::refusedClicks()
     QVERIFY(t.tableButtonsVisible());
 }
 
-void TestGame::wholeGamesPlayToTheEnd_data()
+void TestPlaying::wholeGamesPlayToTheEnd_data()
 {
     QTest::addColumn<int>("flutes");
     QTest::addColumn<int>("spots");
@@ -153,7 +153,7 @@ void TestGame::wholeGamesPlayToTheEnd_data()
             QTest::addRow("%d flutes, %d spots", flutes, spots) << flutes << spots << (flutes == 10 ? 4 : 2);
 }
 
-void TestGame::wholeGamesPlayToTheEnd()
+void TestPlaying::wholeGamesPlayToTheEnd()
 {
     QFETCH(int, flutes);
     QFETCH(int, spots);
@@ -190,7 +190,7 @@ void TestGame::wholeGamesPlayToTheEnd()
     QCOMPARE(t.w.app().games, 12);
 }
 
-void TestGame::durationFollowsThePlan()
+void TestPlaying::durationFollowsThePlan()
 {
     Table t;
     t.coins(2);
@@ -208,7 +208,7 @@ void TestGame::durationFollowsThePlan()
     QVERIFY(!t.w.playing());
 }
 
-void TestGame::secondClickAndCoinsIgnoredDuringGame()
+void TestPlaying::secondClickAndCoinsIgnoredDuringGame()
 {
     Table t;
     t.coins(4);
@@ -223,7 +223,7 @@ void TestGame::secondClickAndCoinsIgnoredDuringGame()
     QCOMPARE(t.w.app().bank, bank);
 }
 
-void TestGame::exitInTheMiddleOfAGame()
+void TestPlaying::exitInTheMiddleOfAGame()
 {
     Table t;
     t.coins(20);
@@ -237,7 +237,7 @@ void TestGame::exitInTheMiddleOfAGame()
     QCOMPARE(t.sound.calls.back().kind, SoundCall::Stop);
 }
 
-void TestGame::flashBlinksWinningFlutes()
+void TestPlaying::flashBlinksWinningFlutes()
 {
     Table t;
     t.w.ballplay()->show();
@@ -277,7 +277,7 @@ void TestGame::flashBlinksWinningFlutes()
     QVERIFY(t.messages.shown.empty());
 }
 
-void TestGame::flashErrorShowsOneMessage()
+void TestPlaying::flashErrorShowsOneMessage()
 {
     Table t;
     TableState& tb = t.w.table();
@@ -299,7 +299,7 @@ void TestGame::flashErrorShowsOneMessage()
     QVERIFY(t.w.dropball(1)->isHidden()); // the step after the failed one still ran
 }
 
-void TestGame::extraBallButtonFlashes()
+void TestPlaying::extraBallButtonFlashes()
 {
     Table t;
     QWidget* back = t.get(QStringLiteral("extraback"));
@@ -311,5 +311,5 @@ void TestGame::extraBallButtonFlashes()
     QVERIFY(back->isVisible());
 }
 
-QTEST_MAIN(TestGame)
-#include "tst_game.moc"
+QTEST_MAIN(TestPlaying)
+#include "tst_playing.moc"
