@@ -34,6 +34,8 @@ void Animator::start(const Script& script, std::function<void()> done)
     planned_ = pace::durationUs(script_);
     lastFrame_ = -1;
     frames_ = 0;
+    lastLook_ = t0_;
+    longestGap_ = 0;
     timer_.start();
     advance();
 }
@@ -48,7 +50,10 @@ void Animator::advance()
 {
     if (!running_)
         return;
-    const qint64 elapsed = clock_.nowUs() - t0_;
+    const qint64 now = clock_.nowUs();
+    longestGap_ = qMax(longestGap_, now - lastLook_);
+    lastLook_ = now;
+    const qint64 elapsed = now - t0_;
     while (next_ < script_.size()) {
         const Step& s = script_[next_];
         if (!begun_) {

@@ -38,6 +38,9 @@ public:
 
     qint64 plannedUs() const { return planned_; }
     int framesShown() const { return frames_; }
+    // The longest stretch between two looks at the clock while playing: how
+    // smooth the animation was.
+    qint64 longestGapUs() const { return longestGap_; }
     static int tickIntervalMs();
 
 private:
@@ -54,6 +57,8 @@ private:
     qint64 planned_ = 0;
     int lastFrame_ = -1;
     int frames_ = 0;
+    qint64 lastLook_ = 0;
+    qint64 longestGap_ = 0;
 };
 
 } // namespace zandore

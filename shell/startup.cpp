@@ -1,10 +1,5 @@
 #include "shell/startup.h"
 
-#include "players/recordstore.h"
-#include "presentation/sound.h"
-#include "presentation/zandore.h"
-#include "shell/clockrandom.h"
-
 #include <QFont>
 
 namespace zandore {
@@ -16,16 +11,17 @@ void installFontSubstitutes()
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
 }
 
+Program::Program() = default;
+
+void Program::start()
+{
+    window.load([this](AppState& a) { store.readrecord(a, 1); });
+}
+
 int runGame(QApplication& app)
 {
-    QtSoundService sound;
-    QtMessageBoxes messages;
-    ClockRandom random;
-    SteadyClock clock;
-    RecordStore store;
-
-    Zandore window(Services{sound, messages, random, clock});
-    window.load([&store](AppState& a) { store.readrecord(a, 1); });
+    Program program;
+    program.start();
     return app.exec();
 }
 

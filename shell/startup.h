@@ -1,6 +1,15 @@
 #pragma once
-// Bringing the program up: the application object's fonts and names, the
-// services, the main window and its load handler.
+// Bringing the program up: the fonts, the services, the main window with its
+// menus, and the load handler.
+
+#include "players/recordstore.h"
+#include "presentation/sound.h"
+#include "presentation/zandore.h"
+#include "shell/clockrandom.h"
+#include "shell/aboutwindow.h"
+#include "shell/menus.h"
+#include "shell/paysheet.h"
+#include "shell/url.h"
 
 #include <QApplication>
 
@@ -8,6 +17,22 @@ namespace zandore {
 
 // Fonts the layout names, mapped to the free fonts the program ships with.
 void installFontSubstitutes();
+
+// Everything the running game is made of, wired together.
+struct Program {
+    QtSoundService sound;
+    QtMessageBoxes messages;
+    ClockRandom random;
+    SteadyClock clock;
+    QtLinkOpener links;
+    RecordStore store;
+    Zandore window{Services{sound, messages, random, clock}};
+    Menus menus{window, messages, links};
+
+    Program();
+    // The load handler: shows the window and reads player 1's record.
+    void start();
+};
 
 // Runs the game until the player leaves; returns the exit code.
 int runGame(QApplication& app);

@@ -1,0 +1,109 @@
+// Plays scripted games in the real window, offscreen, at every speed a player
+// can choose, and prints how the animation kept to its plan: the game's
+// duration against the planned timeline, the frames shown, the longest gap
+// between frames and the process's CPU time against wall time.
+// Usage: zandore-bench-window [GAMES_PER_SPEED]
+
+#include "presentation/zandore.h"
+#include "shell/startup.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <sys/resource.h>
+
+namespace {
+
+using namespace zandore;
+
+class SilentSound : public SoundService {
+public:
+    void play(Sound) override {}
+    void loop(Sound) override {}
+    void stop() override {}
+};
+
+class NoMessages : public MessageBoxes {
+public:
+    void show(QWidget*, const QString& text, MessageIcon, const QString&) override
+    {
+        std::fprintf(stderr, "unexpected message: %s\n", qPrintable(text));
+    }
+};
+
+class SeededRandom : public Random {
+public:
+    double fraction() override { return std::uniform_real_distribution<double>(0.0, 1.0)(engine_); }
+
+private:
+    std::mt19937_64 engine_{20261216};
+};
+
+double cpuSeconds()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2)); }
+
+// Runs the window's own event loop until the animation has finished.
+void waitForAnimation(Zandore& w, qint64& longestGapUs, int& frames, qint64& plannedUs)
+{
+    plannedUs += w.animator()->plannedUs();
+    while (w.playing())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    longestGapUs = qMax(longestGapUs, w.animator()->longestGapUs());
+    frames += w.animator()->framesShown();
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    const int gamesPerSpeed = argc > 1 ? qMax(1, std::atoi(argv[1])) : 2;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    installFontSubstitutes();
+    QApplication app(argc, argv);
+    SilentSound sound;
+    NoMessages messages;
+    SeededRandom random;
+    SteadyClock clock;
+    Zandore w(Services{sound, messages, random, clock});
+    w.setExitAction({});
+    w.load({});
+    w.app().bank = 1'000'000;
+    click(w.findChild<QWidget*>(QStringLiteral("AUTOSELECT")));
+    QWidget* extra = w.findChild<QWidget*>(QStringLiteral("extraballs"));
+
+    std::printf("%-6s %5s %10s %10s %8s %8s %12s %8s\n", "speed", "games", "planned_s", "actual_s", "dev_%", "frames",
+                "max_gap_ms", "cpu_%");
+    for (int speed : {60, 30, 10, 4, 2, 1}) {
+        w.app().reelspeed = int16_t(speed);
+        qint64 planned = 0;
+        qint64 gap = 0;
+        int frames = 0;
+        QElapsedTimer wall;
+        wall.start();
+        const double cpu0 = cpuSeconds();
+        for (int g = 0; g < gamesPerSpeed; ++g) {
+            click(w.playButton(10));
+            waitForAnimation(w, gap, frames, planned);
+            if (extra->isVisible()) {
+                click(extra);
+                waitForAnimation(w, gap, frames, planned);
+            }
+        }
+        const double actual = wall.nsecsElapsed() / 1e9;
+        const double cpu = cpuSeconds() - cpu0;
+        const double plannedS = planned / 1e6;
+        std::printf("%-6d %5d %10.2f %10.2f %8.2f %8d %12.1f %8.1f\n", speed, gamesPerSpeed, plannedS, actual,
+                    100.0 * (actual - plannedS) / plannedS, frames, gap / 1000.0, 100.0 * cpu / actual);
+        std::fflush(stdout);
+    }
+    return 0;
+}
