@@ -1,0 +1,232 @@
+// Every picture and sound embedded in the program against the catalogue the
+// windows rely on: present, of the listed size or format, and fit to use.
+
+#include "assets/catalog.h"
+
+#include <QFile>
+#include <QImage>
+#include <QtEndian>
+#include <QtTest>
+
+#include <algorithm>
+#include <cstdlib>
+
+using namespace zandore::assets;
+
+namespace {
+
+const QColor kPurple(128, 0, 128);
+
+struct Wave {
+    QString error; // empty when the file parsed
+    int format = 0;
+    int channels = 0;
+    int sampleRate = 0;
+    int byteRate = 0;
+    int blockAlign = 0;
+    int bits = 0;
+    QByteArray data;
+};
+
+quint16 u16(const QByteArray& b, qsizetype at) { return qFromLittleEndian<quint16>(b.constData() + at); }
+quint32 u32(const QByteArray& b, qsizetype at) { return qFromLittleEndian<quint32>(b.constData() + at); }
+
+// Walks the RIFF chunks rather than assuming the 44-byte layout, so a file
+// with extra chunks still parses and a truncated one is caught.
+Wave parseWave(const QByteArray& file)
+{
+    Wave w;
+    if (file.size() < 12 || file.left(4) != "RIFF" || file.mid(8, 4) != "WAVE") {
+        w.error = QStringLiteral("not a RIFF WAVE file");
+        return w;
+    }
+    if (u32(file, 4) != quint32(file.size() - 8)) {
+        w.error = QStringLiteral("RIFF size %1 does not match the file (%2 bytes)").arg(u32(file, 4)).arg(file.size());
+        return w;
+    }
+    bool haveFormat = false, haveData = false;
+    qsizetype at = 12;
+    while (at + 8 <= file.size()) {
+        const QByteArray id = file.mid(at, 4);
+        const qsizetype size = u32(file, at + 4);
+        const qsizetype body = at + 8;
+        if (body + size > file.size()) {
+            w.error = QStringLiteral("chunk %1 runs past the end").arg(QString::fromLatin1(id));
+            return w;
+        }
+        if (id == "fmt ") {
+            if (size < 16) {
+                w.error = QStringLiteral("short fmt chunk");
+                return w;
+            }
+            w.format = u16(file, body);
+            w.channels = u16(file, body + 2);
+            w.sampleRate = int(u32(file, body + 4));
+            w.byteRate = int(u32(file, body + 8));
+            w.blockAlign = u16(file, body + 12);
+            w.bits = u16(file, body + 14);
+            haveFormat = true;
+        } else if (id == "data") {
+            w.data = file.mid(body, size);
+            haveData = true;
+        }
+        at = body + size + (size & 1);
+    }
+    if (!haveFormat || !haveData)
+        w.error = QStringLiteral("missing fmt or data chunk");
+    return w;
+}
+
+// One sample of a frame, scaled to -1..1.
+double sampleAt(const Wave& w, qsizetype frame, int channel)
+{
+    const qsizetype at = frame * w.blockAlign + channel * (w.bits / 8);
+    if (w.bits == 8)
+        return (quint8(w.data[at]) - 128) / 128.0;
+    return qint16(u16(w.data, at)) / 32768.0;
+}
+
+} // namespace
+
+class TestAssets : public QObject {
+    Q_OBJECT
+
+private slots:
+    void images_data();
+    void images();
+    void grounds_data();
+    void grounds();
+    void backdrops_data();
+    void backdrops();
+    void sounds_data();
+    void sounds();
+};
+
+void TestAssets::images_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSize>("size");
+    for (const Image& image : kImages)
+        QTest::newRow(image.name) << QString::fromLatin1(image.name) << QSize(image.width, image.height);
+}
+
+void TestAssets::images()
+{
+    QFETCH(QString, name);
+    QFETCH(QSize, size);
+    const QImage image(QStringLiteral(":/images/%1.png").arg(name));
+    QVERIFY2(!image.isNull(), qPrintable(QStringLiteral("no readable :/images/%1.png").arg(name)));
+    QCOMPARE(image.size(), size);
+}
+
+// The ball pictures are laid over purple panels and flutes; their corners
+// must be exactly that ground or every ball shows a square around it.
+void TestAssets::grounds_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("onUnlitFlute");
+    for (const char* name : {"ball1", "ball2", "ball3", "ball4", "ball5", "ball6", "ball7", "nohit", "nohitwhite"})
+        QTest::newRow(name) << QString::fromLatin1(name) << false;
+    QTest::newRow("nohitblack") << QStringLiteral("nohitblack") << true;
+}
+
+void TestAssets::grounds()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, onUnlitFlute);
+    // flute 10 is dark on the one-flute backdrop
+    const QColor ground = onUnlitFlute ? QImage(QStringLiteral(":/images/flutes2.png")).pixelColor(33 + 51 * 9, 240)
+                                       : kPurple;
+    const QImage image(QStringLiteral(":/images/%1.png").arg(name));
+    QVERIFY(!image.isNull());
+    const int w = image.width() - 1, h = image.height() - 1;
+    for (const QPoint& corner : {QPoint(0, 0), QPoint(w, 0), QPoint(0, h), QPoint(w, h)})
+        QCOMPARE(image.pixelColor(corner).rgb(), ground.rgb());
+}
+
+// The game picks a backdrop by its place in the list; the place decides how
+// many flutes are lit from the left.
+void TestAssets::backdrops_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("lit");
+    QTest::newRow("flutes1") << QStringLiteral("flutes1") << 10;
+    QTest::newRow("flutes2") << QStringLiteral("flutes2") << 1;
+    QTest::newRow("flutes3") << QStringLiteral("flutes3") << 3;
+    QTest::newRow("flutes4") << QStringLiteral("flutes4") << 5;
+}
+
+void TestAssets::backdrops()
+{
+    QFETCH(QString, name);
+    QFETCH(int, lit);
+    const QImage image(QStringLiteral(":/images/%1.png").arg(name));
+    QVERIFY(!image.isNull());
+    for (int f = 1; f <= 10; ++f) {
+        const int left = 13 + 51 * (f - 1), right = left + 41;
+        // the whole channel, edge to edge and top to bottom, is one colour
+        const QColor inside = image.pixelColor(left + 21, 240);
+        for (const QPoint& p : {QPoint(left, 240), QPoint(right, 240), QPoint(left + 21, 20), QPoint(left + 21, 448)})
+            QCOMPARE(image.pixelColor(p).rgb(), inside.rgb());
+        if (f <= lit)
+            QCOMPARE(inside.rgb(), kPurple.rgb());
+        else
+            QVERIFY2(inside.value() < kPurple.value(), qPrintable(QStringLiteral("flute %1 is not dark").arg(f)));
+        // the bar to the right of the channel is blue
+        if (f < 10) {
+            const QColor bar = image.pixelColor(right + 5, 240);
+            QVERIFY2(bar.blue() > 2 * std::max(bar.red(), bar.green()),
+                     qPrintable(QStringLiteral("no blue bar right of flute %1").arg(f)));
+        }
+    }
+}
+
+void TestAssets::sounds_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<int>("rate");
+    QTest::addColumn<int>("bits");
+    QTest::addColumn<int>("channels");
+    QTest::addColumn<int>("centiseconds");
+    for (const Sound& s : kSounds)
+        QTest::addRow("%d", s.id) << s.id << s.sampleRate << s.bitsPerSample << s.channels << s.centiseconds;
+}
+
+void TestAssets::sounds()
+{
+    QFETCH(int, id);
+    QFETCH(int, rate);
+    QFETCH(int, bits);
+    QFETCH(int, channels);
+    QFETCH(int, centiseconds);
+
+    QFile file(QStringLiteral(":/sounds/RESOURCE_ID_%1.wav").arg(id));
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+    const Wave w = parseWave(file.readAll());
+    QVERIFY2(w.error.isEmpty(), qPrintable(w.error));
+
+    QCOMPARE(w.format, 1); // PCM
+    QCOMPARE(w.sampleRate, rate);
+    QCOMPARE(w.bits, bits);
+    QCOMPARE(w.channels, channels);
+    QCOMPARE(w.blockAlign, channels * bits / 8);
+    QCOMPARE(w.byteRate, rate * w.blockAlign);
+    QCOMPARE(w.data.size() % w.blockAlign, 0);
+    const qsizetype frames = w.data.size() / w.blockAlign;
+    QCOMPARE(qRound(double(frames) * 100.0 / rate), centiseconds);
+
+    // Audible but not clipped, and starting and ending at rest: a sound cut
+    // off mid-wave clicks, and the looped drum roll would click every turn.
+    double peak = 0;
+    for (qsizetype i = 0; i < frames; ++i)
+        for (int c = 0; c < channels; ++c)
+            peak = std::max(peak, std::abs(sampleAt(w, i, c)));
+    QVERIFY2(peak > 0.25 && peak < 0.95, qPrintable(QStringLiteral("peak %1").arg(peak)));
+    for (int c = 0; c < channels; ++c) {
+        QVERIFY2(std::abs(sampleAt(w, 0, c)) <= 0.02, "does not start at rest");
+        QVERIFY2(std::abs(sampleAt(w, frames - 1, c)) <= 0.02, "does not end at rest");
+    }
+}
+
+QTEST_GUILESS_MAIN(TestAssets)
+#include "tst_assets.moc"

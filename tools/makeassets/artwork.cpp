@@ -1,0 +1,410 @@
+#include "tools/makeassets/artwork.h"
+
+#include "tools/makeassets/painting.h"
+
+#include <QLinearGradient>
+#include <QRadialGradient>
+#include <QtMath>
+#include <cmath>
+#include <functional>
+#include <map>
+
+namespace zandore::makeassets {
+
+namespace {
+
+// Where the window puts things on these pictures, in pixels.
+constexpr int kCell = 40;          // a board cell and a ball
+constexpr int kBoardLeft = 24;     // first cell column on the board
+constexpr int kUpperTop = 20;      // first row of numbers 1-40
+constexpr int kLowerTop = 262;     // first row of numbers 41-80
+constexpr int kFluteLeft = 13;     // flute 1's first pixel
+constexpr int kFlutePitch = 51;    // one flute to the next
+constexpr int kFluteWidth = 42;
+constexpr int kFluteTop = 13;
+constexpr int kFluteBottom = 455;  // last pixel row of a channel
+
+const QPointF kBallCentre(20, 20);
+constexpr qreal kBallRadius = 18.3;
+
+using Painter = std::function<void(QPainter&, int width, int height)>;
+
+QImage paint(int width, int height, const QColor& ground, const Painter& body)
+{
+    QImage image = canvas(width, height, ground);
+    QPainter p(&image);
+    prepare(p);
+    body(p, width, height);
+    p.end();
+    // Pictures on a solid ground carry no alpha channel.
+    if (ground.alpha() == 255)
+        return image.convertToFormat(QImage::Format_RGB32);
+    return image;
+}
+
+// --- balls ---------------------------------------------------------------
+
+QImage ball(const QColor& light, const QColor& base, const QColor& dark)
+{
+    return paint(kCell, kCell, kPurple,
+                 [&](QPainter& p, int, int) { shadedBall(p, kBallCentre, kBallRadius, light, base, dark); });
+}
+
+QImage wildBall(const QColor& light, const QColor& base, const QColor& dark, const QColor& letterFill,
+                const QColor& letterEdge)
+{
+    return paint(kCell, kCell, kPurple, [&](QPainter& p, int, int) {
+        shadedBall(p, kBallCentre, kBallRadius, light, base, dark);
+        letter(p, kBallCentre + QPointF(0, 0.5), 19, QStringLiteral("W"), letterFill, letterEdge, 2.0);
+    });
+}
+
+QImage flatDisc()
+{
+    return paint(kCell, kCell, kPurple, [](QPainter& p, int, int) {
+        p.setPen(QPen(QColor(120, 0, 0), 1.2));
+        p.setBrush(QColor(215, 0, 0));
+        p.drawEllipse(kBallCentre, kBallRadius, kBallRadius);
+        p.setPen(QPen(QColor(255, 90, 70, 150), 1.0));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(kBallCentre, kBallRadius - 1.8, kBallRadius - 1.8);
+    });
+}
+
+QImage burst(const QColor& ground, const QColor& dashes)
+{
+    return paint(kCell, kCell, ground,
+                 [&](QPainter& p, int, int) { dashRing(p, kBallCentre, 9.5, 16.5, 12, dashes, 2.4); });
+}
+
+// --- lettering -----------------------------------------------------------
+
+QImage word(int width, int height, const QStringList& lines, qreal pixelSize)
+{
+    return paint(width, height, kPurple, [&](QPainter& p, int w, int h) {
+        flameText(p, QRectF(2, 1, w - 4, h - 3), lines, pixelSize);
+    });
+}
+
+void star(QPainter& p, const QPointF& centre, qreal radius)
+{
+    QPainterPath path;
+    for (int k = 0; k < 10; ++k) {
+        const qreal a = -M_PI / 2 + k * M_PI / 5;
+        const qreal r = k % 2 ? radius * 0.45 : radius;
+        const QPointF pt = centre + QPointF(std::cos(a), std::sin(a)) * r;
+        k ? path.lineTo(pt) : path.moveTo(pt);
+    }
+    path.closeSubpath();
+    QRadialGradient g(centre - QPointF(radius * 0.2, radius * 0.3), radius);
+    g.setColorAt(0.0, QColor(255, 255, 220));
+    g.setColorAt(0.5, QColor(255, 210, 0));
+    g.setColorAt(1.0, QColor(230, 110, 0));
+    p.save();
+    p.setPen(QPen(QColor(50, 0, 10), 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(g);
+    p.drawPath(path);
+    p.restore();
+}
+
+// The board's middle strip; the window clips its last pixel column.
+QImage banner()
+{
+    return paint(443, 35, kPurple, [](QPainter& p, int w, int h) {
+        flameText(p, QRectF(60, 1, w - 121, h - 3), {QStringLiteral("SELECT 3 TO 10 SPOTS")}, 30);
+        for (qreal x : {30.0, 48.0, w - 49.0, w - 31.0})
+            star(p, QPointF(x, h / 2.0 - 0.5), x == 30.0 || x == w - 31.0 ? 9.0 : 6.0);
+    });
+}
+
+QImage wordButton(int width, int height, const QString& text)
+{
+    return paint(width, height, kPurple, [&](QPainter& p, int w, int h) {
+        plate(p, QRectF(0, 0, w, h));
+        flameText(p, QRectF(7, 4, w - 14, h - 8.5), {text}, 22);
+    });
+}
+
+QImage oval(const QStringList& lines, qreal pixelSize)
+{
+    return paint(100, 70, kPurple,
+                 [&](QPainter& p, int w, int h) { ovalButton(p, QRectF(0, 0, w, h), lines, pixelSize); });
+}
+
+// Shown 3 px up and left of the button and behind it, so only a thin
+// yellow border is seen around the button when it flashes.
+QImage extraBack()
+{
+    return paint(105, 75, kPurple, [](QPainter& p, int w, int h) {
+        QLinearGradient g(0, 0, 0, h);
+        g.setColorAt(0.0, QColor(255, 255, 150));
+        g.setColorAt(0.5, QColor(255, 240, 0));
+        g.setColorAt(1.0, QColor(255, 190, 0));
+        p.setPen(Qt::NoPen);
+        p.setBrush(g);
+        p.drawRoundedRect(QRectF(0, 0, w, h), 5, 5);
+        p.fillRect(QRectF(2.5, 2.5, 100, 70), kPurple);
+        p.translate(2.5, 2.5);
+        ovalButton(p, QRectF(0, 0, 100, 70), {QStringLiteral("EXTRA"), QStringLiteral("BALLS")}, 22);
+    });
+}
+
+// --- the board, the tube and the flutes ----------------------------------
+
+QPainterPath rounded(const QRectF& r, qreal radius)
+{
+    QPainterPath path;
+    path.addRoundedRect(r, radius, radius);
+    return path;
+}
+
+QImage board()
+{
+    return paint(442, 439, kPurple, [](QPainter& p, int, int) {
+        const int right = kBoardLeft + 10 * kCell;
+        for (int top : {kUpperTop, kLowerTop}) {
+            const int bottom = top + 4 * kCell;
+            // 7 px of purple between the cells and the rim, then 8 px of rim
+            const QRectF inner(kBoardLeft - 7, top - 7, right - kBoardLeft + 14, bottom - top + 14);
+            blueRim(p, rounded(inner.adjusted(-8, -8, 8, 8), 14), rounded(inner, 8), kPurple);
+            // gold studs at the corners of the rim
+            for (const QPointF& c : {inner.topLeft() + QPointF(-3, -3), inner.topRight() + QPointF(3, -3),
+                                     inner.bottomLeft() + QPointF(-3, 3), inner.bottomRight() + QPointF(3, 3)})
+                shadedBall(p, c, 2.6, QColor(255, 255, 210), QColor(240, 190, 0), QColor(140, 80, 0));
+        }
+    });
+}
+
+QImage tube()
+{
+    return paint(72, 470, kPurple, [](QPainter& p, int, int) {
+        const QRectF outer(5, 3, 62, 464), inner(11, 9, 50, 452);
+        blueRim(p, rounded(outer, 31), rounded(inner, 25), kPurple);
+        // glassy streaks down the rim and along the inside wall, clear of
+        // the balls that stand at x 16..56
+        p.setPen(Qt::NoPen);
+        QLinearGradient streak(0, outer.top(), 0, outer.bottom());
+        streak.setColorAt(0.0, QColor(255, 255, 255, 0));
+        streak.setColorAt(0.15, QColor(255, 255, 255, 150));
+        streak.setColorAt(0.85, QColor(255, 255, 255, 110));
+        streak.setColorAt(1.0, QColor(255, 255, 255, 0));
+        p.setBrush(streak);
+        p.drawRoundedRect(QRectF(6.8, 40, 2.2, 390), 1.1, 1.1);
+        QLinearGradient wall(0, inner.top(), 0, inner.bottom());
+        wall.setColorAt(0.0, QColor(255, 255, 255, 0));
+        wall.setColorAt(0.2, QColor(255, 200, 255, 70));
+        wall.setColorAt(0.8, QColor(255, 200, 255, 50));
+        wall.setColorAt(1.0, QColor(255, 255, 255, 0));
+        p.setBrush(wall);
+        p.drawRoundedRect(QRectF(12.3, 36, 2.0, 400), 1.0, 1.0);
+    });
+}
+
+QImage flutes(int lit)
+{
+    return paint(526, 467, kPurple, [lit](QPainter& p, int w, int h) {
+        const QRectF all(0, 0, w, h);
+        QLinearGradient frame(all.topLeft(), all.bottomRight());
+        frame.setColorAt(0.0, QColor(90, 130, 255));
+        frame.setColorAt(0.15, QColor(20, 40, 245));
+        frame.setColorAt(0.7, QColor(0, 0, 215));
+        frame.setColorAt(1.0, QColor(0, 0, 140));
+        p.fillRect(all, frame);
+        // the outer edge: lit along the top and left, shaded bottom and right
+        p.setPen(QPen(QColor(160, 190, 255), 1.0));
+        p.drawLine(QPointF(0.5, 0.5), QPointF(w - 1, 0.5));
+        p.drawLine(QPointF(0.5, 0.5), QPointF(0.5, h - 1));
+        p.setPen(QPen(QColor(0, 0, 90), 1.0));
+        p.drawLine(QPointF(0.5, h - 0.5), QPointF(w - 0.5, h - 0.5));
+        p.drawLine(QPointF(w - 0.5, 0.5), QPointF(w - 0.5, h - 0.5));
+
+        const qreal top = kFluteTop, height = kFluteBottom - kFluteTop + 1;
+        // the bars between the flutes, shaded like round rods
+        for (int f = 1; f < 10; ++f) {
+            const qreal x = kFluteLeft + kFlutePitch * (f - 1) + kFluteWidth;
+            const qreal bar = kFlutePitch - kFluteWidth;
+            QLinearGradient rod(x, 0, x + bar, 0);
+            rod.setColorAt(0.0, QColor(0, 0, 150));
+            rod.setColorAt(0.35, QColor(110, 150, 255));
+            rod.setColorAt(0.6, QColor(20, 40, 235));
+            rod.setColorAt(1.0, QColor(0, 0, 130));
+            p.fillRect(QRectF(x, top - 4, bar, height + 8), rod);
+        }
+        for (int f = 1; f <= 10; ++f) {
+            const QRectF channel(kFluteLeft + kFlutePitch * (f - 1), top, kFluteWidth, height);
+            // a dark groove just outside the channel, so it looks sunk in
+            p.setBrush(Qt::NoBrush);
+            p.setPen(QPen(QColor(0, 0, 70), 2.0));
+            // small radii: a resting ball's square ground covers the corners
+            p.drawRoundedRect(channel.adjusted(-1, -1, 1, 1), 5, 5);
+            p.setPen(Qt::NoPen);
+            p.setBrush(f <= lit ? kPurple : kDarkPurple);
+            p.drawRoundedRect(channel, 4, 4);
+        }
+        // gold rivets along the frame, one above and below every bar
+        auto rivet = [&](qreal x, qreal y) {
+            shadedBall(p, QPointF(x, y), 2.8, QColor(255, 255, 210), QColor(240, 190, 0), QColor(140, 80, 0));
+        };
+        for (int f = 0; f <= 10; ++f) {
+            const qreal x = f == 0    ? 6.5
+                            : f == 10 ? w - 10.0
+                                      : kFluteLeft + kFlutePitch * (f - 1) + kFluteWidth + 4.5;
+            rivet(x, 6.5);
+            rivet(x, h - 6);
+        }
+    });
+}
+
+// --- icons and the options window ----------------------------------------
+
+QImage icon()
+{
+    return paint(30, 30, Qt::transparent, [](QPainter& p, int, int) {
+        shadedBall(p, QPointF(14.6, 14.6), 14.0, QColor(255, 255, 215), QColor(245, 185, 15), QColor(140, 80, 0));
+        // a W split down the middle: blue on the left, red on the right
+        QLinearGradient split(14.5, 0, 15.5, 0);
+        split.setColorAt(0.0, QColor(0, 40, 235));
+        split.setColorAt(0.5, QColor(0, 40, 235));
+        split.setColorAt(0.501, QColor(225, 0, 0));
+        split.setColorAt(1.0, QColor(225, 0, 0));
+        letter(p, QPointF(14.8, 15.2), 14, QStringLiteral("W"), split, QColor(255, 255, 255), 1.6);
+    });
+}
+
+QImage aboutIcon()
+{
+    return paint(32, 32, kLightBlue, [](QPainter& p, int, int) {
+        // a keno ticket with a few spots marked, and a ball rolling off it
+        const QRectF card(2.5, 3.5, 20, 23);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(40, 40, 140, 90));
+        p.drawRoundedRect(card.translated(1, 1.3), 2.5, 2.5);
+        p.setPen(QPen(QColor(0, 0, 170), 1.0));
+        p.setBrush(QColor(255, 255, 245));
+        p.drawRoundedRect(card, 2.5, 2.5);
+        p.fillRect(QRectF(3, 4, 19, 4), QColor(200, 0, 0));
+        for (int r = 0; r < 4; ++r)
+            for (int c = 0; c < 4; ++c) {
+                const bool marked = (r == 0 && c == 2) || (r == 1 && c == 0) || (r == 2 && c == 3) ||
+                                    (r == 3 && c == 1);
+                p.setPen(QPen(QColor(120, 120, 170), 0.8));
+                p.setBrush(marked ? QColor(220, 0, 0) : QColor(255, 255, 255));
+                p.drawEllipse(QPointF(6.5 + 4.1 * c, 11.5 + 4.1 * r), 1.6, 1.6);
+            }
+        shadedBall(p, QPointF(23.5, 22.5), 7.6, QColor(255, 255, 215), QColor(245, 185, 15), QColor(140, 80, 0));
+        letter(p, QPointF(23.5, 22.8), 7.5, QStringLiteral("Z"), QColor(128, 0, 128), QColor(255, 255, 255), 1.2);
+    });
+}
+
+void note(QPainter& p, const QPointF& centre, qreal angle, const QColor& paper, const QColor& ink)
+{
+    p.save();
+    p.translate(centre);
+    p.rotate(angle);
+    const QRectF r(-21, -11.5, 42, 23);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0, 60));
+    p.drawRect(r.translated(1, 1.4));
+    QLinearGradient g(r.topLeft(), r.bottomRight());
+    g.setColorAt(0.0, paper.lighter(125));
+    g.setColorAt(1.0, paper.darker(115));
+    p.setBrush(g);
+    p.setPen(QPen(ink, 0.8));
+    p.drawRect(r);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(ink, 0.6));
+    p.drawRect(r.adjusted(2, 2, -2, -2));
+    // the portrait medallion and the corner values
+    p.setBrush(paper.lighter(140));
+    p.setPen(QPen(ink, 0.7));
+    p.drawEllipse(QPointF(0, 0), 7, 7.5);
+    p.setPen(Qt::NoPen);
+    p.setBrush(ink);
+    p.drawEllipse(QPointF(0, -1.8), 2.2, 2.4);
+    p.drawChord(QRectF(-4.2, 0.8, 8.4, 7.5), 0, 180 * 16);
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setPixelSize(6);
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(ink);
+    p.drawText(QRectF(-19, -10, 10, 7), Qt::AlignCenter, QStringLiteral("50"));
+    p.drawText(QRectF(9, 3, 10, 7), Qt::AlignCenter, QStringLiteral("50"));
+    p.restore();
+}
+
+QImage banknote()
+{
+    return paint(50, 50, Qt::transparent, [](QPainter& p, int, int) {
+        note(p, QPointF(25, 21), -16, QColor(140, 190, 130), QColor(20, 80, 40));
+        note(p, QPointF(25, 29), 8, QColor(150, 205, 140), QColor(15, 75, 35));
+    });
+}
+
+QImage fastMoney()
+{
+    return paint(100, 40, Qt::transparent, [](QPainter& p, int w, int h) {
+        plate(p, QRectF(0, 0, w, h));
+        flameText(p, QRectF(8, 3.5, w - 16, h - 8), {QStringLiteral("FAST"), QStringLiteral("MONEY")}, 20, 0.8);
+    });
+}
+
+const std::map<QString, std::function<QImage()>>& makers()
+{
+    static const std::map<QString, std::function<QImage()>> m = {
+        {"icon", icon},
+        {"abouticon", aboutIcon},
+        {"banknote", banknote},
+        {"fastmoney", fastMoney},
+        {"extraballs", [] { return oval({QStringLiteral("EXTRA"), QStringLiteral("BALLS")}, 22); }},
+        {"extraback", extraBack},
+        {"coins", [] { return oval({QStringLiteral("COINS")}, 24); }},
+        {"erase", [] { return oval({QStringLiteral("ERASE")}, 24); }},
+        {"autoselect", [] { return oval({QStringLiteral("AUTO"), QStringLiteral("SELECT")}, 22); }},
+        {"goodluck", [] { return word(200, 30, {QStringLiteral("GOOD LUCK")}, 26); }},
+        {"bet", [] { return word(60, 30, {QStringLiteral("BET")}, 26); }},
+        {"win", [] { return word(80, 30, {QStringLiteral("WIN")}, 26); }},
+        {"credit", [] { return word(110, 30, {QStringLiteral("CREDIT")}, 26); }},
+        {"luckyballs", [] { return word(92, 52, {QStringLiteral("LUCKY"), QStringLiteral("BALLS")}, 24); }},
+        {"banner", banner},
+        {"play1", [] { return wordButton(90, 30, QStringLiteral("PLAY 1")); }},
+        {"play3", [] { return wordButton(80, 30, QStringLiteral("PLAY 3")); }},
+        {"play5", [] { return wordButton(90, 30, QStringLiteral("PLAY 5")); }},
+        {"play10", [] { return wordButton(90, 30, QStringLiteral("PLAY 10")); }},
+        {"bet1", [] { return wordButton(80, 30, QStringLiteral("BET 1")); }},
+        {"bet2", [] { return wordButton(80, 30, QStringLiteral("BET 2")); }},
+        {"bet5", [] { return wordButton(80, 30, QStringLiteral("BET 5")); }},
+        {"bet10", [] { return wordButton(90, 30, QStringLiteral("BET 10")); }},
+        {"board", board},
+        {"tube", tube},
+        {"flutes1", [] { return flutes(10); }},
+        {"flutes2", [] { return flutes(1); }},
+        {"flutes3", [] { return flutes(3); }},
+        {"flutes4", [] { return flutes(5); }},
+        {"ball1", [] { return ball(QColor(255, 255, 255), QColor(242, 242, 246), QColor(140, 140, 160)); }},
+        {"ball2", flatDisc},
+        {"ball3", [] { return wildBall(QColor(255, 160, 150), QColor(225, 20, 20), QColor(110, 0, 0),
+                                       QColor(0, 40, 235), QColor(255, 255, 255)); }},
+        {"ball4", [] { return ball(QColor(255, 255, 210), QColor(255, 205, 0), QColor(215, 85, 0)); }},
+        {"ball5", [] { return burst(kPurple, QColor(255, 255, 0)); }},
+        {"ball6", [] { return ball(QColor(250, 250, 250), QColor(190, 190, 196), QColor(85, 85, 100)); }},
+        {"ball7", [] { return wildBall(QColor(160, 190, 255), QColor(20, 60, 230), QColor(0, 0, 100),
+                                       QColor(255, 140, 0), QColor(60, 20, 0)); }},
+        {"nohitwhite", [] { return burst(kPurple, QColor(255, 255, 255)); }},
+        {"nohitblack", [] { return burst(kDarkPurple, QColor(255, 255, 255)); }},
+        {"nohit", [] { return burst(kPurple, QColor(255, 255, 0)); }},
+    };
+    return m;
+}
+
+} // namespace
+
+QImage draw(const assets::Image& entry)
+{
+    const auto& m = makers();
+    const auto it = m.find(QString::fromLatin1(entry.name));
+    if (it == m.end())
+        return {};
+    return it->second();
+}
+
+} // namespace zandore::makeassets

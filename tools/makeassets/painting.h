@@ -1,0 +1,63 @@
+#pragma once
+// Drawing helpers shared by the pictures: the flame lettering, shaded
+// balls, bursts of dashes, bevelled frames and plates.
+
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QStringList>
+
+namespace zandore::makeassets {
+
+// The grounds the game's windows are painted in; a picture's margins use
+// them so that it melts into the window around it.
+inline const QColor kPurple{128, 0, 128};
+inline const QColor kDarkPurple{64, 0, 64};
+inline const QColor kLightBlue{128, 128, 255};
+
+// An image of the given size filled with `ground` (transparent if its
+// alpha is 0).
+QImage canvas(int width, int height, const QColor& ground);
+
+// A painter with every kind of antialiasing on.
+void prepare(QPainter& p);
+
+// The font of the lettering at a pixel size.
+QFont letteringFont(qreal pixelSize, bool bold = true);
+
+// Lines of text, centred one under the other, shrunk if needed to fit
+// `box`. Coordinates are those of the painter.
+QList<QPainterPath> fitText(const QRectF& box, const QStringList& lines, const QFont& font,
+                            qreal lineSpacing = 1.0);
+
+// Flame lettering: each line filled yellow at the top through orange to
+// red at the bottom, with a dark outline and a soft drop shadow.
+void flameText(QPainter& p, const QRectF& box, const QStringList& lines, qreal pixelSize,
+               qreal lineSpacing = 0.95);
+
+// A ball lit from the upper left: `light` at the highlight, `base` over most
+// of it and `dark` at the rim, with a small specular spot.
+void shadedBall(QPainter& p, const QPointF& centre, qreal radius, const QColor& light, const QColor& base,
+                const QColor& dark);
+
+// A letter filled with `fill`, outlined in `outline`, centred on `centre`
+// and `height` pixels tall.
+void letter(QPainter& p, const QPointF& centre, qreal height, const QString& text, const QBrush& fill,
+            const QColor& outline, qreal outlineWidth);
+
+// A burst: `count` short radial dashes between two radii.
+void dashRing(QPainter& p, const QPointF& centre, qreal inner, qreal outer, int count, const QColor& colour,
+              qreal width);
+
+// A band of metal-blue around a rounded shape: `outer` filled with a bevel
+// gradient and `inner` cut back out to `ground`.
+void blueRim(QPainter& p, const QPainterPath& outer, const QPainterPath& inner, const QColor& ground);
+
+// The oval push button of the main window (100 x 70), drawn into `rect`.
+void ovalButton(QPainter& p, const QRectF& rect, const QStringList& lines, qreal pixelSize);
+
+// A small rounded plate for the word buttons, with a blue rim.
+void plate(QPainter& p, const QRectF& rect);
+
+} // namespace zandore::makeassets
