@@ -51,7 +51,8 @@ struct Step {
         // toY < fromY: the ball does not move at all.
         Fall,
         // The ball that just fell comes to rest as ball `number` (its hit
-        // count) of `flute`; it stays where it fell.
+        // count) of `flute`; it stays where it fell: dropball(picture) at
+        // (x, fromY), picture 0 when it has no picture box.
         Land,
         // dropball(picture) vanishes (if picture > 0) and `burst` shows at
         // (x, fromY) for the pace, then hides again.
@@ -59,7 +60,8 @@ struct Step {
         // ball(number) of the spot column takes `image` and shows the spot
         // value `x`, then the pace's wait (Pace::None: no wait).
         SpotBall,
-        // Play `sound` (looped when `loop`).
+        // Play `sound` (looped when `loop`); `flute` is the flute the cue
+        // belongs to, 0 for none.
         Sound,
         // Wait for the pace.
         Wait,
@@ -99,8 +101,10 @@ public:
     Game(AppState& app, TableState& table, Random& rng) : a_(app), t_(table), rng_(rng) {}
 
     // A click on PLAY(flutes): preparation, checks, start, the draw and the
-    // main drop. On Started, `out` receives the steps of the drop (cleared
-    // first) and gamebusy is 1.
+    // main drop. On Started, `out` receives (cleared first) the spot column
+    // as SpotBall steps, then the steps of the drop, and gamebusy is 1. A
+    // refused click leaves `out` untouched and the window draws the spot
+    // column itself. `flutes` outside 1..10 is taken as the nearest of them.
     PlayResult play(int flutes, Script& out);
 
     // The end of the main draw: clears the unplayed flutes' hits and pays the

@@ -68,7 +68,8 @@ bool payflutes(TableState& t, AppState& a)
     if (!r)
         return false;
     const int S = t.spotcount;
-    const int L = t.line;
+    // The line comes with the row: a stale `line` must not move the prizes.
+    const int L = r->line;
     const int32_t bet = t.betsize;
     bool extra = false;
     for (int f = 1; f <= kFlutes; ++f) {
