@@ -1,0 +1,469 @@
+#include "players/optionswindow.h"
+
+#include "presentation/imagelists.h"
+#include "presentation/twips.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QDir>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <limits>
+
+namespace zandore {
+namespace {
+
+const QString kMessageTitle = QStringLiteral("Slot_Zandore");
+const QString kTitlePrefix = QStringLiteral("Current Player       ");
+const QString kSpeedPrefix = QStringLiteral("Current Speed =   ");
+
+// The prefixes of lblcurrentplayer differ only in their run of blanks, and
+// each moment of the window has its own.
+const QString kPlayerOpening = QStringLiteral("Current Player    ");
+const QString kPlayerSelected = QStringLiteral("Current Player   ");
+const QString kPlayerNamed = QStringLiteral("Current Player  ");
+const QString kPlayerDeleted = QStringLiteral("Current Player   ");
+
+QFont comic(double points, bool bold = false)
+{
+    QFont f(QStringLiteral("Comic Sans MS"));
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    return f;
+}
+
+QFont sansSerif()
+{
+    QFont f(QStringLiteral("MS Sans Serif"));
+    f.setPointSizeF(8.25);
+    return f;
+}
+
+QLabel* makeLabel(QWidget* parent, const char* name, const QRect& r)
+{
+    auto* l = new QLabel(parent);
+    l->setObjectName(QLatin1String(name));
+    l->setGeometry(r);
+    // Names are shown as typed: a name that looks like markup must stay text.
+    l->setTextFormat(Qt::PlainText);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return l;
+}
+
+void colour(QLabel* l, const QColor& text, const QColor& back = {})
+{
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, text);
+    if (back.isValid()) {
+        p.setColor(QPalette::Window, back);
+        l->setAutoFillBackground(true);
+    }
+    l->setPalette(p);
+}
+
+// The widget's design font, shrunk just enough for `text` to fit `room`
+// pixels: captions keep their exact runs of blanks and a name can be long,
+// while fonts differ in how wide they set them. Never grows past the design.
+QFont fitted(QWidget* w, const QString& text, int room)
+{
+    const QVariant design = w->property("designFont");
+    QFont f = design.isValid() ? design.value<QFont>() : w->font();
+    if (!design.isValid())
+        w->setProperty("designFont", f);
+    while (QFontMetrics(f).horizontalAdvance(text) > room && f.pointSizeF() > 6.0)
+        f.setPointSizeF(f.pointSizeF() - 0.25);
+    return f;
+}
+
+void setFitted(QLabel* l, const QString& text)
+{
+    l->setFont(fitted(l, text, l->contentsRect().width() - 2 * l->margin() - 1));
+    l->setText(text);
+}
+
+void setFitted(Option3D* b, const QString& text)
+{
+    // Room beside the round mark the button paints at its left.
+    b->setFont(fitted(b, text, b->width() - 22));
+    b->setText(text);
+}
+
+void setFitted(Command3D* b, const QString& text)
+{
+    b->setFont(fitted(b, text, b->width() - 8));
+    b->setText(text);
+}
+
+void singleBorder(QLabel* l)
+{
+    l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    l->setLineWidth(1);
+}
+
+} // namespace
+
+OptionsWindow::OptionsWindow(AppState& app, RecordStore& store, MessageBoxes& messages, OptionsHost& host,
+                             const QIcon& icon, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowCloseButtonHint)
+    , app_(app)
+    , store_(store)
+    , messages_(messages)
+    , host_(host)
+{
+    setObjectName(QStringLiteral("frmzandoreoptions"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Zandore Options"));
+    setWindowIcon(!icon.isNull() || !parent ? icon : parent->windowIcon());
+    setFont(sansSerif());
+    move(twipPoint(930, 1305));
+    setFixedSize(twipSize(7845, 4530));
+    build();
+}
+
+OptionsWindow::~OptionsWindow() = default;
+
+void OptionsWindow::build()
+{
+    framemain_ = new Frame3D(this);
+    framemain_->setObjectName(QStringLiteral("Framemain"));
+    framemain_->setGeometry(twipRect(0, 120, 7815, 4335));
+    framemain_->setFont(comic(8.25));
+    framemain_->setCaption(QStringLiteral("Zandore Options"));
+    QWidget* f = framemain_;
+
+    lblplayername_ = makeLabel(f, "lblplayername", twipRect(240, 360, 3975, 255));
+    setFitted(lblplayername_, QStringLiteral("Input Player Name                                        Then Enter"));
+
+    player1_ = new QLineEdit(f);
+    player1_->setObjectName(QStringLiteral("player1"));
+    player1_->setGeometry(twipRect(1750, 240, 1455, 375));
+    player1_->setMaxLength(32767);
+    player1_->installEventFilter(this);
+
+    lblcurrentplayer_ = makeLabel(f, "lblcurrentplayer", twipRect(100, 720, 3375, 300));
+    singleBorder(lblcurrentplayer_);
+    // Red on the colour of title-bar text, which is white on the desktops the
+    // game was made for.
+    colour(lblcurrentplayer_, Qt::red, Qt::white);
+
+    machines_ = new QButtonGroup(this);
+    machines_->setExclusive(true);
+    const std::array<QLabel**, 6> stats{&lblgames_, &lblwager_, &lbltotalwon_, &lblwinlose_, &lblreturned_, &lblinvested_};
+    const std::array<const char*, 6> statNames{"lblgames", "lblwager", "lbltotalwon", "lblwinlose", "lblreturned", "lblinvested"};
+    for (int n = 1; n <= kPlayerSlots; ++n) {
+        const int y = 1200 + 360 * (n - 1);
+        auto* b = new Option3D(f);
+        b->setObjectName(QStringLiteral("machine(%1)").arg(n));
+        b->setGeometry(twipRect(100, y, 1500, 300));
+        b->setFont(sansSerif());
+        machines_->addButton(b, n);
+        machine_[std::size_t(n)] = b;
+
+        const std::size_t k = std::size_t(n - 1);
+        QLabel* l = makeLabel(f, statNames[k], twipRect(2000, y, n == 1 ? 2505 : 2500, 300));
+        singleBorder(l);
+        l->setFont(comic(8.25));
+        colour(l, QColor(0, 0, 192), Qt::white);
+        *stats[k] = l;
+    }
+    // Only the button that becomes selected acts; the one losing the
+    // selection stays quiet. Selecting from code goes the same way.
+    connect(machines_, &QButtonGroup::idToggled, this, [this](int id, bool on) {
+        if (on)
+            slotSelected(id);
+    });
+
+    framespeed_ = new Frame3D(f);
+    framespeed_->setObjectName(QStringLiteral("Framespeed"));
+    framespeed_->setGeometry(twipRect(4620, 240, 3075, 1575));
+    framespeed_->setFont(comic(9.75, true));
+    framespeed_->setCaptionColor(Qt::blue);
+    framespeed_->setCaption(QStringLiteral("Reel Speed"));
+
+    speeds_ = new QButtonGroup(this);
+    speeds_->setExclusive(true);
+    for (int i = 0; i < int(kReelSpeeds.size()); ++i) {
+        auto* b = new Option3D(framespeed_);
+        b->setObjectName(QStringLiteral("setspeed(%1)").arg(i));
+        b->setGeometry(twipRect(120 + 600 * i, 360, 375, 300));
+        speeds_->addButton(b, i);
+        setspeed_[std::size_t(i)] = b;
+    }
+    connect(speeds_, &QButtonGroup::idToggled, this, [this](int id, bool on) {
+        if (on)
+            speedChosen(id);
+    });
+
+    fastslow_ = makeLabel(framespeed_, "fastslow", twipRect(120, 720, 2895, 255));
+    fastslow_->setFont(comic(8.25));
+    setFitted(fastslow_, QStringLiteral("<<<Faster                              Slower>>>"));
+
+    speedlab_ = makeLabel(framespeed_, "speedlab", twipRect(120, 960, 2535, 375));
+    speedlab_->setFont(comic(8.25));
+    colour(speedlab_, Qt::blue);
+
+    picture1_ = new PictureBox(f);
+    picture1_->setObjectName(QStringLiteral("Picture1"));
+    picture1_->setAutoSize(false);
+    picture1_->setGeometry(twipRect(4740, 2040, 750, 750));
+    picture1_->setPicture(artwork(QStringLiteral("banknote")));
+
+    quickmoney_ = new Command3D(f);
+    quickmoney_->setObjectName(QStringLiteral("quickmoney"));
+    quickmoney_->setGeometry(twipRect(5580, 2100, 1755, 675));
+    quickmoney_->setPicture(artwork(QStringLiteral("fastmoney")));
+    connect(quickmoney_, &QAbstractButton::clicked, this, &OptionsWindow::quickCredit);
+
+    btndeletedetails_ = new Command3D(f);
+    btndeletedetails_->setObjectName(QStringLiteral("Btndeletedetails"));
+    btndeletedetails_->setGeometry(twipRect(120, 3600, 4335, 375));
+    btndeletedetails_->setFont(comic(8.25));
+    connect(btndeletedetails_, &QAbstractButton::clicked, this, &OptionsWindow::deleteDetails);
+
+    btnokplayer_ = new Command3D(f);
+    btnokplayer_->setObjectName(QStringLiteral("btnokplayer"));
+    btnokplayer_->setGeometry(twipRect(4620, 3600, 2895, 375));
+    btnokplayer_->setFont(comic(8.25));
+    btnokplayer_->setText(QStringLiteral("O.K. Close and save changes"));
+    connect(btnokplayer_, &QAbstractButton::clicked, this, &OptionsWindow::okClicked);
+
+    // The text box sits in the gap of blanks of its label, so it must be on top.
+    player1_->raise();
+}
+
+Option3D* OptionsWindow::machine(int n) const
+{
+    return n >= 1 && n <= kPlayerSlots ? machine_[std::size_t(n)] : nullptr;
+}
+
+Option3D* OptionsWindow::setspeed(int i) const
+{
+    return i >= 0 && i < int(setspeed_.size()) ? setspeed_[std::size_t(i)] : nullptr;
+}
+
+// ------------------------------------------------------------------ helpers
+
+QString OptionsWindow::upperName() const
+{
+    return QString::fromStdString(app_.currentplayer).toUpper();
+}
+
+void OptionsWindow::setCurrentPlayer(const QString& prefix)
+{
+    setFitted(lblcurrentplayer_, prefix + upperName());
+}
+
+void OptionsWindow::setDeleteCaption()
+{
+    setFitted(btndeletedetails_, QStringLiteral("Delete Currentplayer  (") + QString::fromStdString(app_.currentplayer)
+                                     + QStringLiteral(") Details"));
+}
+
+void OptionsWindow::setStats(StatsText kind)
+{
+    struct Row {
+        QLabel* label;
+        QString opening;
+        QString selection;
+        QString value;
+    };
+    const std::optional<qint64> returned = returnedtoplayer(app_);
+    const Row rows[] = {
+        {lblgames_, QStringLiteral("Games Played      "), QStringLiteral("Games Played          "),
+         QStringLiteral("Games Played            ") + QString::number(app_.games)},
+        {lblwager_, QStringLiteral("Total Wagered     "), QStringLiteral("Total Wagered         "),
+         QStringLiteral("Total Wagered           ") + QString::number(app_.wager)},
+        {lbltotalwon_, QStringLiteral("Total Won      "), QStringLiteral("Total Won          "),
+         QStringLiteral("Total Won                   ") + QString::number(app_.total)},
+        {lblwinlose_, QStringLiteral("Winning/Losing     "), QStringLiteral("Winning/Losing      "),
+         QStringLiteral("Winning/Losing           ") + QString::number(winninglosing(app_))},
+        {lblreturned_, QStringLiteral("Returned To Player     "), QStringLiteral("Returned To Player "),
+         QStringLiteral("Returned To Player     % ") + (returned ? QString::number(*returned) : QString())},
+        {lblinvested_, QStringLiteral("Total Invested      "), QStringLiteral("Total Invested     "),
+         QStringLiteral("Total Invested             ") + QString::number(app_.amountinvested)},
+    };
+    for (const Row& r : rows)
+        setFitted(r.label, kind == StatsText::Opening ? r.opening : kind == StatsText::SlotSelection ? r.selection : r.value);
+}
+
+void OptionsWindow::selectSpeedOf(int16_t reelspeed)
+{
+    for (std::size_t i = 0; i < kReelSpeeds.size(); ++i)
+        if (kReelSpeeds[i] == reelspeed)
+            setspeed_[i]->setChecked(true);
+}
+
+void OptionsWindow::tell(const QString& text)
+{
+    messages_.show(this, text, MessageIcon::Information, kMessageTitle);
+}
+
+bool OptionsWindow::save()
+{
+    if (store_.saverecord(app_)) {
+        warnedSaveFailed_ = false;
+        return true;
+    }
+    if (!warnedSaveFailed_) {
+        warnedSaveFailed_ = true;
+        messages_.show(this,
+                       QStringLiteral("The player records could not be saved to\r%1\r%2\r"
+                                      "The game goes on, but what was not saved is lost when it ends.")
+                           .arg(QDir::toNativeSeparators(store_.fileName()), store_.saveError()),
+                       MessageIcon::Warning, kMessageTitle);
+    }
+    return false;
+}
+
+// ----------------------------------------------------------------- handlers
+
+void OptionsWindow::open()
+{
+    show();
+    // Store the play since the last visit before anything is read back.
+    const bool saved = save();
+    setDeleteCaption();
+    for (int n = 1; n <= kPlayerSlots; ++n) {
+        const QString name = store_.readslotname(n);
+        setFitted(machine_[std::size_t(n)], name.isEmpty() ? QStringLiteral("Vacant") : name.toUpper());
+    }
+    // Selecting the active slot reloads the record just stored; when that
+    // store failed, the reload would bring back an older record and silently
+    // throw away the credit in play, so the record in memory is kept.
+    keepRecord_ = !saved;
+    if (Option3D* active = machine(slotNumber(app_.playerslot)))
+        active->setChecked(true);
+    keepRecord_ = false;
+    selectSpeedOf(app_.reelspeed);
+    setCurrentPlayer(kPlayerOpening);
+    setStats(app_.games == 0 ? StatsText::Opening : StatsText::Values);
+}
+
+void OptionsWindow::slotSelected(int n)
+{
+    app_.playerslot = std::to_string(n);
+    if (!keepRecord_) {
+        // Every read that fails is a failing step, and each sets the speed to
+        // 1; the speed is read first, so one failure anywhere leaves it at 1.
+        if (store_.loadrecord(app_, n) > 0)
+            app_.reelspeed = 1;
+    }
+    player1_->setFocus();
+    // Pending window events are not pumped here: they run after this handler.
+    setCurrentPlayer(kPlayerSelected);
+    host_.showCredit(QString::number(app_.bank));
+    host_.setTitle(kTitlePrefix + upperName());
+    setFitted(machine_[std::size_t(n)], app_.currentplayer.empty() ? QStringLiteral("Vacant") : upperName());
+    setDeleteCaption();
+    if (app_.games == 0) {
+        setCurrentPlayer(kPlayerOpening);
+        setStats(StatsText::SlotSelection);
+    } else {
+        setCurrentPlayer(kPlayerSelected);
+        setStats(StatsText::Values);
+    }
+    selectSpeedOf(app_.reelspeed);
+}
+
+void OptionsWindow::nameEntered()
+{
+    const QString typed = player1_->text();
+    // Characters as a player counts them, not UTF-16 units.
+    const qsizetype length = typed.toUcs4().size();
+    if (length == 0 || length > kMaxNameLength) {
+        tell(length == 0 ? QStringLiteral("Nothing Entered") : QStringLiteral("Name Too Long"));
+        player1_->clear();
+        setCurrentPlayer(kPlayerNamed);
+        return;
+    }
+    app_.currentplayer = typed.toStdString();
+    player1_->clear();
+    setCurrentPlayer(kPlayerNamed);
+    host_.showCredit(QString::number(app_.bank));
+    host_.setTitle(kTitlePrefix + upperName());
+    if (Option3D* active = machine(slotNumber(app_.playerslot)))
+        setFitted(active, upperName());
+    save();
+    setDeleteCaption();
+}
+
+void OptionsWindow::deleteDetails()
+{
+    app_.amountinvested = app_.wager = app_.total = app_.bank = app_.games = 0;
+    save();
+    setCurrentPlayer(kPlayerDeleted);
+    setStats(StatsText::Values);
+    // Nothing is returned of nothing wagered: the caption ends at "% ".
+    setFitted(lblreturned_, QStringLiteral("Returned To Player     % "));
+    host_.showCredit(QString());
+}
+
+void OptionsWindow::quickCredit()
+{
+    // Worked out wide, so a credit near the top of its range is refused
+    // rather than wrapped.
+    const qint64 raised = qint64(app_.bank) + kQuickCredit;
+    if (raised > kQuickCreditLimit) {
+        tell(QStringLiteral("Sorry... You've reached the limit, \rPlease lose some more first\r(Shouldn't take long !!!)"));
+        return;
+    }
+    app_.bank = int32_t(raised);
+    if (app_.amountinvested <= std::numeric_limits<int32_t>::max() - kQuickCredit)
+        app_.amountinvested += kQuickCredit;
+    host_.showCredit(QString::number(app_.bank));
+}
+
+void OptionsWindow::speedChosen(int i)
+{
+    app_.reelspeed = kReelSpeeds[std::size_t(i)];
+    setFitted(speedlab_, kSpeedPrefix + QString::number(i + 1));
+}
+
+void OptionsWindow::okClicked()
+{
+    save();
+    player1_->clear();
+    host_.enableAndShow();
+    if (app_.reelspeed == 0)
+        app_.reelspeed = 1;
+    close();
+}
+
+void OptionsWindow::closing()
+{
+    host_.enable();
+    if (app_.reelspeed == 0)
+        app_.reelspeed = 1;
+    save();
+    player1_->clear();
+    host_.enableAndShow();
+    if (app_.reelspeed == 0)
+        app_.reelspeed = 1;
+}
+
+void OptionsWindow::closeEvent(QCloseEvent* e)
+{
+    // Closing is never refused, and its steps run once however it comes about.
+    if (!closed_) {
+        closed_ = true;
+        closing();
+    }
+    e->accept();
+}
+
+bool OptionsWindow::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == player1_ && e->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            nameEntered();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, e);
+}
+
+} // namespace zandore

@@ -1,0 +1,119 @@
+#pragma once
+// The options window: choose one of six player slots, name its player, see
+// and clear the statistics, take a quick credit and set the ball-drop speed.
+// It is the only writer of the player records. Controls carry their layout
+// names as objectName ("machine(3)", "setspeed(0)", "lblgames", "player1").
+
+#include "engine/gamestate.h"
+#include "players/recordstore.h"
+#include "presentation/messages.h"
+#include "presentation/widgets.h"
+
+#include <QIcon>
+#include <QWidget>
+#include <array>
+
+class QButtonGroup;
+class QLabel;
+class QLineEdit;
+
+namespace zandore {
+
+// What the options window changes in the main window while it is open.
+class OptionsHost {
+public:
+    virtual ~OptionsHost() = default;
+    // The main window's title, already composed ("Current Player       NAME").
+    virtual void setTitle(const QString& title) = 0;
+    // The caption of the main window's `credit` panel.
+    virtual void showCredit(const QString& caption) = 0;
+    // Enables the main window.
+    virtual void enable() = 0;
+    // Enables the main window and brings it to the front.
+    virtual void enableAndShow() = 0;
+};
+
+// The speed buttons' values of `reelspeed`, fastest first.
+inline constexpr std::array<int16_t, 5> kReelSpeeds{60, 30, 10, 4, 2};
+inline constexpr int32_t kQuickCredit = 500;
+inline constexpr int32_t kQuickCreditLimit = 5000;
+inline constexpr int kMaxNameLength = 12;
+
+class OptionsWindow : public QWidget {
+    Q_OBJECT
+public:
+    // `icon` is the main window's icon; when null, the parent's is taken.
+    // A window whose parent is disabled is disabled with it, so while the main
+    // window is disabled by setEnabled(false) it must not be the parent.
+    // The window deletes itself when closed.
+    OptionsWindow(AppState& app, RecordStore& store, MessageBoxes& messages, OptionsHost& host,
+                  const QIcon& icon = {}, QWidget* parent = nullptr);
+    ~OptionsWindow() override;
+
+    // Shows the window and fills it from the records (the window's load).
+    void open();
+
+    Option3D* machine(int n) const;   // n = 1..6; null outside
+    Option3D* setspeed(int i) const;  // i = 0..4; null outside
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    // Which of the three sets of statistics captions to show.
+    enum class StatsText { Opening, SlotSelection, Values };
+
+    void build();
+    void slotSelected(int n);
+    void nameEntered();
+    void deleteDetails();
+    void quickCredit();
+    void speedChosen(int i);
+    void okClicked();
+    void closing();
+
+    bool save();
+    QString upperName() const;
+    void setCurrentPlayer(const QString& prefix);
+    void setDeleteCaption();
+    void setStats(StatsText kind);
+    void selectSpeedOf(int16_t reelspeed);
+    void tell(const QString& text);
+
+    AppState& app_;
+    RecordStore& store_;
+    MessageBoxes& messages_;
+    OptionsHost& host_;
+
+    // While set, a slot selection keeps the record in memory instead of
+    // reloading it: the opening save failed, so the stored copy is stale.
+    bool keepRecord_ = false;
+    // One warning per run of failing saves, not one per save.
+    bool warnedSaveFailed_ = false;
+    bool closed_ = false;
+
+    Frame3D* framemain_ = nullptr;
+    Frame3D* framespeed_ = nullptr;
+    QLabel* lblplayername_ = nullptr;
+    QLineEdit* player1_ = nullptr;
+    QLabel* lblcurrentplayer_ = nullptr;
+    std::array<Option3D*, kPlayerSlots + 1> machine_{};
+    std::array<Option3D*, 5> setspeed_{};
+    QButtonGroup* machines_ = nullptr;
+    QButtonGroup* speeds_ = nullptr;
+    QLabel* lblgames_ = nullptr;
+    QLabel* lblwager_ = nullptr;
+    QLabel* lbltotalwon_ = nullptr;
+    QLabel* lblwinlose_ = nullptr;
+    QLabel* lblreturned_ = nullptr;
+    QLabel* lblinvested_ = nullptr;
+    QLabel* fastslow_ = nullptr;
+    QLabel* speedlab_ = nullptr;
+    PictureBox* picture1_ = nullptr;
+    Command3D* quickmoney_ = nullptr;
+    Command3D* btndeletedetails_ = nullptr;
+    Command3D* btnokplayer_ = nullptr;
+};
+
+} // namespace zandore

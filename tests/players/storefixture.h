@@ -1,0 +1,93 @@
+#pragma once
+// A private settings folder for the player records, and ways to put bytes in
+// the records file and read its text back exactly as stored.
+
+#include "players/recordstore.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+namespace zandore::test {
+
+class StoreFixture {
+public:
+    // Must run before anything in the process opens the settings store: the
+    // store's folder is fixed at first use.
+    bool start()
+    {
+        dir_ = std::make_unique<QTemporaryDir>();
+        if (!dir_->isValid())
+            return false;
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir_->path()));
+        return RecordStore().fileName() == expectedFile();
+    }
+
+    QString expectedFile() const { return dir_->path() + QStringLiteral("/Zandor/Zandor.ini"); }
+    QString folder() const { return dir_->path() + QStringLiteral("/Zandor"); }
+
+    // Back to an empty store: no file, nothing set aside.
+    void clear()
+    {
+        QDir(folder()).removeRecursively();
+        QDir().mkpath(folder());
+    }
+
+    // The settings reader notices a rewritten file by its size and time; give
+    // every file a time of its own so two texts of equal length never look
+    // like the same file.
+    void write(const QByteArray& bytes)
+    {
+        QFile f(expectedFile());
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+        f.close();
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.setFileTime(QDateTime::fromSecsSinceEpoch(1'000'000'000 + 60 * ++stamp_), QFileDevice::FileModificationTime));
+    }
+
+    void writeRecord(int slot, const QList<QPair<QString, QString>>& keys)
+    {
+        QByteArray text = "[" + RecordStore::section(slot).toUtf8() + "]\n";
+        for (const auto& [key, value] : keys)
+            text += key.toUtf8() + "=" + value.toUtf8() + "\n";
+        write(text);
+    }
+
+    QByteArray bytes() const
+    {
+        QFile f(expectedFile());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    // The text stored for a key, read from the file itself, not through the
+    // settings reader. Empty QString (null) when there is no such line.
+    QString raw(int slot, const QString& key) const
+    {
+        const QString text = QString::fromUtf8(bytes());
+        QString section;
+        for (const QString& line : text.split(QLatin1Char('\n'))) {
+            if (line.startsWith(QLatin1Char('[')))
+                section = line.mid(1, line.size() - 2);
+            else if (section == RecordStore::section(slot) && line.startsWith(key + QLatin1Char('=')))
+                return line.mid(key.size() + 1);
+        }
+        return {};
+    }
+
+    QStringList setAsideFiles() const
+    {
+        return QDir(folder()).entryList({QStringLiteral("Zandor.ini.unreadable-*")}, QDir::Files, QDir::Name);
+    }
+
+private:
+    std::unique_ptr<QTemporaryDir> dir_;
+    int stamp_ = 0;
+};
+
+} // namespace zandore::test

@@ -1,0 +1,545 @@
+// The options window: its layout, what it shows on opening and on slot
+// selection, name entry, quick credit, delete, speed, O.K. and closing, and
+// what it tells the player when the records cannot be saved.
+
+#include "fakehost.h"
+#include "players/optionswindow.h"
+#include "storefixture.h"
+#include "presentation/twips.h"
+#include "tests/fakes/fakes.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+#include <limits>
+
+using namespace zandore;
+using namespace zandore::test;
+
+namespace {
+
+QString blanks(int n) { return QString(n, QLatin1Char(' ')); }
+
+QString playerTitle(const QString& upper) { return QStringLiteral("Current Player") + blanks(7) + upper; }
+
+// A whole stored record, as the game writes it.
+QList<QPair<QString, QString>> fullRecord(const QString& speed, const QString& invested, const QString& wager,
+                                          const QString& total, const QString& bank, const QString& games,
+                                          const QString& name)
+{
+    return {{"reelspeed", speed}, {"amountinvested", invested}, {"wager", wager}, {"total", total},
+            {"bank", bank},       {"games", games},             {"currentplayer", name}};
+}
+
+} // namespace
+
+class TestOptionsWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QVERIFY(store_.start()); }
+    void init();
+    void cleanup();
+
+    void layout_data();
+    void layout();
+    void windowAndFixedTexts();
+    void openingFirstRun();
+    void openingStoredPlayer();
+    void slotSelection();
+    void storedRecordOnSelection_data();
+    void storedRecordOnSelection();
+    void nameEntry_data();
+    void nameEntry();
+    void quickCredit_data();
+    void quickCredit();
+    void switchingSlotsKeepsOnlyWhatWasSaved();
+    void deleteDetails();
+    void speedChoice();
+    void okSavesTwiceAndCloses();
+    void closeBoxClosesOnce();
+    void failedSaveWarnsOnceAndKeepsValues();
+
+private:
+    // The state start-up leaves: slot 1 read, speed raised to 1.
+    void startUp();
+    void openWindow();
+    QString text(const char* label) const { return window_->findChild<QLabel*>(QLatin1String(label))->text(); }
+    QLineEdit* player1() const { return window_->findChild<QLineEdit*>(QStringLiteral("player1")); }
+    Command3D* button(const char* name) const { return window_->findChild<Command3D*>(QLatin1String(name)); }
+    QString stored(int slot, const char* key) const { return store_.raw(slot, QLatin1String(key)); }
+    QStringList stats() const;
+    int checkedSpeed() const;
+
+    StoreFixture store_;
+    AppState app_;
+    std::unique_ptr<RecordingStore> records_;
+    FakeMessages messages_;
+    FakeHost host_;
+    QPointer<OptionsWindow> window_;
+};
+
+void TestOptionsWindow::init()
+{
+    store_.clear();
+    app_ = AppState{};
+    records_ = std::make_unique<RecordingStore>();
+    messages_ = FakeMessages{};
+    host_ = FakeHost{};
+}
+
+void TestOptionsWindow::cleanup()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    delete window_.data();
+}
+
+void TestOptionsWindow::startUp()
+{
+    app_.playerslot = "1";
+    records_->readrecord(app_, 1);
+    if (app_.reelspeed < 1)
+        app_.reelspeed = 1;
+}
+
+void TestOptionsWindow::openWindow()
+{
+    window_ = new OptionsWindow(app_, *records_, messages_, host_, QIcon());
+    window_->open();
+}
+
+QStringList TestOptionsWindow::stats() const
+{
+    return {text("lblgames"), text("lblwager"), text("lbltotalwon"), text("lblwinlose"), text("lblreturned"),
+            text("lblinvested")};
+}
+
+int TestOptionsWindow::checkedSpeed() const
+{
+    for (int i = 0; i < 5; ++i)
+        if (window_->setspeed(i)->isChecked())
+            return i;
+    return -1;
+}
+
+void TestOptionsWindow::layout_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("container");
+    QTest::addColumn<QRect>("twips");
+
+    QTest::newRow("Framemain") << "Framemain" << "frmzandoreoptions" << QRect(0, 120, 7815, 4335);
+    QTest::newRow("lblplayername") << "lblplayername" << "Framemain" << QRect(240, 360, 3975, 255);
+    QTest::newRow("player1") << "player1" << "Framemain" << QRect(1750, 240, 1455, 375);
+    QTest::newRow("lblcurrentplayer") << "lblcurrentplayer" << "Framemain" << QRect(100, 720, 3375, 300);
+    QTest::newRow("machine(1)") << "machine(1)" << "Framemain" << QRect(100, 1200, 1500, 300);
+    QTest::newRow("machine(6)") << "machine(6)" << "Framemain" << QRect(100, 3000, 1500, 300);
+    QTest::newRow("lblgames") << "lblgames" << "Framemain" << QRect(2000, 1200, 2505, 300);
+    QTest::newRow("lblwager") << "lblwager" << "Framemain" << QRect(2000, 1560, 2500, 300);
+    QTest::newRow("lbltotalwon") << "lbltotalwon" << "Framemain" << QRect(2000, 1920, 2500, 300);
+    QTest::newRow("lblwinlose") << "lblwinlose" << "Framemain" << QRect(2000, 2280, 2500, 300);
+    QTest::newRow("lblreturned") << "lblreturned" << "Framemain" << QRect(2000, 2640, 2500, 300);
+    QTest::newRow("lblinvested") << "lblinvested" << "Framemain" << QRect(2000, 3000, 2500, 300);
+    QTest::newRow("Framespeed") << "Framespeed" << "Framemain" << QRect(4620, 240, 3075, 1575);
+    QTest::newRow("setspeed(0)") << "setspeed(0)" << "Framespeed" << QRect(120, 360, 375, 300);
+    QTest::newRow("setspeed(4)") << "setspeed(4)" << "Framespeed" << QRect(2520, 360, 375, 300);
+    QTest::newRow("fastslow") << "fastslow" << "Framespeed" << QRect(120, 720, 2895, 255);
+    QTest::newRow("speedlab") << "speedlab" << "Framespeed" << QRect(120, 960, 2535, 375);
+    QTest::newRow("Picture1") << "Picture1" << "Framemain" << QRect(4740, 2040, 750, 750);
+    QTest::newRow("quickmoney") << "quickmoney" << "Framemain" << QRect(5580, 2100, 1755, 675);
+    QTest::newRow("Btndeletedetails") << "Btndeletedetails" << "Framemain" << QRect(120, 3600, 4335, 375);
+    QTest::newRow("btnokplayer") << "btnokplayer" << "Framemain" << QRect(4620, 3600, 2895, 375);
+}
+
+void TestOptionsWindow::layout()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, container);
+    QFETCH(QRect, twips);
+    startUp();
+    openWindow();
+    auto* w = window_->findChild<QWidget*>(name);
+    QVERIFY(w);
+    QCOMPARE(w->parentWidget()->objectName(), container);
+    QCOMPARE(w->geometry(), twipRect(twips.x(), twips.y(), twips.width(), twips.height()));
+}
+
+void TestOptionsWindow::windowAndFixedTexts()
+{
+    startUp();
+    QPixmap mark(16, 16);
+    mark.fill(Qt::red);
+    window_ = new OptionsWindow(app_, *records_, messages_, host_, QIcon(mark));
+    window_->open();
+    QCOMPARE(window_->objectName(), QString("frmzandoreoptions"));
+    QCOMPARE(window_->windowTitle(), QString("Zandore Options"));
+    QVERIFY(!window_->windowIcon().isNull());
+    QCOMPARE(window_->pos(), twipPoint(930, 1305));
+    QCOMPARE(window_->size(), twipSize(7845, 4530));
+    QVERIFY(!(window_->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QVERIFY(window_->testAttribute(Qt::WA_DeleteOnClose));
+    QCOMPARE(window_->findChild<Frame3D*>("Framemain")->caption(), QString("Zandore Options"));
+    QCOMPARE(window_->findChild<Frame3D*>("Framespeed")->caption(), QString("Reel Speed"));
+    QCOMPARE(text("lblplayername"), QStringLiteral("Input Player Name") + blanks(40) + QStringLiteral("Then Enter"));
+    QCOMPARE(text("fastslow"), QStringLiteral("<<<Faster") + blanks(30) + QStringLiteral("Slower>>>"));
+    QCOMPARE(button("btnokplayer")->text(), QString("O.K. Close and save changes"));
+    QVERIFY(button("quickmoney")->text().isEmpty());
+}
+
+void TestOptionsWindow::openingFirstRun()
+{
+    startUp();
+    openWindow();
+    QVERIFY(window_->isVisible());
+    for (int n = 1; n <= kPlayerSlots; ++n)
+        QCOMPARE(window_->machine(n)->text(), QString("Vacant"));
+    QVERIFY(window_->machine(1)->isChecked());
+    QCOMPARE(checkedSpeed(), -1);
+    QCOMPARE(text("speedlab"), QString());
+    // The opening texts, although the opening ran a slot selection.
+    QCOMPARE(stats(), QStringList({"Games Played" + blanks(6), "Total Wagered" + blanks(5), "Total Won" + blanks(6),
+                                   "Winning/Losing" + blanks(5), "Returned To Player" + blanks(5),
+                                   "Total Invested" + blanks(6)}));
+    QCOMPARE(text("lblcurrentplayer"), "Current Player" + blanks(4));
+    QCOMPARE(button("Btndeletedetails")->text(), QString("Delete Currentplayer  () Details"));
+    QCOMPARE(host_.title, playerTitle(QString()));
+    QCOMPARE(host_.credit, QString("0"));
+    // The opening stored the record of the active slot.
+    QCOMPARE(stored(1, "reelspeed"), QString("1"));
+    QCOMPARE(stored(1, "bank"), QString("0"));
+}
+
+void TestOptionsWindow::openingStoredPlayer()
+{
+    store_.write("[player1]\nreelspeed=4\namountinvested=200\nwager=100\ntotal=29\nbank=120\ngames=4\ncurrentplayer=Anna\n"
+                 "[player5]\ncurrentplayer=zoë\n");
+    startUp();
+    app_.bank = 130; // won since start-up: the opening must store it, not lose it
+    openWindow();
+
+    QCOMPARE(stored(1, "bank"), QString("130"));
+    QCOMPARE(app_.bank, 130);
+    QCOMPARE(window_->machine(1)->text(), QString("ANNA"));
+    QCOMPARE(window_->machine(5)->text(), QString::fromUtf8("ZOË"));
+    QCOMPARE(window_->machine(2)->text(), QString("Vacant"));
+    QCOMPARE(stats(), QStringList({"Games Played" + blanks(12) + "4", "Total Wagered" + blanks(11) + "100",
+                                   "Total Won" + blanks(19) + "29", "Winning/Losing" + blanks(11) + "-70",
+                                   "Returned To Player" + blanks(5) + "% 28", "Total Invested" + blanks(13) + "200"}));
+    QCOMPARE(text("lblcurrentplayer"), "Current Player" + blanks(4) + "ANNA");
+    QCOMPARE(checkedSpeed(), 3);
+    QCOMPARE(text("speedlab"), "Current Speed =" + blanks(3) + "4");
+    QCOMPARE(button("Btndeletedetails")->text(), QString("Delete Currentplayer  (Anna) Details"));
+    QCOMPARE(host_.title, playerTitle("ANNA"));
+    QCOMPARE(host_.credit, QString("130"));
+}
+
+void TestOptionsWindow::slotSelection()
+{
+    store_.write("[player1]\nreelspeed=4\namountinvested=0\nwager=10\ntotal=5\nbank=7\ngames=2\ncurrentplayer=Anna\n"
+                 "[player2]\nreelspeed=60\namountinvested=50\nwager=0\ntotal=0\nbank=50\ngames=0\ncurrentplayer=Bo\n");
+    startUp();
+    openWindow();
+    QCOMPARE(checkedSpeed(), 3);
+
+    window_->machine(2)->click();
+    QCOMPARE(app_.playerslot, std::string("2"));
+    QVERIFY(!window_->machine(1)->isChecked());
+    QCOMPARE(text("lblcurrentplayer"), "Current Player" + blanks(4) + "BO");
+    QCOMPARE(stats(), QStringList({"Games Played" + blanks(10), "Total Wagered" + blanks(9), "Total Won" + blanks(10),
+                                   "Winning/Losing" + blanks(6), "Returned To Player" + blanks(1),
+                                   "Total Invested" + blanks(5)}));
+    QCOMPARE(host_.title, playerTitle("BO"));
+    QCOMPARE(host_.credit, QString("50"));
+    QCOMPARE(button("Btndeletedetails")->text(), QString("Delete Currentplayer  (Bo) Details"));
+    QCOMPARE(checkedSpeed(), 0);
+    QCOMPARE(text("speedlab"), "Current Speed =" + blanks(3) + "1");
+
+    // Selected from code, as a click: a slot with games shows its values.
+    window_->machine(1)->setChecked(true);
+    QCOMPARE(text("lblcurrentplayer"), "Current Player" + blanks(3) + "ANNA");
+    QCOMPARE(text("lblgames"), "Games Played" + blanks(12) + "2");
+    QCOMPARE(text("lblreturned"), "Returned To Player" + blanks(5) + "% 50");
+    QCOMPARE(checkedSpeed(), 3);
+
+    // A vacant slot: speed 1, and the speed buttons keep the last selection.
+    window_->machine(3)->click();
+    QCOMPARE(app_.reelspeed, int16_t(1));
+    QCOMPARE(window_->machine(3)->text(), QString("Vacant"));
+    QCOMPARE(host_.title, playerTitle(QString()));
+    QCOMPARE(host_.credit, QString("0"));
+    QCOMPARE(checkedSpeed(), 3);
+    QCOMPARE(text("speedlab"), "Current Speed =" + blanks(3) + "4");
+    QCOMPARE(window_->machine(1)->text(), QString("ANNA"));
+}
+
+void TestOptionsWindow::storedRecordOnSelection_data()
+{
+    QTest::addColumn<QString>("speed");
+    QTest::addColumn<QString>("bank");
+    QTest::addColumn<QString>("games");
+    QTest::addColumn<int>("wantSpeed");
+    QTest::addColumn<int>("wantBank");
+
+    QTest::newRow("all readable") << "30" << "40" << "2" << 30 << 40;
+    QTest::newRow("speed 0 stays 0") << "0" << "40" << "2" << 0 << 40;
+    QTest::newRow("negative speed stays") << "-5" << "40" << "2" << -5 << 40;
+    QTest::newRow("bad speed") << "fast" << "40" << "2" << 1 << 40;
+    QTest::newRow("bad bank forces speed 1") << "30" << "abc" << "2" << 1 << 0;
+    QTest::newRow("bank out of range") << "30" << "2147483648" << "2" << 1 << 0;
+    QTest::newRow("missing games forces speed 1") << "30" << "40" << QString() << 1 << 40;
+}
+
+void TestOptionsWindow::storedRecordOnSelection()
+{
+    QFETCH(QString, speed);
+    QFETCH(QString, bank);
+    QFETCH(QString, games);
+    QFETCH(int, wantSpeed);
+    QFETCH(int, wantBank);
+    auto keys = fullRecord(speed, "5", "6", "7", bank, games, "Cy");
+    if (games.isNull())
+        keys.removeAt(5);
+    store_.writeRecord(2, keys);
+    startUp();
+    openWindow();
+    window_->machine(2)->click();
+    QCOMPARE(int(app_.reelspeed), wantSpeed);
+    QCOMPARE(app_.bank, wantBank);
+    QCOMPARE(app_.total, 7);
+    QCOMPARE(app_.currentplayer, std::string("Cy"));
+    QCOMPARE(host_.credit, QString::number(wantBank));
+}
+
+void TestOptionsWindow::nameEntry_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("nothing") << "" << int(Qt::Key_Return) << "Nothing Entered";
+    QTest::newRow("mixed case") << "Anna" << int(Qt::Key_Return) << "";
+    QTest::newRow("keypad Enter") << "Bo" << int(Qt::Key_Enter) << "";
+    QTest::newRow("12 characters") << "abcdefghijkl" << int(Qt::Key_Return) << "";
+    QTest::newRow("13 characters") << "abcdefghijklm" << int(Qt::Key_Return) << "Name Too Long";
+    QTest::newRow("blanks only") << "   " << int(Qt::Key_Return) << "";
+    QTest::newRow("12 beyond the basic plane")
+        << QString::fromUtf8("\xF0\x9F\x8E\xB2").repeated(12) << int(Qt::Key_Return) << "";
+}
+
+void TestOptionsWindow::nameEntry()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, key);
+    QFETCH(QString, message);
+    store_.writeRecord(1, fullRecord("10", "0", "0", "0", "35", "0", "Old"));
+    startUp();
+    openWindow();
+    QLineEdit* box = player1();
+    QSignalSpy passedOn(box, &QLineEdit::returnPressed);
+    if (typed.toLatin1() == typed.toUtf8())
+        QTest::keyClicks(box, typed);
+    else
+        box->setText(typed);
+    QCOMPARE(box->text(), typed);
+    QTest::keyClick(box, Qt::Key(key));
+
+    QCOMPARE(passedOn.count(), 0);
+    QVERIFY(box->text().isEmpty());
+    if (!message.isEmpty()) {
+        QCOMPARE(messages_.shown.size(), std::size_t(1));
+        QCOMPARE(messages_.shown[0].text, message);
+        QCOMPARE(messages_.shown[0].icon, MessageIcon::Information);
+        QCOMPARE(messages_.shown[0].title, QString("Slot_Zandore"));
+        QCOMPARE(app_.currentplayer, std::string("Old"));
+        QCOMPARE(text("lblcurrentplayer"), "Current Player" + blanks(2) + "OLD");
+        QCOMPARE(records_->readslotname(1), QString("Old"));
+        QCOMPARE(host_.title, playerTitle("OLD"));
+        return;
+    }
+    QVERIFY(messages_.shown.empty());
+    QCOMPARE(QString::fromStdString(app_.currentplayer), typed);
+    QCOMPARE(records_->readslotname(1), typed); // stored as typed
+    QCOMPARE(text("lblcurrentplayer"), "Current Player" + blanks(2) + typed.toUpper());
+    QCOMPARE(host_.title, playerTitle(typed.toUpper()));
+    QCOMPARE(host_.credit, QString("35"));
+    QCOMPARE(window_->machine(1)->text(), typed.toUpper());
+    QCOMPARE(button("Btndeletedetails")->text(), "Delete Currentplayer  (" + typed + ") Details");
+}
+
+void TestOptionsWindow::quickCredit_data()
+{
+    QTest::addColumn<int>("bank");
+    QTest::addColumn<bool>("granted");
+    QTest::newRow("from nothing") << 0 << true;
+    QTest::newRow("4500 reaches 5000") << 4500 << true;
+    QTest::newRow("4501 refused") << 4501 << false;
+    QTest::newRow("negative stored credit") << -700 << true;
+    QTest::newRow("top of range refused") << std::numeric_limits<int32_t>::max() << false;
+}
+
+void TestOptionsWindow::quickCredit()
+{
+    QFETCH(int, bank);
+    QFETCH(bool, granted);
+    store_.writeRecord(1, fullRecord("10", "100", "0", "0", QString::number(bank), "0", "Al"));
+    startUp();
+    openWindow();
+    host_.credit = "before";
+    button("quickmoney")->click();
+
+    if (granted) {
+        QVERIFY(messages_.shown.empty());
+        QCOMPARE(app_.bank, bank + 500);
+        QCOMPARE(app_.amountinvested, 600);
+        QCOMPARE(host_.credit, QString::number(bank + 500));
+    } else {
+        QCOMPARE(messages_.shown.size(), std::size_t(1));
+        QCOMPARE(messages_.shown[0].text,
+                 QString("Sorry... You've reached the limit, \rPlease lose some more first\r(Shouldn't take long !!!)"));
+        QCOMPARE(messages_.shown[0].icon, MessageIcon::Information);
+        QCOMPARE(messages_.shown[0].title, QString("Slot_Zandore"));
+        QCOMPARE(app_.bank, bank);
+        QCOMPARE(app_.amountinvested, 100);
+        QCOMPARE(host_.credit, QString("before"));
+    }
+    QCOMPARE(stored(1, "bank"), QString::number(bank)); // kept until the window closes
+    QCOMPARE(text("lblinvested"), "Total Invested" + blanks(6)); // statistics not refreshed
+}
+
+// Quick credit and speed wait for the close to be stored, so switching slots
+// loses them; a name and a delete are stored at once and survive.
+void TestOptionsWindow::switchingSlotsKeepsOnlyWhatWasSaved()
+{
+    store_.writeRecord(1, fullRecord("10", "300", "40", "20", "300", "4", "Al"));
+    startUp();
+    openWindow();
+
+    button("quickmoney")->click();
+    window_->setspeed(0)->click();
+    QCOMPARE(app_.bank, 800);
+    window_->machine(2)->click();
+    window_->machine(1)->click();
+    QCOMPARE(app_.bank, 300);
+    QCOMPARE(app_.amountinvested, 300);
+    QCOMPARE(app_.reelspeed, int16_t(10));
+
+    QTest::keyClicks(player1(), "Zed");
+    QTest::keyClick(player1(), Qt::Key_Return);
+    button("Btndeletedetails")->click();
+    window_->machine(2)->click();
+    window_->machine(1)->click();
+    QCOMPARE(app_.currentplayer, std::string("Zed"));
+    QCOMPARE(app_.bank, 0);
+    QCOMPARE(app_.games, 0);
+    QCOMPARE(app_.reelspeed, int16_t(10));
+    QCOMPARE(window_->machine(1)->text(), QString("ZED"));
+}
+
+void TestOptionsWindow::deleteDetails()
+{
+    store_.writeRecord(1, fullRecord("30", "300", "40", "20", "280", "4", "Al"));
+    startUp();
+    openWindow();
+    button("Btndeletedetails")->click();
+
+    QCOMPARE(app_.bank, 0);
+    QCOMPARE(app_.amountinvested, 0);
+    QCOMPARE(app_.wager, 0);
+    QCOMPARE(app_.total, 0);
+    QCOMPARE(app_.games, 0);
+    QCOMPARE(app_.reelspeed, int16_t(30));
+    QCOMPARE(app_.currentplayer, std::string("Al"));
+    QCOMPARE(stored(1, "bank"), QString("0"));
+    QCOMPARE(stored(1, "games"), QString("0"));
+    QCOMPARE(stored(1, "reelspeed"), QString("30"));
+    QCOMPARE(stored(1, "currentplayer"), QString("Al"));
+    QCOMPARE(text("lblcurrentplayer"), "Current Player" + blanks(3) + "AL");
+    QCOMPARE(stats(), QStringList({"Games Played" + blanks(12) + "0", "Total Wagered" + blanks(11) + "0",
+                                   "Total Won" + blanks(19) + "0", "Winning/Losing" + blanks(11) + "0",
+                                   "Returned To Player" + blanks(5) + "% ", "Total Invested" + blanks(13) + "0"}));
+    QCOMPARE(host_.credit, QString());
+    QVERIFY(messages_.shown.empty());
+}
+
+void TestOptionsWindow::speedChoice()
+{
+    startUp();
+    openWindow();
+    const int16_t values[] = {60, 30, 10, 4, 2};
+    for (int i = 0; i < 5; ++i) {
+        window_->setspeed(i)->click();
+        QCOMPARE(app_.reelspeed, values[i]);
+        QCOMPARE(text("speedlab"), "Current Speed =" + blanks(3) + QString::number(i + 1));
+        QCOMPARE(checkedSpeed(), i);
+        QVERIFY(window_->machine(1)->isChecked()); // the slot group is untouched
+    }
+    QCOMPARE(stored(1, "reelspeed"), QString("1")); // nothing stored until closing
+}
+
+void TestOptionsWindow::okSavesTwiceAndCloses()
+{
+    store_.writeRecord(2, fullRecord("0", "0", "0", "0", "10", "0", "Di"));
+    startUp();
+    openWindow();
+    window_->machine(2)->click();
+    QCOMPARE(app_.reelspeed, int16_t(0));
+    QTest::keyClicks(player1(), "half typed");
+    records_->saved.clear();
+
+    button("btnokplayer")->click();
+    QCOMPARE(records_->saved, (std::vector<int16_t>{0, 1}));
+    QCOMPARE(stored(2, "reelspeed"), QString("1"));
+    QCOMPARE(app_.reelspeed, int16_t(1));
+    QCOMPARE(host_.calls, QStringList({"enableAndShow", "enable", "enableAndShow"}));
+    QVERIFY(!window_->isVisible());
+    QCOMPARE(stored(2, "currentplayer"), QString("Di")); // the half-typed name is not taken
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(window_.isNull());
+}
+
+void TestOptionsWindow::closeBoxClosesOnce()
+{
+    startUp();
+    openWindow();
+    app_.bank = 75; // as if changed while the window was open
+    records_->saved.clear();
+    window_->close();
+    window_->close();
+    QCOMPARE(records_->saved.size(), std::size_t(1));
+    QCOMPARE(stored(1, "bank"), QString("75"));
+    QCOMPARE(host_.calls, QStringList({"enable", "enableAndShow"}));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(window_.isNull());
+}
+
+// A store that cannot be written: the player is told once, and the record in
+// memory is neither lost nor replaced by the older stored one.
+void TestOptionsWindow::failedSaveWarnsOnceAndKeepsValues()
+{
+    startUp();
+    QVERIFY(QDir().mkpath(store_.expectedFile()));
+    app_.bank = 1234;
+    app_.currentplayer = "Eve";
+    openWindow();
+
+    QCOMPARE(messages_.shown.size(), std::size_t(1));
+    const ShownMessage warning = messages_.shown[0];
+    QCOMPARE(warning.icon, MessageIcon::Warning);
+    QVERIFY(warning.text.contains(QDir::toNativeSeparators(store_.expectedFile())));
+    QVERIFY(warning.text.contains(QStringLiteral("folder")));
+    QCOMPARE(app_.bank, 1234);
+    QCOMPARE(app_.currentplayer, std::string("Eve"));
+    QCOMPARE(host_.credit, QString("1234"));
+    QCOMPARE(window_->machine(1)->text(), QString("EVE"));
+
+    QTest::keyClicks(player1(), "Eva");
+    QTest::keyClick(player1(), Qt::Key_Return);
+    QCOMPARE(app_.currentplayer, std::string("Eva"));
+    button("btnokplayer")->click();
+    QCOMPARE(messages_.shown.size(), std::size_t(1));
+    QCOMPARE(app_.bank, 1234);
+}
+
+QTEST_MAIN(TestOptionsWindow)
+#include "tst_optionswindow.moc"
