@@ -1,5 +1,7 @@
 #include "shell/startup.h"
 
+#include "shell/placement.h"
+
 #include <QFont>
 
 namespace zandore {
@@ -11,7 +13,31 @@ void installFontSubstitutes()
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
 }
 
-Program::Program() = default;
+void MainWindowHost::setTitle(const QString& title) { w_.setWindowTitle(title); }
+void MainWindowHost::showCredit(const QString& caption) { w_.showCredit(caption); }
+void MainWindowHost::enable() { w_.setEnabled(true); }
+
+void MainWindowHost::enableAndShow()
+{
+    w_.setEnabled(true);
+    w_.show();
+    w_.raise();
+    w_.activateWindow();
+}
+
+Program::Program()
+{
+    menus.setOptionsOpener([this] { openOptions(); });
+}
+
+void Program::openOptions()
+{
+    window.setEnabled(false);
+    // Not a child of the main window: a child would be disabled with it.
+    auto* options = new OptionsWindow(window.app(), store, messages, host, window.windowIcon());
+    attachToOwner(*options, window);
+    options->open();
+}
 
 void Program::start()
 {

@@ -2,6 +2,7 @@
 // Bringing the program up: the fonts, the services, the main window with its
 // menus, and the load handler.
 
+#include "players/optionswindow.h"
 #include "players/recordstore.h"
 #include "presentation/sound.h"
 #include "presentation/zandore.h"
@@ -18,6 +19,19 @@ namespace zandore {
 // Fonts the layout names, mapped to the free fonts the program ships with.
 void installFontSubstitutes();
 
+// The options window's way into the main window.
+class MainWindowHost : public OptionsHost {
+public:
+    explicit MainWindowHost(Zandore& w) : w_(w) {}
+    void setTitle(const QString& title) override;
+    void showCredit(const QString& caption) override;
+    void enable() override;
+    void enableAndShow() override;
+
+private:
+    Zandore& w_;
+};
+
 // Everything the running game is made of, wired together.
 struct Program {
     QtSoundService sound;
@@ -28,10 +42,13 @@ struct Program {
     RecordStore store;
     Zandore window{Services{sound, messages, random, clock}};
     Menus menus{window, messages, links};
+    MainWindowHost host{window};
 
     Program();
     // The load handler: shows the window and reads player 1's record.
     void start();
+    // The "Options" entry: the main window waits while the options are open.
+    void openOptions();
 };
 
 // Runs the game until the player leaves; returns the exit code.

@@ -1,0 +1,43 @@
+#include "shell/help.h"
+
+#include "presentation/messages.h"
+
+namespace zandore {
+
+QStringList helplines()
+{
+    return {
+        QStringLiteral("1:-Insert some credit via the coins button or the Fast credit button in "),
+        QStringLiteral(" the 'Options' menu."),
+        QStringLiteral("2:-Click on the numbered balls until"),
+        QStringLiteral(" you have the desired amount of SPOTS marked,(from 3 to 10)"),
+        QStringLiteral("3:-Click on desired BET(BET 1 through to BET 10), "),
+        QStringLiteral(" This is the amount you will be betting on each FLUTE "),
+        QStringLiteral("4:-Clicking on AUTO SELECT generates your numbers for you."),
+        QStringLiteral("5:-Click on PLAY 1,Play 3,Play 5,or PLAY 10:-"),
+        QStringLiteral(" PLAY 1 plays only the 1st.FLUTE."),
+        QStringLiteral(" PLAY 3 plays the First 3 FLUTES and so on."),
+        QStringLiteral("6:-If amount of HITS exceed the line by > 1  then you will be awarded 3 extra balls."),
+        QStringLiteral("7:-Any WILD ball included in a win results in the prize being doubled."),
+        QStringLiteral("8:-To change the amount of SPOTS marked click on ERASE then repeat process (2)."),
+        QStringLiteral("9:-To change the numbers selected whilst retaining the same amount of SPOTS marked click on AUTOSELECT."),
+        QStringLiteral("10:-To change speed of execution goto'Options'."),
+        QStringLiteral("11:-To change the player goto 'Options'."),
+        QStringLiteral("12:-To Gain entry to the SELECTION Screen click on ERASE."),
+    };
+}
+
+QString helptext()
+{
+    QString text;
+    for (const QString& line : helplines())
+        text += line + QLatin1Char('\r');
+    return text;
+}
+
+void showhelp(MessageBoxes& messages, QWidget* parent)
+{
+    messages.show(parent, helptext(), MessageIcon::Information, QString());
+}
+
+} // namespace zandore

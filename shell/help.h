@@ -1,0 +1,24 @@
+#pragma once
+// The help box: how to play, one numbered step after another.
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace zandore {
+
+class MessageBoxes;
+
+// The help lines in order; a line starting with a blank continues the step
+// above it.
+QStringList helplines();
+
+// The box's text: every line, the last one too, ended by a carriage return
+// alone.
+QString helptext();
+
+// Shows the help in an information box with no title of its own.
+void showhelp(MessageBoxes& messages, QWidget* parent);
+
+} // namespace zandore

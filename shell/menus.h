@@ -1,0 +1,54 @@
+#pragma once
+// The menu entries that open the secondary windows: About, Payout Schedule,
+// Options and Help. None of them acts while a game is being played, and a
+// choice made then is not remembered.
+
+#include <QObject>
+#include <QPointer>
+#include <functional>
+
+namespace zandore {
+
+class AboutZandore;
+class LinkOpener;
+class MessageBoxes;
+class PaySheet;
+class Zandore;
+
+class Menus : public QObject {
+    Q_OBJECT
+public:
+    // Connects the entries of `main`. The references must outlive this object,
+    // and it must go before `main` does: it closes the windows it opened, and
+    // the about window gives the main window back its enabled state.
+    Menus(Zandore& main, MessageBoxes& messages, LinkOpener& links);
+    ~Menus() override;
+
+    // What "Options" opens. It runs only when no game is being played, and is
+    // responsible for disabling the main window while the options window is
+    // open and enabling it when it closes. Until it is set the entry does
+    // nothing.
+    void setOptionsOpener(std::function<void()> open) { openOptions_ = std::move(open); }
+
+    // The handlers, as the menu entries run them.
+    void mnuaboutClick();
+    void mnupayClick();
+    void mnudetailsClick();
+    void mnuhelpClick();
+
+    // The open secondary windows; null when closed.
+    AboutZandore* about() const { return about_; }
+    PaySheet* paysheet() const { return paysheet_; }
+
+private:
+    bool gameRunning() const;
+
+    Zandore& main_;
+    MessageBoxes& messages_;
+    LinkOpener& links_;
+    std::function<void()> openOptions_;
+    QPointer<AboutZandore> about_;
+    QPointer<PaySheet> paysheet_;
+};
+
+} // namespace zandore

@@ -1,0 +1,264 @@
+#include "shell/paysheet.h"
+
+#include "engine/gamestate.h"
+#include "engine/payout.h"
+#include "presentation/imagelists.h"
+#include "presentation/twips.h"
+#include "presentation/widgets.h"
+#include "shell/placement.h"
+
+#include <QCloseEvent>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScreen>
+
+namespace zandore {
+
+namespace {
+
+// Grid geometry in pixels. Columns are spot counts 3..10 left to right, rows
+// hit counts 2..10 top to bottom; the impossible cells (hits > spots) form the
+// empty lower-left triangle that the close button lies on.
+constexpr int kGridLeft = 80;
+constexpr int kColumnWidth = 62;
+constexpr int kHeadingTop = 4;
+constexpr int kColumnNumbersTop = 32;
+constexpr int kGridTop = 60;
+constexpr int kRowHeight = 30;
+constexpr int kFirstHits = 2;
+constexpr int kLastHits = 10;
+constexpr int kGridRight = kGridLeft + (kMaxSpots - kMinSpots + 1) * kColumnWidth;
+constexpr int kGridBottom = kGridTop + (kLastHits - kFirstHits + 1) * kRowHeight;
+constexpr int kCellInset = 2;
+
+const QColor kFigureInk(0, 0, 0);
+const QColor kHeadingInk(255, 255, 255);
+const QColor kNoteInk(255, 255, 160);
+
+QFont comic(int pixels)
+{
+    QFont f(QStringLiteral("Comic Sans MS"));
+    f.setPixelSize(pixels);
+    f.setBold(true);
+    return f;
+}
+
+// The first hit count of a row that wins the extra balls; 0 when none does.
+int firstExtraBallHits(const PayRow& row)
+{
+    for (int h = 0; h <= kMaxSpots; ++h)
+        if (row.byhits[std::size_t(h)].kind == PayKind::E)
+            return h;
+    return 0;
+}
+
+void drawCell(QPainter& p, const QRect& r, const ScheduleCell& c)
+{
+    const QRectF inner = QRectF(r).adjusted(kCellInset + 0.5, kCellInset + 0.5, -kCellInset - 0.5, -kCellInset - 0.5);
+    p.setPen(QPen(c.fill.darker(170), 1));
+    p.setBrush(c.fill);
+    p.drawRoundedRect(inner, 4, 4);
+    // A light top edge gives the cells a little depth.
+    p.setPen(QPen(c.fill.lighter(135), 1));
+    p.drawLine(inner.topLeft() + QPointF(4, 1), inner.topRight() + QPointF(-4, 1));
+    if (!c.text.isEmpty()) {
+        p.setPen(c.ink);
+        p.setFont(comic(c.text.size() > 4 ? 15 : 17));
+        p.drawText(r, Qt::AlignCenter, c.text);
+    }
+}
+
+void drawWildBall(QPainter& p, const QPointF& centre, qreal radius)
+{
+    QRadialGradient g(centre - QPointF(radius / 3, radius / 3), radius * 1.4);
+    g.setColorAt(0, QColor(255, 255, 255));
+    g.setColorAt(1, QColor(200, 40, 40));
+    p.setPen(QPen(QColor(90, 0, 0), 1));
+    p.setBrush(g);
+    p.drawEllipse(centre, radius, radius);
+    p.setPen(Qt::white);
+    p.setFont(comic(int(radius * 1.3)));
+    p.drawText(QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius), Qt::AlignCenter, QStringLiteral("W"));
+}
+
+// Shared by the picture and the window around it, so the few pixels of window
+// the picture leaves uncovered blend in.
+QBrush backdrop()
+{
+    QLinearGradient g(0, 0, 0, kScheduleHeight);
+    g.setColorAt(0, scheduleBackground().lighter(130));
+    g.setColorAt(1, scheduleBackground());
+    return g;
+}
+
+} // namespace
+
+const QColor& scheduleYellow()
+{
+    static const QColor c(255, 255, 0);
+    return c;
+}
+
+const QColor& scheduleBlue()
+{
+    static const QColor c(40, 90, 220);
+    return c;
+}
+
+const QColor& scheduleRed()
+{
+    static const QColor c(220, 0, 0);
+    return c;
+}
+
+const QColor& scheduleBackground()
+{
+    static const QColor c(60, 0, 90);
+    return c;
+}
+
+std::vector<ScheduleCell> schedulecells()
+{
+    std::vector<ScheduleCell> cells;
+    for (int spots = kMinSpots; spots <= kMaxSpots; ++spots) {
+        const PayRow* row = payrow(spots);
+        if (!row)
+            continue;
+        const int extra = firstExtraBallHits(*row);
+        for (int hits = kFirstHits; hits <= spots; ++hits) {
+            const PayCell& pay = row->byhits[std::size_t(hits)];
+            ScheduleCell c;
+            c.spots = spots;
+            c.hits = hits;
+            const bool pays = pay.kind != PayKind::None;
+            if (pays)
+                c.text = QString::number(pay.value);
+            c.fill = pays ? scheduleYellow() : scheduleBlue();
+            c.ink = hits == extra ? scheduleRed() : kFigureInk;
+            cells.push_back(c);
+        }
+    }
+    return cells;
+}
+
+QRect schedulecellrect(int spots, int hits)
+{
+    if (spots < kMinSpots || spots > kMaxSpots || hits < kFirstHits || hits > spots)
+        return {};
+    return {kGridLeft + (spots - kMinSpots) * kColumnWidth, kGridTop + (hits - kFirstHits) * kRowHeight, kColumnWidth,
+            kRowHeight};
+}
+
+QImage drawschedule()
+{
+    QImage img(kScheduleWidth, kScheduleHeight, QImage::Format_RGB32);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+
+    p.fillRect(img.rect(), backdrop());
+
+    p.setPen(kHeadingInk);
+    p.setFont(comic(20));
+    p.drawText(QRect(kGridLeft, kHeadingTop, kGridRight - kGridLeft, kColumnNumbersTop - kHeadingTop), Qt::AlignCenter,
+               QStringLiteral("spots marked"));
+    p.setFont(comic(18));
+    for (int spots = kMinSpots; spots <= kMaxSpots; ++spots)
+        p.drawText(QRect(kGridLeft + (spots - kMinSpots) * kColumnWidth, kColumnNumbersTop, kColumnWidth, kGridTop - kColumnNumbersTop),
+                   Qt::AlignCenter, QString::number(spots));
+    for (int hits = kFirstHits; hits <= kLastHits; ++hits)
+        p.drawText(QRect(kGridLeft - 36, kGridTop + (hits - kFirstHits) * kRowHeight, 32, kRowHeight), Qt::AlignRight | Qt::AlignVCenter,
+                   QString::number(hits));
+    p.save();
+    p.setFont(comic(20));
+    p.translate(22, (kGridTop + kGridBottom) / 2);
+    p.rotate(-90);
+    p.drawText(QRect(-60, -14, 120, 28), Qt::AlignCenter, QStringLiteral("hits"));
+    p.restore();
+
+    for (const ScheduleCell& c : schedulecells())
+        drawCell(p, schedulecellrect(c.spots, c.hits), c);
+
+    // The notes sit under the table, clear of the button in the empty corner.
+    p.setFont(comic(15));
+    const int noteLeft = 46;
+    const int noteTop = kGridBottom + 14;
+    const int noteHeight = 24;
+    p.setPen(kNoteInk);
+    const QString red = QStringLiteral("red");
+    const QString before = QStringLiteral("The numbers marked in ");
+    const QString after = QStringLiteral(" are the hits needed to win the 3 extra balls.");
+    const QFontMetrics fm(p.font());
+    int x = noteLeft;
+    p.drawText(QPoint(x, noteTop + fm.ascent()), before);
+    x += fm.horizontalAdvance(before);
+    p.setPen(QColor(255, 70, 70));
+    p.drawText(QPoint(x, noteTop + fm.ascent()), red);
+    x += fm.horizontalAdvance(red);
+    p.setPen(kNoteInk);
+    p.drawText(QPoint(x, noteTop + fm.ascent()), after);
+
+    const int secondTop = noteTop + noteHeight + 8;
+    drawWildBall(p, QPointF(noteLeft - 16, secondTop + noteHeight / 2.0 - 2), 10);
+    p.setPen(kNoteInk);
+    p.setFont(comic(15));
+    p.drawText(QPoint(noteLeft, secondTop + fm.ascent()),
+               QStringLiteral("Balls marked with a W are wild balls and pay double when used."));
+    p.end();
+    return img;
+}
+
+PaySheet::PaySheet(QWidget& mainwindow)
+    : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                           | Qt::MSWindowsFixedSizeDialogHint),
+      mainwindow_(&mainwindow)
+{
+    setObjectName(QStringLiteral("paysheet"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Payout  Schedule "));
+    const QIcon icon = mainwindow.window()->windowIcon();
+    setWindowIcon(icon.isNull() ? QIcon(artwork(QStringLiteral("icon"))) : icon);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setBrush(QPalette::Window, backdrop());
+    setPalette(pal);
+    setFixedSize(twipSize(kWidthTwips, kHeightTwips));
+
+    background_ = new PictureBox(this);
+    background_->setObjectName(QStringLiteral("background"));
+    background_->move(0, 0);
+    background_->setPicture(QPixmap::fromImage(drawschedule()));
+
+    SSCommand1_ = new Command3D(this);
+    SSCommand1_->setObjectName(QStringLiteral("SSCommand1"));
+    SSCommand1_->setGeometry(twipRect(2100, 3270, 2205, 435));
+    QFont f(QStringLiteral("Comic Sans MS"));
+    f.setPointSize(10);
+    f.setBold(true);
+    SSCommand1_->setFont(f);
+    SSCommand1_->setText(QStringLiteral("close pay sheet"));
+    connect(SSCommand1_, &Command3D::clicked, this, &QWidget::close);
+
+    attachToOwner(*this, mainwindow);
+}
+
+void PaySheet::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    // Placed once, when first shown: only then does the frame have its size.
+    if (placed_)
+        return;
+    placed_ = true;
+    const QScreen* screen = mainwindow_ ? mainwindow_->screen() : QWidget::screen();
+    if (screen)
+        move(centredTopLeft(screen->geometry(), frameGeometry().size()));
+}
+
+void PaySheet::closeEvent(QCloseEvent* e)
+{
+    emit closing();
+    e->accept();
+}
+
+} // namespace zandore

@@ -1,0 +1,75 @@
+#pragma once
+// The payout schedule window. Its picture is drawn from the engine's payout
+// table each time the window opens, so the schedule can never disagree with
+// what the game pays.
+
+#include <QColor>
+#include <QImage>
+#include <QPointer>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+#include <vector>
+
+namespace zandore {
+
+class Command3D;
+class PictureBox;
+
+// One cell of the schedule: a spot count's column, a hit count's row.
+struct ScheduleCell {
+    int spots = 0;
+    int hits = 0;
+    QString text; // the figure in coins per coin bet; empty when nothing is paid
+    QColor fill;  // scheduleYellow() when it pays, scheduleBlue() otherwise
+    QColor ink;   // scheduleRed() for the hits that win the extra balls
+};
+
+const QColor& scheduleYellow();
+const QColor& scheduleBlue();
+const QColor& scheduleRed();
+const QColor& scheduleBackground();
+
+// Every cell that can occur, 3..10 spots by 2..spots hits, from the payout
+// table. More hits than spots cannot happen, so those cells are left out and
+// the lower-left of the schedule stays free for the close button.
+std::vector<ScheduleCell> schedulecells();
+
+// Where a cell sits on the picture, in pixels; empty for a cell not drawn.
+QRect schedulecellrect(int spots, int hits);
+
+inline constexpr int kScheduleWidth = 609;
+inline constexpr int kScheduleHeight = 408;
+
+// The schedule picture, kScheduleWidth x kScheduleHeight.
+QImage drawschedule();
+
+class PaySheet : public QWidget {
+    Q_OBJECT
+public:
+    // Takes the main window's icon and is kept above it; the main window
+    // stays enabled, so play can go on meanwhile.
+    explicit PaySheet(QWidget& mainwindow);
+
+    static constexpr int kWidthTwips = 9180;
+    static constexpr int kHeightTwips = 6195;
+
+    PictureBox* background() const { return background_; }
+    Command3D* SSCommand1() const { return SSCommand1_; }
+
+signals:
+    // The window is going away; whoever holds it must forget it now.
+    void closing();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+
+private:
+    PictureBox* background_ = nullptr;
+    Command3D* SSCommand1_ = nullptr;
+    QPointer<QWidget> mainwindow_;
+    bool placed_ = false;
+};
+
+} // namespace zandore

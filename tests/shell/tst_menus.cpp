@@ -1,0 +1,313 @@
+#include "fakelinks.h"
+#include "presentation/twips.h"
+#include "presentation/widgets.h"
+#include "presentation/zandore.h"
+#include "shell/aboutwindow.h"
+#include "shell/help.h"
+#include "shell/menus.h"
+#include "shell/paysheet.h"
+#include "shell/placement.h"
+#include "tests/fakes/fakes.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <memory>
+
+using namespace zandore;
+using namespace zandore::test;
+
+namespace {
+
+// A main window with its menu entries connected, and everything it reports to.
+struct Fixture {
+    FakeSound sound;
+    FakeMessages messages;
+    ScriptedRandom random;
+    FakeClock clock;
+    FakeLinkOpener links;
+    Zandore main{Services{sound, messages, random, clock}};
+    Menus menus{main, messages, links};
+    int optionsOpened = 0;
+
+    Fixture()
+    {
+        main.setExitAction([] {});
+        menus.setOptionsOpener([this] { ++optionsOpened; });
+        main.show();
+    }
+};
+
+void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+} // namespace
+
+class TestMenus : public QObject {
+    Q_OBJECT
+private slots:
+    void entriesIgnoredDuringGame_data();
+    void entriesIgnoredDuringGame();
+    void helpTextLineByLine();
+    void aboutWindow();
+    void aboutClosingEnablesMain_data();
+    void aboutClosingEnablesMain();
+    void aboutLinkButtonOpensProjectSite();
+    void centreform_data();
+    void centreform();
+    void centredTopLeft_data();
+    void centredTopLeft();
+    void paysheetLifecycle();
+};
+
+void TestMenus::entriesIgnoredDuringGame_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::newRow("About") << "mnuabout";
+    QTest::newRow("Payout Schedule") << "mnupay";
+    QTest::newRow("Options") << "mnudetails";
+    QTest::newRow("Help") << "mnuhelp";
+}
+
+// While a game runs an entry does nothing and is not remembered; once it
+// ends the same entry works.
+void TestMenus::entriesIgnoredDuringGame()
+{
+    QFETCH(QString, entry);
+    Fixture f;
+    QAction* action = f.main.findChild<QAction*>(entry);
+    QVERIFY(action);
+    auto opened = [&] {
+        if (entry == "mnuabout")
+            return f.menus.about() != nullptr && f.menus.about()->isVisible() && !f.main.isEnabled();
+        if (entry == "mnupay")
+            return f.menus.paysheet() != nullptr && f.menus.paysheet()->isVisible();
+        if (entry == "mnudetails")
+            return f.optionsOpened == 1;
+        return f.messages.shown.size() == 1;
+    };
+
+    f.main.app().gamebusy = 1;
+    action->trigger();
+    QVERIFY(!opened());
+    QVERIFY(f.main.isEnabled());
+    QVERIFY(f.messages.shown.empty());
+    QCOMPARE(f.optionsOpened, 0);
+    QVERIFY(!f.menus.about());
+    QVERIFY(!f.menus.paysheet());
+
+    f.main.app().gamebusy = 0;
+    QVERIFY(!opened()); // nothing was held back for later
+    action->trigger();
+    QVERIFY(opened());
+}
+
+void TestMenus::helpTextLineByLine()
+{
+    Fixture f;
+    f.main.mnuhelp()->trigger();
+    QCOMPARE(f.messages.shown.size(), std::size_t(1));
+    const ShownMessage& m = f.messages.shown[0];
+    QCOMPARE(m.icon, MessageIcon::Information);
+    QVERIFY(m.title.isEmpty());
+    QVERIFY(!m.text.contains('\n'));
+    QVERIFY(m.text.endsWith('\r'));
+
+    const QStringList lines = m.text.split('\r');
+    QCOMPARE(lines.size(), 18); // the text ends with a carriage return
+    QVERIFY(lines.last().isEmpty());
+    const QStringList fixed{
+        "1:-Insert some credit via the coins button or the Fast credit button in ",
+        {},
+        "2:-Click on the numbered balls until",
+        " you have the desired amount of SPOTS marked,(from 3 to 10)",
+        "3:-Click on desired BET(BET 1 through to BET 10), ",
+        " This is the amount you will be betting on each FLUTE ",
+        {},
+        "5:-Click on PLAY 1,Play 3,Play 5,or PLAY 10:-",
+        " PLAY 1 plays only the 1st.FLUTE.",
+        " PLAY 3 plays the First 3 FLUTES and so on.",
+        "6:-If amount of HITS exceed the line by > 1  then you will be awarded 3 extra balls.",
+        "7:-Any WILD ball included in a win results in the prize being doubled.",
+        "8:-To change the amount of SPOTS marked click on ERASE then repeat process (2).",
+        "9:-To change the numbers selected whilst retaining the same amount of SPOTS marked click on AUTOSELECT.",
+        "10:-To change speed of execution goto'Options'.",
+        {},
+        "12:-To Gain entry to the SELECTION Screen click on ERASE.",
+    };
+    for (int i = 0; i < 17; ++i)
+        if (!fixed[i].isNull())
+            QCOMPARE(lines[i], fixed[i]);
+
+    // The three lines worded here still carry what they must.
+    QVERIFY(lines[1].startsWith(' ') && lines[1].contains("'Options'"));
+    QVERIFY(lines[6].startsWith("4:-") && lines[6].contains("AUTO SELECT"));
+    QVERIFY(lines[15].startsWith("11:-") && lines[15].contains("player") && lines[15].contains("'Options'"));
+    // Continuation lines are exactly those starting with a blank.
+    for (int i = 0; i < 17; ++i)
+        QCOMPARE(lines[i].startsWith(' '), i == 1 || i == 3 || i == 5 || i == 8 || i == 9);
+    QCOMPARE(helptext(), m.text);
+}
+
+void TestMenus::aboutWindow()
+{
+    Fixture f;
+    f.main.mnuabout()->trigger();
+    AboutZandore* about = f.menus.about();
+    QVERIFY(about);
+    QCOMPARE(about->windowTitle(), QStringLiteral("About ") + kAppTitle);
+    QCOMPARE(about->size(), twipSize(5730, 1845));
+    QCOMPARE(about->palette().color(QPalette::Window), QColor(128, 128, 255));
+    QVERIFY(about->lblTitle()->text().contains("Slot_Zandore"));
+    QVERIFY(about->lblTitle()->text().contains("6"));
+    QCOMPARE(about->label2()->text(), QStringLiteral("See More Slots At :-"));
+    QVERIFY(about->cmdOK()->isDefault());
+    QVERIFY(about->isEnabled()); // the disabled main window must not take it along
+    QVERIFY(about->cmdOK()->isEnabled());
+    QCOMPARE(about->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint), Qt::WindowFlags());
+}
+
+void TestMenus::aboutClosingEnablesMain_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("OK clicked") << "ok";
+    QTest::newRow("Enter") << "enter";
+    QTest::newRow("Return") << "return";
+    QTest::newRow("Esc") << "esc";
+    QTest::newRow("close box") << "close";
+}
+
+void TestMenus::aboutClosingEnablesMain()
+{
+    QFETCH(QString, how);
+    Fixture f;
+    f.main.mnuabout()->trigger();
+    QPointer<AboutZandore> about = f.menus.about();
+    QVERIFY(about);
+    QVERIFY(!f.main.isEnabled());
+
+    if (how == "ok")
+        QTest::mouseClick(about->cmdOK(), Qt::LeftButton);
+    else if (how == "enter")
+        QTest::keyClick(about, Qt::Key_Enter);
+    else if (how == "return")
+        QTest::keyClick(about, Qt::Key_Return);
+    else if (how == "esc")
+        QTest::keyClick(about, Qt::Key_Escape);
+    else
+        QVERIFY(about->close());
+
+    QVERIFY(f.main.isEnabled());
+    QVERIFY(!f.menus.about());
+    flushDeletes();
+    QVERIFY(about.isNull());
+
+    // It opens again afterwards, disabling the main window once more.
+    f.main.mnuabout()->trigger();
+    QVERIFY(f.menus.about());
+    QVERIFY(!f.main.isEnabled());
+}
+
+void TestMenus::aboutLinkButtonOpensProjectSite()
+{
+    Fixture f;
+    f.main.mnuabout()->trigger();
+    QVERIFY(f.menus.about());
+    QTest::mouseClick(f.menus.about()->cmdsite(), Qt::LeftButton);
+    QCOMPARE(f.links.opened.size(), std::size_t(1));
+    QCOMPARE(f.links.opened[0], QUrl(QLatin1String(kProjectUrl)));
+    QVERIFY(f.messages.shown.empty());
+}
+
+void TestMenus::centreform_data()
+{
+    QTest::addColumn<int>("state");
+    QTest::addColumn<bool>("moves");
+    QTest::newRow("normal") << int(Qt::WindowNoState) << true;
+    QTest::newRow("maximised") << int(Qt::WindowMaximized) << false;
+    QTest::newRow("minimised") << int(Qt::WindowMinimized) << false;
+}
+
+void TestMenus::centreform()
+{
+    QFETCH(int, state);
+    QFETCH(bool, moves);
+    QWidget mainwindow;
+    mainwindow.setWindowState(Qt::WindowStates(state));
+    mainwindow.show();
+    QWidget form;
+    form.resize(382, 123);
+    form.move(10, 20);
+    form.show();
+    const QPoint before = form.pos();
+
+    zandore::centreform(form, mainwindow);
+
+    const QRect screen = mainwindow.screen()->geometry();
+    const QSize outer = form.frameGeometry().size(); // the frame counts
+    const QPoint centred
+        = screen.topLeft() + twipPoint((screen.width() - outer.width()) * 15 / 2, (screen.height() - outer.height()) * 15 / 2);
+    QCOMPARE(form.pos(), moves ? centred : before);
+}
+
+void TestMenus::centredTopLeft_data()
+{
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<QPoint>("expected");
+    QTest::newRow("even differences") << QRect(0, 0, 800, 600) << QSize(400, 200) << QPoint(200, 200);
+    QTest::newRow("odd differences truncate") << QRect(0, 0, 801, 601) << QSize(400, 200) << QPoint(200, 200);
+    QTest::newRow("window larger truncates toward zero") << QRect(0, 0, 400, 300) << QSize(403, 303) << QPoint(-1, -1);
+    QTest::newRow("second screen") << QRect(1920, 0, 1280, 1024) << QSize(612, 413) << QPoint(1920 + 334, 305);
+}
+
+void TestMenus::centredTopLeft()
+{
+    QFETCH(QRect, area);
+    QFETCH(QSize, window);
+    QFETCH(QPoint, expected);
+    QCOMPARE(zandore::centredTopLeft(area, window), expected);
+}
+
+// The schedule leaves the main window alone, comes forward when chosen
+// again, and is loaded afresh after closing.
+void TestMenus::paysheetLifecycle()
+{
+    Fixture f;
+    f.main.mnupay()->trigger();
+    QPointer<PaySheet> first = f.menus.paysheet();
+    QVERIFY(first);
+    QVERIFY(first->isVisible());
+    QVERIFY(f.main.isEnabled());
+    QVERIFY(first->isEnabled());
+    QCOMPARE(first->windowTitle(), QStringLiteral("Payout  Schedule "));
+    QCOMPARE(first->size(), twipSize(9180, 6195));
+    const QRect screen = f.main.screen()->geometry();
+    QCOMPARE(first->pos(), zandore::centredTopLeft(screen, first->frameGeometry().size()));
+
+    // A game can start and end with it open.
+    f.main.app().gamebusy = 1;
+    f.main.mnupay()->trigger();
+    f.main.app().gamebusy = 0;
+    QVERIFY(first->isVisible());
+
+    f.main.mnupay()->trigger();
+    QCOMPARE(f.menus.paysheet(), first.data());
+
+    QTest::mouseClick(first->SSCommand1(), Qt::LeftButton);
+    QVERIFY(!f.menus.paysheet());
+    QVERIFY(f.main.isEnabled());
+    flushDeletes();
+    QVERIFY(first.isNull());
+
+    f.main.mnupay()->trigger();
+    QVERIFY(f.menus.paysheet());
+    QVERIFY(f.menus.paysheet()->isVisible());
+    QVERIFY(f.menus.paysheet()->close());
+    QVERIFY(!f.menus.paysheet());
+}
+
+QTEST_MAIN(TestMenus)
+#include "tst_menus.moc"

@@ -1,0 +1,146 @@
+#include "engine/payout.h"
+#include "presentation/twips.h"
+#include "presentation/widgets.h"
+#include "shell/paysheet.h"
+
+#include <QTest>
+#include <functional>
+#include <map>
+
+using namespace zandore;
+
+namespace {
+
+const ScheduleCell* findCell(const std::vector<ScheduleCell>& cells, int spots, int hits)
+{
+    for (const ScheduleCell& c : cells)
+        if (c.spots == spots && c.hits == hits)
+            return &c;
+    return nullptr;
+}
+
+bool reddish(QRgb p) { return qRed(p) > 170 && qGreen(p) < 80 && qBlue(p) < 80; }
+
+int countPixels(const QImage& img, const QRect& r, const std::function<bool(QRgb)>& match)
+{
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            n += match(img.pixel(x, y)) ? 1 : 0;
+    return n;
+}
+
+} // namespace
+
+class TestPaySheet : public QObject {
+    Q_OBJECT
+private slots:
+    void cellsFollowThePayoutTable();
+    void extraBallFiguresAreRed();
+    void pictureShowsTheCells_data();
+    void pictureShowsTheCells();
+    void closeButtonLiesOnEmptyPicture();
+};
+
+// Every possible cell is there, once, with the engine's figure and colour.
+void TestPaySheet::cellsFollowThePayoutTable()
+{
+    const std::vector<ScheduleCell> cells = schedulecells();
+    std::map<std::pair<int, int>, int> seen;
+    for (const ScheduleCell& c : cells)
+        ++seen[{c.spots, c.hits}];
+
+    for (int spots = 3; spots <= 10; ++spots) {
+        const PayRow* row = payrow(spots);
+        QVERIFY(row);
+        for (int hits = 2; hits <= 10; ++hits) {
+            const ScheduleCell* c = findCell(cells, spots, hits);
+            if (hits > spots) {
+                QVERIFY2(!c, qPrintable(QStringLiteral("%1 spots %2 hits").arg(spots).arg(hits)));
+                QVERIFY(schedulecellrect(spots, hits).isEmpty());
+                continue;
+            }
+            QVERIFY(c);
+            QCOMPARE(seen[std::pair(spots, hits)], 1);
+            const PayCell& pay = row->byhits[std::size_t(hits)];
+            const bool pays = pay.kind != PayKind::None;
+            QCOMPARE(c->text, pays ? QString::number(pay.value) : QString());
+            QCOMPARE(c->fill, pays ? scheduleYellow() : scheduleBlue());
+        }
+    }
+    QCOMPARE(int(cells.size()), 2 + 3 + 4 + 5 + 6 + 7 + 8 + 9);
+}
+
+// Exactly one red figure per spot count from 5 up: the hits that win the
+// extra balls.
+void TestPaySheet::extraBallFiguresAreRed()
+{
+    const std::map<int, QString> expected{{5, "18"}, {6, "50"}, {7, "20"}, {8, "60"}, {9, "30"}, {10, "12"}};
+    std::map<int, QString> red;
+    for (const ScheduleCell& c : schedulecells())
+        if (c.ink == scheduleRed()) {
+            QVERIFY2(!red.count(c.spots), "two red figures in one column");
+            red[c.spots] = c.text;
+        }
+    QCOMPARE(red, expected);
+}
+
+void TestPaySheet::pictureShowsTheCells_data()
+{
+    QTest::addColumn<int>("spots");
+    QTest::addColumn<int>("hits");
+    QTest::newRow("3 spots 2 hits, pays") << 3 << 2;
+    QTest::newRow("4 spots 2 hits, pays nothing") << 4 << 2;
+    QTest::newRow("5 spots 4 hits, extra balls") << 5 << 4;
+    QTest::newRow("7 spots 6 hits, extra balls not red") << 7 << 6;
+    QTest::newRow("10 spots 6 hits, extra balls") << 10 << 6;
+    QTest::newRow("10 spots 10 hits, top prize") << 10 << 10;
+    QTest::newRow("10 spots 4 hits, pays nothing") << 10 << 4;
+}
+
+// The picture, read back: each cell mostly its fill colour, red ink exactly
+// where the model has it.
+void TestPaySheet::pictureShowsTheCells()
+{
+    QFETCH(int, spots);
+    QFETCH(int, hits);
+    const QImage img = drawschedule();
+    QCOMPARE(img.size(), QSize(kScheduleWidth, kScheduleHeight));
+
+    const std::vector<ScheduleCell> cells = schedulecells();
+    const ScheduleCell* c = findCell(cells, spots, hits);
+    QVERIFY(c);
+    const QRect r = schedulecellrect(spots, hits);
+    QVERIFY(img.rect().contains(r));
+    const QRgb fill = c->fill.rgb();
+    const int filled = countPixels(img, r, [fill](QRgb p) { return (p & 0xffffff) == (fill & 0xffffff); });
+    QVERIFY2(filled > r.width() * r.height() / 2, qPrintable(QString::number(filled)));
+    const int red = countPixels(img, r, reddish);
+    if (c->ink == scheduleRed())
+        QVERIFY2(red > 15, qPrintable(QString::number(red)));
+    else
+        QCOMPARE(red, 0);
+}
+
+// The "close pay sheet" button covers part of the picture; nothing of the
+// table may be hidden under it.
+void TestPaySheet::closeButtonLiesOnEmptyPicture()
+{
+    const QImage img = drawschedule();
+    const QRect button = twipRect(2100, 3270, 2205, 435);
+    const QRgb yellow = scheduleYellow().rgb() & 0xffffff;
+    const QRgb blue = scheduleBlue().rgb() & 0xffffff;
+    QCOMPARE(countPixels(img, button, [=](QRgb p) { return (p & 0xffffff) == yellow || (p & 0xffffff) == blue; }), 0);
+    for (const ScheduleCell& c : schedulecells())
+        QVERIFY(!schedulecellrect(c.spots, c.hits).intersects(button));
+
+    // And the window puts it there, over the picture.
+    QWidget owner;
+    PaySheet sheet(owner);
+    QCOMPARE(sheet.SSCommand1()->geometry(), button);
+    QCOMPARE(sheet.SSCommand1()->text(), QStringLiteral("close pay sheet"));
+    QVERIFY(sheet.background()->geometry().contains(button));
+}
+
+QTEST_MAIN(TestPaySheet)
+#include "tst_paysheet.moc"
