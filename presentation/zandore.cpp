@@ -81,6 +81,16 @@ Zandore::Zandore(Services services, QWidget* parent)
     setWindowTitle(QStringLiteral("                             K      E      N       O             K      E       N      O"));
     setWindowIcon(QIcon(artwork(QStringLiteral("icon"))));
     exitAction_ = [] { QCoreApplication::exit(0); };
+    // Balls falling into a dark, unplayed flute would otherwise carry a
+    // square of bright purple around them.
+    std::vector<QPixmap> clear;
+    for (int i = 1; i <= imageList1_.count(); ++i) {
+        QPixmap p = imageList1_.image(i);
+        if (!p.isNull())
+            p.setMask(p.createMaskFromColor(kPurple, Qt::MaskInColor));
+        clear.push_back(p);
+    }
+    fallingBalls_ = ImageList(std::move(clear));
     buildMenus();
     buildLayout();
     animator_ = new Animator(s_.clock, *this, this);

@@ -138,6 +138,7 @@ private:
     TableState table_;
     ImageList imageList1_;
     ImageList imageList2_;
+    ImageList fallingBalls_; // the ball list with its purple ground see-through
     std::function<void()> exitAction_;
     Game game_;
     Script script_;

@@ -72,7 +72,7 @@ void Zandore::playClick(int flutes)
     betpan_->setCaption(QString::number(table_.totalbet));
     for (int i = 1; i <= kDropBalls; ++i) {
         dropball_[std::size_t(i)]->hide();
-        dropball_[std::size_t(i)]->setPicture(imageList1_.image(kBallWhite));
+        dropball_[std::size_t(i)]->setPicture(fallingBalls_.image(kBallWhite));
     }
     animator_->start(script_, [this] { drawEnded(); });
 }
@@ -205,7 +205,7 @@ void Zandore::beginStep(const Step& s)
         PictureBox* b = dropball(s.picture);
         if (!b)
             return;
-        b->setPicture(imageList1_.image(s.image));
+        b->setPicture(fallingBalls_.image(s.image));
         if (pace::fallFrames(s) == 0)
             return; // no room left above the resting balls: it is not seen
         b->move(twipPoint(s.x, pace::fallY(s, 0)));
