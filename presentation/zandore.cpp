@@ -83,14 +83,11 @@ Zandore::Zandore(Services services, QWidget* parent)
     exitAction_ = [] { QCoreApplication::exit(0); };
     // Balls falling into a dark, unplayed flute would otherwise carry a
     // square of bright purple around them.
-    std::vector<QPixmap> clear;
-    for (int i = 1; i <= imageList1_.count(); ++i) {
-        QPixmap p = imageList1_.image(i);
+    fallingBalls_ = loadImageList1([](QPixmap p) {
         if (!p.isNull())
             p.setMask(p.createMaskFromColor(kPurple, Qt::MaskInColor));
-        clear.push_back(p);
-    }
-    fallingBalls_ = ImageList(std::move(clear));
+        return p;
+    });
     buildMenus();
     buildLayout();
     animator_ = new Animator(s_.clock, *this, this);
@@ -219,7 +216,7 @@ void Zandore::buildLayout()
     ballplay_->setAutoSize(false);
     ballplay_->setGeometry(twipRect(2520, 0, 7840, 7005));
     ballplay_->setBackColor(kPurple);
-    ballplay_->setPicture(imageList2_.image(1));
+    // Its backdrop comes with the first game, which always chooses one.
     QFont sans(QStringLiteral("MS Sans Serif"));
     sans.setPointSizeF(13.5);
     ballplay_->setFont(sans);
