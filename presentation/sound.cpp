@@ -11,10 +11,15 @@ QString QtSoundService::resourcePath(Sound s)
 }
 
 QtSoundService::QtSoundService()
+    : QtSoundService([](Sound s) { return QUrl(QStringLiteral("qrc") + resourcePath(s)); })
+{
+}
+
+QtSoundService::QtSoundService(const std::function<QUrl(Sound)>& source)
 {
     for (int id = kFirstSound; id <= kLastSound; ++id) {
         auto e = std::make_unique<QSoundEffect>();
-        e->setSource(QUrl(QStringLiteral("qrc") + resourcePath(Sound(id))));
+        e->setSource(source(Sound(id)));
         effects_[id - kFirstSound] = std::move(e);
     }
 }

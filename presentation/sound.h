@@ -4,7 +4,9 @@
 #include "engine/sounds.h"
 
 #include <QObject>
+#include <QUrl>
 #include <array>
+#include <functional>
 #include <memory>
 
 class QSoundEffect;
@@ -24,6 +26,8 @@ public:
 class QtSoundService : public SoundService {
 public:
     QtSoundService();
+    // Loads each cue from where `source` says instead of the embedded files.
+    explicit QtSoundService(const std::function<QUrl(Sound)>& source);
     ~QtSoundService() override;
     void play(Sound s) override;
     void loop(Sound s) override;

@@ -148,9 +148,14 @@ void TestPlaying::wholeGamesPlayToTheEnd_data()
     QTest::addColumn<int>("flutes");
     QTest::addColumn<int>("spots");
     QTest::addColumn<int>("bet");
+    QTest::addColumn<int>("reelspeed");
     for (int flutes : {1, 3, 5, 10})
         for (int spots : {3, 5, 10})
-            QTest::addRow("%d flutes, %d spots", flutes, spots) << flutes << spots << (flutes == 10 ? 4 : 2);
+            QTest::addRow("%d flutes, %d spots", flutes, spots) << flutes << spots << (flutes == 10 ? 4 : 2) << 1;
+    // A speed that could never reach the floor lands every ball at once.
+    QTest::newRow("speed 0") << 10 << 10 << 1 << 0;
+    QTest::newRow("speed -7") << 10 << 8 << 1 << -7;
+    QTest::newRow("fastest") << 10 << 7 << 1 << 60;
 }
 
 void TestPlaying::wholeGamesPlayToTheEnd()
@@ -158,7 +163,9 @@ void TestPlaying::wholeGamesPlayToTheEnd()
     QFETCH(int, flutes);
     QFETCH(int, spots);
     QFETCH(int, bet);
+    QFETCH(int, reelspeed);
     Table t;
+    t.w.app().reelspeed = int16_t(reelspeed);
     t.coins(200);
     for (int n = 1; n <= spots; ++n)
         t.click(t.w.cell(n * 8));
