@@ -5,7 +5,7 @@
 #include "presentation/pace.h"
 #include "presentation/twips.h"
 #include "presentation/zandore.h"
-#include "tests/fakes/fakes.h"
+#include "tests/presentation/tablefixture.h"
 
 #include <QTest>
 #include <QTimer>
@@ -15,36 +15,7 @@ using namespace zandore::test;
 
 namespace {
 
-struct Table {
-    FakeSound sound;
-    FakeMessages messages;
-    ScriptedRandom random{{}, 7};
-    FakeClock clock;
-    Zandore w{Services{sound, messages, random, clock}};
-    bool exited = false;
-
-    Table()
-    {
-        w.setExitAction([this] { exited = true; });
-        w.load({});
-    }
-    template <class T = QWidget> T* get(const QString& name) { return w.findChild<T*>(name); }
-    void click(QWidget* c)
-    {
-        QVERIFY(c);
-        QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(c->width() / 2, c->height() / 2));
-    }
-    void click(const QString& name) { click(get(name)); }
-    void coins(int times)
-    {
-        for (int i = 0; i < times; ++i)
-            click(QStringLiteral("coinsin"));
-    }
-    void mark(std::initializer_list<int> numbers)
-    {
-        for (int n : numbers)
-            click(w.cell(n));
-    }
+struct GameTable : Table {
     // Plays the animation to its end in steps of `stepMs` of game time.
     int runAnimation(int stepMs = 50)
     {
@@ -113,7 +84,7 @@ void TestPlaying::refusedClicks()
     QFETCH(int, spots);
     QFETCH(int, flutes);
     QFETCH(QString, message);
-    Table t;
+    GameTable t;
     t.coins(coinClicks);
     for (int n = 1; n <= spots; ++n)
         t.click(t.w.cell(n * 7));
@@ -164,7 +135,7 @@ void TestPlaying::wholeGamesPlayToTheEnd()
     QFETCH(int, spots);
     QFETCH(int, bet);
     QFETCH(int, reelspeed);
-    Table t;
+    GameTable t;
     t.w.app().reelspeed = int16_t(reelspeed);
     t.coins(200);
     for (int n = 1; n <= spots; ++n)
@@ -199,7 +170,7 @@ void TestPlaying::wholeGamesPlayToTheEnd()
 
 void TestPlaying::durationFollowsThePlan()
 {
-    Table t;
+    GameTable t;
     t.coins(2);
     t.mark({10, 20, 30, 40, 50, 60, 70, 80});
     t.w.app().reelspeed = 60;
@@ -217,7 +188,7 @@ void TestPlaying::durationFollowsThePlan()
 
 void TestPlaying::secondClickAndCoinsIgnoredDuringGame()
 {
-    Table t;
+    GameTable t;
     t.coins(4);
     t.mark({1, 2, 3});
     t.click(t.w.playButton(1));
@@ -232,7 +203,7 @@ void TestPlaying::secondClickAndCoinsIgnoredDuringGame()
 
 void TestPlaying::exitInTheMiddleOfAGame()
 {
-    Table t;
+    GameTable t;
     t.coins(20);
     t.mark({4, 14, 24, 34, 44});
     t.click(t.w.playButton(10));
@@ -246,7 +217,7 @@ void TestPlaying::exitInTheMiddleOfAGame()
 
 void TestPlaying::flashBlinksWinningFlutes()
 {
-    Table t;
+    GameTable t;
     t.w.ballplay()->show();
     TableState& tb = t.w.table();
     // A 5-spot game whose flute 2 holds four balls, one of them wild; flute 3
@@ -286,7 +257,7 @@ void TestPlaying::flashBlinksWinningFlutes()
 
 void TestPlaying::flashErrorShowsOneMessage()
 {
-    Table t;
+    GameTable t;
     TableState& tb = t.w.table();
     tb.spotcount = 3;
     tb.hits[1] = 2;
@@ -308,7 +279,7 @@ void TestPlaying::flashErrorShowsOneMessage()
 
 void TestPlaying::extraBallButtonFlashes()
 {
-    Table t;
+    GameTable t;
     QWidget* back = t.get(QStringLiteral("extraback"));
     t.w.extraTick();
     QVERIFY(back->isVisible());

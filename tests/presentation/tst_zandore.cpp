@@ -4,7 +4,7 @@
 #include "players/recordstore.h"
 #include "presentation/twips.h"
 #include "presentation/zandore.h"
-#include "tests/fakes/fakes.h"
+#include "tests/presentation/tablefixture.h"
 
 #include <QAction>
 #include <QMenuBar>
@@ -19,27 +19,8 @@ using namespace zandore::test;
 
 namespace {
 
-// One window with fakes, started as the program starts it.
-struct Table {
-    FakeSound sound;
-    FakeMessages messages;
-    ScriptedRandom random;
-    FakeClock clock;
-    Zandore w{Services{sound, messages, random, clock}};
-    bool exited = false;
-
-    explicit Table(const std::function<void(AppState&)>& read = {})
-    {
-        w.setExitAction([this] { exited = true; });
-        w.load(read);
-    }
-    template <class T = QWidget> T* get(const QString& name) { return w.findChild<T*>(name); }
-    void click(const QString& name) { click(get(name)); }
-    void click(QWidget* c)
-    {
-        QVERIFY(c);
-        QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(c->width() / 2, c->height() / 2));
-    }
+struct MainTable : test::Table {
+    using test::Table::Table;
     QString panel(int i) { return w.payPanel(i)->caption(); }
 };
 
@@ -147,7 +128,7 @@ void TestZandore::layout()
 {
     QFETCH(QString, name);
     QFETCH(QRect, twips);
-    Table t;
+    MainTable t;
     QWidget* c = t.get(name);
     QVERIFY2(c, qPrintable(name));
     // Pictures size their boxes, so a pixel of rounding either way is fine.
@@ -163,7 +144,7 @@ void TestZandore::layout()
 
 void TestZandore::stackingAndStartState()
 {
-    Table t;
+    MainTable t;
     // Everything fits below the menu bar in a window 818 pixels wide.
     QWidget* client = t.get(QStringLiteral("client"));
     QCOMPARE(client->width(), 818);
@@ -208,7 +189,7 @@ void TestZandore::ballnumberOffsets()
 {
     QFETCH(int, n);
     QFETCH(int, x);
-    Table t;
+    MainTable t;
     PictureBox* cell = t.w.cell(n);
     QCOMPARE(cell->drawnText(), QStringLiteral(" %1").arg(n));
     QCOMPARE(cell->drawnAtTwips(), QPoint(x, 80));
@@ -219,7 +200,7 @@ void TestZandore::ballnumberOffsets()
 
 void TestZandore::startupWithoutRecord()
 {
-    Table t([](AppState& a) { RecordStore().readrecord(a, 1); });
+    MainTable t([](AppState& a) { RecordStore().readrecord(a, 1); });
     QCOMPARE(t.w.windowTitle(), QStringLiteral("Current Player       "));
     QCOMPARE(t.get<Panel3D>(QStringLiteral("credit"))->caption(), QStringLiteral("0"));
     QCOMPARE(t.w.app().reelspeed, int16_t(1));
@@ -263,7 +244,7 @@ void TestZandore::startupReadsRecord()
     QFETCH(int, wantGames);
     writeRecord(QStringLiteral("player1"),
                 {{"reelspeed", reelspeed}, {"bank", bank}, {"games", games}, {"currentplayer", name}, {"wager", "9"}});
-    Table t([](AppState& a) { RecordStore().readrecord(a, 1); });
+    MainTable t([](AppState& a) { RecordStore().readrecord(a, 1); });
     QCOMPARE(int(t.w.app().reelspeed), wantSpeed);
     QCOMPARE(t.w.app().bank, wantBank);
     QCOMPARE(t.w.app().games, wantGames);
@@ -276,14 +257,14 @@ void TestZandore::startupReadsRecord()
 void TestZandore::exitEndsWithoutSaving()
 {
     const QString file = RecordStore().fileName();
-    Table t([](AppState& a) { RecordStore().readrecord(a, 1); });
+    MainTable t([](AppState& a) { RecordStore().readrecord(a, 1); });
     t.click(QStringLiteral("coinsin"));
     t.w.mnuexit()->trigger();
     QVERIFY(t.exited);
     QCOMPARE(t.sound.calls.back().kind, SoundCall::Stop);
     QVERIFY(!QFile::exists(file));
 
-    Table closed;
+    MainTable closed;
     closed.w.close();
     QVERIFY(closed.exited);
     QVERIFY(!QFile::exists(file));
@@ -293,7 +274,7 @@ void TestZandore::exitEndsWithoutSaving()
 
 void TestZandore::coinsAddFiveAndRefuseDuringGame()
 {
-    Table t;
+    MainTable t;
     for (int i = 0; i < 3; ++i)
         t.click(QStringLiteral("coinsin"));
     QCOMPARE(t.w.app().bank, 15);
@@ -315,7 +296,7 @@ void TestZandore::coinsAddFiveAndRefuseDuringGame()
 
 void TestZandore::betFollowsButtonAndLastGame()
 {
-    Table t;
+    MainTable t;
     t.click(QStringLiteral("btnBET(3)"));
     QCOMPARE(t.w.table().betsize, int16_t(5));
     QCOMPARE(t.get<PictureBox>(QStringLiteral("coinsbet"))->picture().cacheKey(), t.w.betButton(3)->picture().cacheKey());
@@ -330,7 +311,7 @@ void TestZandore::betFollowsButtonAndLastGame()
 
 void TestZandore::panelsFollowSpotsAndBet()
 {
-    Table t;
+    MainTable t;
     t.click(QStringLiteral("coinsin"));
     for (int n : {5, 17, 23, 44, 60})
         t.click(t.w.cell(n));
@@ -356,7 +337,7 @@ void TestZandore::panelsFollowSpotsAndBet()
 
 void TestZandore::markUnmarkAndRefusals()
 {
-    Table t;
+    MainTable t;
     t.click(QStringLiteral("coinsin"));
     t.sound.calls.clear();
     for (int n : {5, 17, 23})
@@ -389,7 +370,7 @@ void TestZandore::markUnmarkAndRefusals()
 
 void TestZandore::noCreditRefusesCellClicks()
 {
-    Table t;
+    MainTable t;
     t.click(t.w.cell(12));
     QCOMPARE(t.messages.shown.size(), std::size_t(1));
     QCOMPARE(t.messages.shown[0].text, QStringLiteral("YOU HAVE NO CREDIT...PLEASE INSERT SOME COINS\r CLICK ON COINS BUTTON"));
@@ -408,7 +389,7 @@ void TestZandore::noCreditRefusesCellClicks()
 
 void TestZandore::autoselectRedrawsBoardAndColumn()
 {
-    Table t;
+    MainTable t;
     t.click(QStringLiteral("coinsin"));
     t.click(t.w.cell(40));
     t.sound.calls.clear();
@@ -431,7 +412,7 @@ void TestZandore::autoselectRedrawsBoardAndColumn()
 
 void TestZandore::eraseClearsEverything()
 {
-    Table t;
+    MainTable t;
     t.click(QStringLiteral("coinsin"));
     for (int n : {3, 33, 63})
         t.click(t.w.cell(n));
