@@ -106,7 +106,10 @@ void singleBorder(QLabel* l)
 
 OptionsWindow::OptionsWindow(AppState& app, RecordStore& store, MessageBoxes& messages, OptionsHost& host,
                              const QIcon& icon, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+    // A dialog, not a plain window: only dialogs get the window manager's
+    // transient hint, which keeps this above the disabled main window when a
+    // player clicks there, and minimises and restores it with that window.
+    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowCloseButtonHint)
     , app_(app)
     , store_(store)
