@@ -24,7 +24,7 @@ public:
                             .pace = pace,
                             .picture = picture(),
                             .image = image,
-                            .number = number,
+                            .ballNumber = number,
                             .flute = int16_t(f),
                             .x = t_.flutex[std::size_t(f)],
                             .fromY = kFallStartY,
@@ -40,7 +40,7 @@ public:
         const auto fi = std::size_t(f);
         out_.push_back(Step{.kind = Kind::Land,
                             .picture = picture(),
-                            .number = int16_t(t_.hits[fi] + 1),
+                            .restPlace = int16_t(t_.hits[fi] + 1),
                             .flute = int16_t(f),
                             .x = t_.flutex[fi],
                             .fromY = t_.flutestop[fi]});
@@ -76,8 +76,8 @@ public:
         out_.push_back(Step{.kind = Kind::SpotBall,
                             .pace = pace,
                             .image = image,
-                            .number = int16_t(k),
-                            .x = t_.spots[std::size_t(k)]});
+                            .spotPlace = int16_t(k),
+                            .spotNumber = t_.spots[std::size_t(k)]});
     }
 
     void spotcolumn()
@@ -116,28 +116,26 @@ int spotof(const SpotIndex& at, int b)
 
 PlayResult Game::play(int flutes, Script& out)
 {
-    if (a_.gamebusy == 1 || stage_ != Stage::Idle)
+    if (inProgress())
         return PlayResult::Busy;
 
-    // Bookkeeping done for refused games too.
     a_.gamewin = 0;
     t_.dropindex = 1;
     t_.flutesplayed = int16_t(std::clamp(flutes, 1, kFlutes));
-    ++a_.games;
     t_.totalbet = int16_t(t_.betsize * t_.flutesplayed);
+
+    // A game needs three spots and the credit to cover it; a refused click
+    // counts for nothing in the statistics.
+    if (t_.spotcount < kMinSpots)
+        return PlayResult::TooFewSpots;
+    if (a_.bank < t_.totalbet)
+        return PlayResult::NoCredit;
+    ++a_.games;
     a_.wager += t_.totalbet;
 
-    // A game needs three spots and the credit to cover it.
-    const bool fewspots = t_.spotcount < kMinSpots;
-    if (fewspots || a_.bank < t_.totalbet) {
-        --a_.games;
-        a_.wager -= t_.totalbet;
-        return fewspots ? PlayResult::TooFewSpots : PlayResult::NoCredit;
-    }
-
     // The game is on.
-    a_.gamebusy = 1;
-    payoutpanels(t_);
+    setStage(Stage::Drawn);
+    t_.line = lineof(t_.spotcount);
     a_.bank -= t_.totalbet;
     t_.flutex = kFluteX;
     t_.flutestop.fill(0);
@@ -189,33 +187,38 @@ PlayResult Game::play(int flutes, Script& out)
             }
         }
     }
-    stage_ = Stage::Drawn;
     return PlayResult::Started;
 }
 
 DrawEnd Game::enddraw()
 {
-    DrawEnd d;
-    if (stage_ != Stage::Drawn) {
-        d.gamewin = a_.gamewin;
-        d.extraballs = stage_ == Stage::Waiting;
-        d.over = a_.gamebusy == 0;
-        return d;
-    }
+    if (stage_ != Stage::Drawn)
+        return progress();
     for (int f = t_.flutesplayed + 1; f <= kFlutes; ++f)
         t_.hits[std::size_t(f)] = 0;
-    d.extraballs = payflutes(t_, a_);
-    d.gamewin = a_.gamewin;
-    if (d.extraballs) {
-        stage_ = Stage::Waiting;
-        return d;
-    }
+    if (payflutes(t_, a_))
+        setStage(Stage::Waiting);
+    else
+        settle();
+    return progress();
+}
+
+DrawEnd Game::progress() const
+{
+    return DrawEnd{.gamewin = a_.gamewin, .extraballs = stage_ == Stage::Waiting, .over = stage_ == Stage::Idle};
+}
+
+void Game::settle()
+{
     a_.bank += a_.gamewin;
-    a_.gamebusy = 0;
     a_.total += a_.gamewin;
-    stage_ = Stage::Idle;
-    d.over = true;
-    return d;
+    setStage(Stage::Idle);
+}
+
+void Game::setStage(Stage s)
+{
+    stage_ = s;
+    a_.gamebusy = s == Stage::Idle ? 0 : 1;
 }
 
 void Game::extraballs(Script& out)
@@ -269,45 +272,16 @@ void Game::extraballs(Script& out)
         }
     }
 
-    // Only the flutes that took extra balls are paid here: any other flute
-    // that matches a row is a full catch the main draw has already paid.
-    if (const PayRow* row = payrow(t_.spotcount)) {
-        const int S = t_.spotcount;
-        const int32_t bet = t_.betsize;
-        for (std::size_t f = 1; f <= kFlutes; ++f) {
-            if (t_.extraflag[f] <= 0)
-                continue;
-            int h = t_.hits[f];
-            // Every spot and the wild ball too: the full catch, doubled.
-            if (h == S + 1 && t_.wildin[f] == 1)
-                h = S;
-            if (h < 0 || h > kMaxSpots)
-                continue;
-            const PayCell& cell = row->byhits[std::size_t(h)];
-            if (cell.kind != PayKind::E && cell.kind != PayKind::T)
-                continue;
-            t_.prize[f] += cell.value * bet;
-            if (t_.wildin[f] == 1)
-                t_.prize[f] *= 2;
-            t_.wildin[f] = 0;
-        }
-    }
-    for (std::size_t f = 1; f <= kFlutes; ++f) {
-        a_.gamewin += t_.prize[f];
-        t_.prize[f] = 0;
-    }
+    payextraballs(t_, a_);
     w.sound(sound105);
-    stage_ = Stage::Extra;
+    setStage(Stage::Extra);
 }
 
-void Game::endextra()
+DrawEnd Game::endextra()
 {
-    if (stage_ != Stage::Extra)
-        return;
-    a_.bank += a_.gamewin;
-    a_.total += a_.gamewin;
-    a_.gamebusy = 0;
-    stage_ = Stage::Idle;
+    if (stage_ == Stage::Extra)
+        settle();
+    return progress();
 }
 
 // pool(i) = i: copied whole, as a block, on every attempt of every flute.
@@ -342,60 +316,6 @@ void picknums(TableState& t, Random& rng)
             break;
         }
     }
-}
-
-namespace {
-
-// hides[hits] lists, as a bit per spot count, the games in which a flute with
-// that many balls blinks off; shows[spotcount] the hit counts that come back.
-constexpr uint32_t bits(std::initializer_list<int> v)
-{
-    uint32_t m = 0;
-    for (int i : v)
-        m |= 1u << i;
-    return m;
-}
-
-constexpr std::array<uint32_t, 11> kHides{
-    0,                           // 0 hits
-    0,                           // 1
-    bits({3}),                   // 2
-    bits({3, 4, 5}),             // 3
-    bits({4, 5, 6, 7}),          // 4
-    bits({5, 6, 7, 8, 9, 10}),   // 5
-    bits({6, 7, 8, 9, 10}),      // 6
-    bits({7, 8, 9, 10}),         // 7
-    bits({8, 9, 10}),            // 8
-    bits({9, 10}),               // 9
-    bits({10}),                  // 10
-};
-
-constexpr uint32_t kShowOther = bits({5, 6, 7, 8, 9, 10});
-constexpr std::array<uint32_t, 11> kShows{
-    kShowOther, kShowOther, kShowOther, // 0, 1, 2 spots
-    bits({2, 3}),                       // 3
-    bits({3, 4, 5}),                    // 4
-    bits({3, 4, 5}),                    // 5
-    bits({4, 5, 6, 7}),                 // 6
-    bits({4, 5, 6, 7}),                 // 7
-    kShowOther, kShowOther, kShowOther, // 8, 9, 10
-};
-
-} // namespace
-
-bool flashhides(int hits, int spotcount)
-{
-    if (hits < 0 || hits > 10 || spotcount < 0 || spotcount > 31)
-        return false;
-    return (kHides[std::size_t(hits)] >> spotcount) & 1u;
-}
-
-bool flashshows(int spotcount, int hits)
-{
-    if (hits < 0 || hits > 31)
-        return false;
-    const uint32_t row = spotcount >= 0 && spotcount <= 10 ? kShows[std::size_t(spotcount)] : kShowOther;
-    return (row >> hits) & 1u;
 }
 
 } // namespace zandore

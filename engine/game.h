@@ -44,21 +44,21 @@ enum class Pace : uint8_t {
 
 struct Step {
     enum class Kind : uint8_t {
-        // dropball(picture) takes `image` and falls in flute `flute` at left
-        // `x` from top `fromY` down to `toY` in steps of `speed` twips, showing
-        // `number` (0: no number, the wild ball). picture 0: the ball has no
-        // picture box (more than 60 balls rested); nothing is shown.
+        // dropball(picture) takes `image` and falls in `flute` at left `x`
+        // from top `fromY` down to `toY` in steps of `speed` twips, showing
+        // `ballNumber` (0: no number, the wild ball). picture 0: the ball has
+        // no picture box (more than 60 balls rested); nothing is shown.
         // toY < fromY: the ball does not move at all.
         Fall,
-        // The ball that just fell comes to rest as ball `number` (its hit
-        // count) of `flute`; it stays where it fell: dropball(picture) at
-        // (x, fromY), picture 0 when it has no picture box.
+        // The ball that just fell comes to rest as the `restPlace`-th ball of
+        // `flute` (its hit count); it stays where it fell: dropball(picture)
+        // at (x, fromY), picture 0 when it has no picture box.
         Land,
         // dropball(picture) vanishes (if picture > 0) and `burst` shows at
         // (x, fromY) for the pace, then hides again.
         NoHit,
-        // ball(number) of the spot column takes `image` and shows the spot
-        // value `x`, then the pace's wait (Pace::None: no wait).
+        // ball(spotPlace) of the spot column takes `image` and shows
+        // `spotNumber`, then the pace's wait (Pace::None: no wait).
         SpotBall,
         // Play `sound` (looped when `loop`); `flute` is the flute the cue
         // belongs to, 0 for none.
@@ -73,7 +73,10 @@ struct Step {
     Sound sound = sound101;
     int16_t picture = 0;
     int16_t image = 0;
-    int16_t number = 0;
+    int16_t ballNumber = 0;
+    int16_t restPlace = 0;
+    int16_t spotPlace = 0;
+    int16_t spotNumber = 0;
     int16_t flute = 0;
     int16_t x = 0;
     int16_t fromY = 0;
@@ -90,12 +93,15 @@ enum class PlayResult {
     Busy,        // refused: a game is still in progress; nothing changed
 };
 
+// Where a game stands after a stage, as the window must show it.
 struct DrawEnd {
-    int32_t gamewin = 0;     // won by the main draw
+    int32_t gamewin = 0;     // won so far
     bool extraballs = false; // some flute earned extra balls; the game waits
     bool over = false;       // the game is paid and gamebusy is 0
 };
 
+// The one owner of a game's progress: `gamebusy` follows it and nothing else
+// writes that value.
 class Game {
 public:
     Game(AppState& app, TableState& table, Random& rng) : a_(app), t_(table), rng_(rng) {}
@@ -103,8 +109,9 @@ public:
     // A click on PLAY(flutes): preparation, checks, start, the draw and the
     // main drop. On Started, `out` receives (cleared first) the spot column
     // as SpotBall steps, then the steps of the drop, and gamebusy is 1. A
-    // refused click leaves `out` untouched and the window draws the spot
-    // column itself. `flutes` outside 1..10 is taken as the nearest of them.
+    // refused click leaves `out`, games and wager untouched and the window
+    // draws the spot column itself. `flutes` outside 1..10 is taken as the
+    // nearest of them.
     PlayResult play(int flutes, Script& out);
 
     // The end of the main draw: clears the unplayed flutes' hits and pays the
@@ -116,7 +123,10 @@ public:
     void extraballs(Script& out);
 
     // Pays gamewin into bank and total and ends the game.
-    void endextra();
+    DrawEnd endextra();
+
+    // From the accepted PLAY click until the game is paid.
+    bool inProgress() const { return stage_ != Stage::Idle; }
 
 private:
     // Where the game stands between the window's calls, so a call out of turn
@@ -129,6 +139,10 @@ private:
         Extra,   // the extra balls are scripted; endextra is next
     };
 
+    void setStage(Stage s);
+    void settle();
+    DrawEnd progress() const;
+
     AppState& a_;
     TableState& t_;
     Random& rng_;
@@ -138,10 +152,5 @@ private:
 // The number draw: 23 distinct numbers (81 = wild ball) for each of the ten
 // flutes, with the rule that keeps the wild ball rare.
 void picknums(TableState& t, Random& rng);
-
-// The win flash: whether flute balls with `hits` are hidden (tick 3) and
-// shown again (tick 6) for the current spot count.
-bool flashhides(int hits, int spotcount);
-bool flashshows(int spotcount, int hits);
 
 } // namespace zandore

@@ -44,13 +44,18 @@ int panelforhits(int hits)
     return hits >= 0 && hits <= 10 ? panel[hits] : 0;
 }
 
-PanelView payoutpanels(TableState& t)
+int16_t lineof(int spots)
+{
+    const PayRow* r = payrow(spots);
+    return r ? r->line : int16_t(0);
+}
+
+PanelView payoutpanels(const TableState& t)
 {
     PanelView v;
     const PayRow* r = payrow(t.spotcount);
     if (!r)
         return v;
-    t.line = r->line;
     v.stopline = r->stopline;
     for (int h = 2; h <= 10; ++h) {
         const PayCell& c = r->byhits[h];
@@ -62,44 +67,134 @@ PanelView payoutpanels(TableState& t)
     return v;
 }
 
+int paidhits(int hits, bool wild, int spots)
+{
+    return hits == spots + 1 && wild ? spots : hits;
+}
+
+int32_t fluteprize(const PayRow& r, int hits, bool wild, int32_t bet, PayStage stage)
+{
+    const int h = paidhits(hits, wild, r.spots);
+    if (h < 0 || h > kMaxSpots)
+        return 0;
+    const PayCell& c = r.byhits[std::size_t(h)];
+    const int32_t plain = c.value * bet;
+    const int32_t doubled = wild ? 2 * plain : plain;
+    switch (c.kind) {
+    case PayKind::W: return stage == PayStage::MainDraw ? doubled : 0;
+    case PayKind::E: return stage == PayStage::ExtraBalls ? doubled : 0;
+    case PayKind::T: return stage == PayStage::MainDraw ? plain : doubled;
+    case PayKind::None: return 0;
+    }
+    return 0;
+}
+
+bool earnsextraballs(const PayRow& r, int hits, bool wild)
+{
+    const int h = paidhits(hits, wild, r.spots);
+    return h >= 0 && h <= kMaxSpots && r.byhits[std::size_t(h)].kind == PayKind::E;
+}
+
+namespace {
+
+// Moves every flute's prize into the game's winnings.
+void collect(TableState& t, AppState& a)
+{
+    for (int f = 1; f <= kFlutes; ++f) {
+        a.gamewin += t.prize[std::size_t(f)];
+        t.prize[std::size_t(f)] = 0;
+    }
+}
+
+} // namespace
+
 bool payflutes(TableState& t, AppState& a)
 {
     const PayRow* r = payrow(t.spotcount);
     if (!r)
         return false;
-    const int S = t.spotcount;
-    // The line comes with the row: a stale `line` must not move the prizes.
-    const int L = r->line;
     const int32_t bet = t.betsize;
     bool extra = false;
-    for (int f = 1; f <= kFlutes; ++f) {
-        int h = t.hits[f];
-        // Every spot and the wild ball as well: pay it as the full catch the
-        // main draw would pay, rather than nothing.
-        if (h == S + 1 && t.wildin[f] == 1)
-            h = S;
-        if (h == L + 1) {
-            t.prize[f] += r->byhits[L + 1].value * bet;
-            if (t.wildin[f] == 1)
-                t.prize[f] *= 2;
-        }
-        if (S <= 4 && h == S) {
-            t.prize[f] += r->byhits[S].value * bet;
-            if (t.wildin[f] == 1)
-                t.prize[f] *= 2;
-        }
-        if (S >= 5 && h >= L + 2 && h <= S - 1) {
+    for (std::size_t f = 1; f <= kFlutes; ++f) {
+        const bool wild = t.wildin[f] == 1;
+        t.prize[f] += fluteprize(*r, t.hits[f], wild, bet, PayStage::MainDraw);
+        if (earnsextraballs(*r, t.hits[f], wild)) {
             extra = true;
             t.extraflag[f] = 1;
         }
-        if (S >= 5 && h == S)
-            t.prize[f] += r->byhits[S].value * bet;
     }
-    for (int f = 1; f <= kFlutes; ++f) {
-        a.gamewin += t.prize[f];
-        t.prize[f] = 0;
-    }
+    collect(t, a);
     return extra;
+}
+
+void payextraballs(TableState& t, AppState& a)
+{
+    if (const PayRow* r = payrow(t.spotcount)) {
+        const int32_t bet = t.betsize;
+        for (std::size_t f = 1; f <= kFlutes; ++f) {
+            if (t.extraflag[f] <= 0)
+                continue;
+            t.prize[f] += fluteprize(*r, t.hits[f], t.wildin[f] == 1, bet, PayStage::ExtraBalls);
+            t.wildin[f] = 0;
+        }
+    }
+    collect(t, a);
+}
+
+// ------------------------------------------------------------ win flash
+
+namespace {
+
+// hides[hits] lists, as a bit per spot count, the games in which a flute with
+// that many balls blinks off; shows[spotcount] the hit counts that come back.
+constexpr uint32_t bits(std::initializer_list<int> v)
+{
+    uint32_t m = 0;
+    for (int i : v)
+        m |= 1u << i;
+    return m;
+}
+
+constexpr std::array<uint32_t, 11> kHides{
+    0,                           // 0 hits
+    0,                           // 1
+    bits({3}),                   // 2
+    bits({3, 4, 5}),             // 3
+    bits({4, 5, 6, 7}),          // 4
+    bits({5, 6, 7, 8, 9, 10}),   // 5
+    bits({6, 7, 8, 9, 10}),      // 6
+    bits({7, 8, 9, 10}),         // 7
+    bits({8, 9, 10}),            // 8
+    bits({9, 10}),               // 9
+    bits({10}),                  // 10
+};
+
+constexpr uint32_t kShowOther = bits({5, 6, 7, 8, 9, 10});
+constexpr std::array<uint32_t, 11> kShows{
+    kShowOther, kShowOther, kShowOther, // 0, 1, 2 spots
+    bits({2, 3}),                       // 3
+    bits({3, 4, 5}),                    // 4
+    bits({3, 4, 5}),                    // 5
+    bits({4, 5, 6, 7}),                 // 6
+    bits({4, 5, 6, 7}),                 // 7
+    kShowOther, kShowOther, kShowOther, // 8, 9, 10
+};
+
+} // namespace
+
+bool flashhides(int spotcount, int hits)
+{
+    if (hits < 0 || hits > 10 || spotcount < 0 || spotcount > 31)
+        return false;
+    return (kHides[std::size_t(hits)] >> spotcount) & 1u;
+}
+
+bool flashshows(int spotcount, int hits)
+{
+    if (hits < 0 || hits > 31)
+        return false;
+    const uint32_t row = spotcount >= 0 && spotcount <= 10 ? kShows[std::size_t(spotcount)] : kShowOther;
+    return (row >> hits) & 1u;
 }
 
 } // namespace zandore

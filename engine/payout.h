@@ -40,13 +40,44 @@ struct PanelView {
     int stopline = 0;                   // 2..5 to show, 0 = leave all as they are
 };
 
-// Refreshes `line` from the table and says what the nine panels and the stop
-// line must show for the current spot count and bet.
-PanelView payoutpanels(TableState& t);
+// The line of a spot count: the hits a flute must exceed to win; 0 when the
+// count has no row.
+int16_t lineof(int spots);
 
-// Pays the flutes at the end of the main draw into prize/gamewin and marks the
-// ones that earned extra balls. Returns true when the extra-ball button must
-// be shown.
+// What the nine panels and the stop line show for the spot count and bet.
+PanelView payoutpanels(const TableState& t);
+
+// A flute is paid twice at most: when the main draw ends, and after its
+// extra balls when it earned them.
+enum class PayStage : uint8_t { MainDraw, ExtraBalls };
+
+// The hits a flute is paid for. Every spot and the wild ball as well counts
+// as the full catch: the table has no row beyond it, and paying nothing for
+// the best possible flute would be absurd.
+int paidhits(int hits, bool wild, int spots);
+
+// The coins one flute wins at `stage` with its final `hits`, `wild` when a
+// wild ball rests in it, at `bet` coins a flute. The main draw pays W cells
+// (doubled by a wild ball) and T cells (plain); the extra balls pay E and T
+// cells, doubled by a wild ball.
+int32_t fluteprize(const PayRow& r, int hits, bool wild, int32_t bet, PayStage stage);
+
+// Whether a flute with these hits at the end of the main draw wins the three
+// extra balls.
+bool earnsextraballs(const PayRow& r, int hits, bool wild);
+
+// Pays the flutes at the end of the main draw into gamewin and marks the ones
+// that earned extra balls. Returns true when the extra-ball button must be
+// shown.
 bool payflutes(TableState& t, AppState& a);
+
+// Pays the flutes that took extra balls into gamewin. Any other flute that
+// matches a row now is a full catch the main draw has paid already.
+void payextraballs(TableState& t, AppState& a);
+
+// The win flash: whether the resting balls of a flute with `hits` are hidden
+// (tick 3) and shown again (tick 6) in a game of `spotcount` spots.
+bool flashhides(int spotcount, int hits);
+bool flashshows(int spotcount, int hits);
 
 } // namespace zandore

@@ -1,5 +1,7 @@
 #include "players/optionswindow.h"
 
+#include "presentation/identity.h"
+
 #include "presentation/imagelists.h"
 #include "presentation/twips.h"
 
@@ -16,7 +18,6 @@ namespace zandore {
 namespace {
 
 const QString kMessageTitle = QStringLiteral("Slot_Zandore");
-const QString kTitlePrefix = QStringLiteral("Current Player       ");
 const QString kSpeedPrefix = QStringLiteral("Current Speed =   ");
 
 // The prefixes of lblcurrentplayer differ only in their run of blanks, and
@@ -358,7 +359,7 @@ void OptionsWindow::slotSelected(int n)
     // Pending window events are not pumped here: they run after this handler.
     setCurrentPlayer(kPlayerSelected);
     host_.showCredit(QString::number(app_.bank));
-    host_.setTitle(kTitlePrefix + upperName());
+    host_.setTitle(playerTitle(upperName()));
     setFitted(machine_[std::size_t(n)], app_.currentplayer.empty() ? QStringLiteral("Vacant") : upperName());
     setDeleteCaption();
     if (app_.games == 0) {
@@ -386,7 +387,7 @@ void OptionsWindow::nameEntered()
     player1_->clear();
     setCurrentPlayer(kPlayerNamed);
     host_.showCredit(QString::number(app_.bank));
-    host_.setTitle(kTitlePrefix + upperName());
+    host_.setTitle(playerTitle(upperName()));
     if (Option3D* active = machine(slotNumber(app_.playerslot)))
         setFitted(active, upperName());
     save();

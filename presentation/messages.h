@@ -2,14 +2,13 @@
 // Every message box the game shows goes through here, so tests can read what a
 // player would see and answer it without a person.
 
+#include "presentation/identity.h"
+
 #include <QString>
 
 class QWidget;
 
 namespace zandore {
-
-// The application's title, shown by message boxes that have none of their own.
-inline constexpr const char* kAppTitle = "Zandore";
 
 enum class MessageIcon { None, Information, Critical, Warning };
 

@@ -3,71 +3,33 @@
 #include "engine/game.h"
 #include "engine/payout.h"
 #include "engine/table.h"
+#include "presentation/identity.h"
+#include "presentation/style.h"
 #include "presentation/twips.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMenuBar>
-#include <QPainter>
 #include <QTimer>
 
 namespace zandore {
 
 namespace {
 
-const QColor kPurple(128, 0, 128);
-const QColor kYellow(255, 255, 0);
-const QColor kBlue(0, 0, 255);
-const QColor kSilver(192, 192, 192);
-const QColor kWindowText(0, 0, 0);
-
-QFont comic(double points, bool bold)
-{
-    QFont f(QStringLiteral("Comic Sans MS"));
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
+using style::comic;
+using style::kBlue;
+using style::kPurple;
+using style::kSilver;
+using style::kWindowText;
+using style::kYellow;
 
 QString indexed(const char* name, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i); }
 
-// Timer interval of both flashing effects.
+// Timer interval of the EXTRA BALLS button's flash.
 constexpr int kFlashIntervalMs = 100;
 
-// Stop lines: from (x1, y) to (x2, y) in twips, 3 pixels wide.
-struct StopLine {
-    int x1, x2, y;
-};
-constexpr std::array<StopLine, 6> kStopLines{{{0, 0, 0}, {0, 0, 0}, {0, 7920, 6240}, {0, 7800, 5640}, {240, 8160, 5040}, {0, 7800, 4450}}};
-
 } // namespace
-
-// ------------------------------------------------------------------ BallArea
-
-BallArea::BallArea(QWidget* parent) : PictureBox(parent) {}
-
-void BallArea::setStopVisible(int n, bool on)
-{
-    if (n < 2 || n > 5)
-        return;
-    stops_[std::size_t(n)] = on;
-    update();
-}
-
-bool BallArea::stopVisible(int n) const { return n >= 2 && n <= 5 && stops_[std::size_t(n)]; }
-
-void BallArea::paintEvent(QPaintEvent* e)
-{
-    PictureBox::paintEvent(e);
-    QPainter p(this);
-    p.setPen(QPen(kPurple, 3));
-    for (int n = 2; n <= 5; ++n)
-        if (stops_[std::size_t(n)]) {
-            const StopLine& l = kStopLines[std::size_t(n)];
-            p.drawLine(px(l.x1), px(l.y), px(l.x2), px(l.y));
-        }
-}
 
 // ------------------------------------------------------------------- Zandore
 
@@ -81,17 +43,8 @@ Zandore::Zandore(Services services, QWidget* parent)
     setWindowTitle(QStringLiteral("                             K      E      N       O             K      E       N      O"));
     setWindowIcon(QIcon(artwork(QStringLiteral("icon"))));
     exitAction_ = [] { QCoreApplication::exit(0); };
-    // Balls falling into a dark, unplayed flute would otherwise carry a
-    // square of bright purple around them.
-    fallingBalls_ = loadImageList1([](QPixmap p) {
-        if (!p.isNull())
-            p.setMask(p.createMaskFromColor(kPurple, Qt::MaskInColor));
-        return p;
-    });
     buildMenus();
     buildLayout();
-    animator_ = new Animator(s_.clock, *this, this);
-    connect(ballflash_, &QTimer::timeout, this, &Zandore::flashTick);
     connect(extraballtimer_, &QTimer::timeout, this, &Zandore::extraTick);
     connect(extraballs_, &PictureBox::clicked, this, &Zandore::extraballsClick);
     setFixedSize(sizeHint());
@@ -163,9 +116,6 @@ void Zandore::buildLayout()
     for (int i : {9, 8, 7, 6, 5, 4, 3, 2, 1})
         stacking.push_back(SSPanel_[std::size_t(i)]);
 
-    ballflash_ = new QTimer(this);
-    ballflash_->setObjectName(QStringLiteral("ballflash"));
-    ballflash_->setInterval(kFlashIntervalMs);
     extraballtimer_ = new QTimer(this);
     extraballtimer_->setObjectName(QStringLiteral("extraballtimer"));
     extraballtimer_->setInterval(kFlashIntervalMs);
@@ -210,29 +160,15 @@ void Zandore::buildLayout()
     connect(AUTOSELECT_, &PictureBox::clicked, this, &Zandore::autoselectClick);
     stacking.insert(stacking.end(), {RUBBER_, AUTOSELECT_});
 
-    // The ball area, with its bursts and the first falling ball.
+    // The ball area; its balls and bursts are the ball view's.
     ballplay_ = new BallArea(client_);
     ballplay_->setObjectName(QStringLiteral("ballplay"));
     ballplay_->setAutoSize(false);
     ballplay_->setGeometry(twipRect(2520, 0, 7840, 7005));
     ballplay_->setBackColor(kPurple);
     // Its backdrop comes with the first game, which always chooses one.
-    QFont sans(QStringLiteral("MS Sans Serif"));
-    sans.setPointSizeF(13.5);
-    ballplay_->setFont(sans);
+    ballplay_->setFont(style::sansSerif(13.5));
     ballplay_->hide();
-    nohitblack_ = pictureBox(ballplay_, "nohitblack", QRect(3240, 240, 600, 600), QStringLiteral("nohitblack"));
-    auto* first = pictureBox(ballplay_, "dropball(1)", QRect(360, -480, 495, 615), QString());
-    first->setPersistent(false);
-    first->setTextColor(kWindowText);
-    dropball_ = {nullptr, first};
-    nohitwhite_ = pictureBox(ballplay_, "nohitwhite", QRect(4800, 240, 600, 600), QStringLiteral("nohitwhite"));
-    nohit_ = pictureBox(ballplay_, "nohit", QRect(2520, 240, 600, 600), QStringLiteral("nohit"));
-    for (PictureBox* b : {nohitblack_, first, nohitwhite_, nohit_})
-        b->hide();
-    // Children of the ball area, top of the stacking order first.
-    for (QWidget* w : std::initializer_list<QWidget*>{nohitblack_, first, nohitwhite_, nohit_})
-        w->lower();
     stacking.push_back(ballplay_);
 
     for (int k = 10; k >= 1; --k) {
@@ -282,22 +218,15 @@ void Zandore::buildLayout()
 
     for (QWidget* w : stacking)
         w->lower();
-}
 
-PictureBox* Zandore::dropball(int i) const
-{
-    return i >= 1 && i < int(dropball_.size()) ? dropball_[std::size_t(i)] : nullptr;
+    balls_ = new BallView(BallViewParts{*ballplay_, ball_, imageList1_, imageList2_, s_.sound, s_.messages, s_.clock},
+                          table_, this);
 }
 
 PictureBox* Zandore::playButton(int flutes) const
 {
     const auto it = PLAY_.find(flutes);
     return it == PLAY_.end() ? nullptr : it->second;
-}
-
-QString Zandore::playerTitle(const QString& name)
-{
-    return QStringLiteral("Current Player       ") + name;
 }
 
 void Zandore::showCredit(const QString& caption) { credit_->setCaption(caption); }
@@ -318,17 +247,7 @@ void Zandore::load(const std::function<void(AppState&)>& readRecord)
     PLAY_[1]->setFocus();
     s_.sound.play(sound104);
 
-    PictureBox* first = dropball_[1];
-    for (int i = 2; i <= kDropBalls; ++i) {
-        auto* b = new PictureBox(ballplay_);
-        b->setObjectName(indexed("dropball", i));
-        b->setGeometry(first->geometry());
-        b->setPersistent(false);
-        b->setTextColor(kWindowText);
-        b->hide();
-        b->stackUnder(dropball_.back());
-        dropball_.push_back(b);
-    }
+    balls_->makeDropBalls();
 
     for (int n = 1; n <= kBoardNumbers; ++n) {
         PictureBox* c = a_[std::size_t(n)];
@@ -381,6 +300,8 @@ void Zandore::betClick(int i)
 
 void Zandore::refreshPanels()
 {
+    if (const int16_t line = lineof(table_.spotcount))
+        table_.line = line;
     const PanelView v = payoutpanels(table_);
     for (int i = 1; i <= 9; ++i) {
         SSPanel_[std::size_t(i)]->setCaption(QString::fromStdString(v.text[std::size_t(i)]));
@@ -447,8 +368,7 @@ void Zandore::autoselectClick()
 void Zandore::rubberClick()
 {
     s_.sound.play(sound102);
-    for (int n = 2; n <= 5; ++n)
-        ballplay_->setStopVisible(n, false);
+    balls_->hideStopLines();
     for (int i = 1; i <= 9; ++i)
         SSPanel_[std::size_t(i)]->setCaption(QString());
     ballplay_->hide();

@@ -5,8 +5,8 @@
 
 #include "engine/game.h"
 #include "engine/gamestate.h"
-#include "presentation/animator.h"
 #include "engine/random.h"
+#include "presentation/ballview.h"
 #include "presentation/clock.h"
 #include "presentation/imagelists.h"
 #include "presentation/messages.h"
@@ -31,37 +31,25 @@ struct Services {
     Clock& clock;
 };
 
-// The ball area: its backdrop with the four stop lines painted on it, under
-// every ball.
-class BallArea : public PictureBox {
-    Q_OBJECT
-public:
-    explicit BallArea(QWidget* parent = nullptr);
-    void setStopVisible(int n, bool on); // n = 2..5
-    bool stopVisible(int n) const;
-
-protected:
-    void paintEvent(QPaintEvent*) override;
-
-private:
-    std::array<bool, 6> stops_{};
-};
-
-class Zandore : public QMainWindow, private StepSink {
+class Zandore : public QMainWindow {
     Q_OBJECT
 public:
     explicit Zandore(Services services, QWidget* parent = nullptr);
     ~Zandore() override;
 
-    AppState& app() { return app_; }
-    TableState& table() { return table_; }
+    // The state, to read. Only the game changes its progress (gamebusy).
+    const AppState& app() const { return app_; }
+    const TableState& table() const { return table_; }
+    // The player's record, for the options window that owns it: the name,
+    // the credit, the statistics and the speed.
+    AppState& playerRecord() { return app_; }
+    // From the accepted PLAY click until the game is paid.
+    bool gameInProgress() const { return game_.inProgress(); }
 
     // The load handler. `readRecord` reads the stored record of slot 1 into
     // the state it is given.
     void load(const std::function<void(AppState&)>& readRecord);
 
-    // The title every player change leaves: "Current Player       NAME".
-    static QString playerTitle(const QString& name);
     // The credit panel's caption, set by the options window too.
     void showCredit(const QString& caption);
 
@@ -80,7 +68,7 @@ public:
     // Controls by layout name, for the handlers and for tests.
     PictureBox* cell(int n) const { return a_[std::size_t(n)]; }
     PictureBox* spotBall(int k) const { return ball_[std::size_t(k)]; }
-    PictureBox* dropball(int i) const;
+    PictureBox* dropball(int i) const { return balls_->dropball(i); }
     PictureBox* playButton(int flutes) const;
     PictureBox* betButton(int i) const { return btnBET_[std::size_t(i)]; }
     Panel3D* payPanel(int i) const { return SSPanel_[std::size_t(i)]; }
@@ -88,11 +76,9 @@ public:
     const ImageList& imageList1() const { return imageList1_; }
     const ImageList& imageList2() const { return imageList2_; }
 
-    Animator* animator() const { return animator_; }
-    // One tick of each flashing effect; their timers call these.
-    void flashTick();
+    BallView& balls() const { return *balls_; }
+    // One tick of the EXTRA BALLS button's flash; its timer calls it.
     void extraTick();
-    bool playing() const { return animator_->running(); }
 
     // The size of the client area below the menu bar, in twips.
     static constexpr int kClientWidthTwips = 12270;
@@ -118,15 +104,8 @@ private:
     // The stages of a game, as the animation reaches them.
     void drawEnded();
     void extraEnded();
+    void gamePaid(const DrawEnd& end);
     void showTableButtons(bool on);
-    void flashError();
-    PictureBox* restingBall(int f, int n) const;
-
-    // How the engine's steps look.
-    void beginStep(const Step& s) override;
-    void fallFrame(const Step& s, int y) override;
-    void endStep(const Step& s) override;
-    PictureBox* burst(Burst b) const;
 
     // Shared steps.
     void refreshPanels();
@@ -138,14 +117,11 @@ private:
     TableState table_;
     ImageList imageList1_;
     ImageList imageList2_;
-    ImageList fallingBalls_; // the ball list with its purple ground see-through
     std::function<void()> exitAction_;
     Game game_;
     Script script_;
-    Animator* animator_ = nullptr;
-    int16_t flashtick_ = 0;
+    BallView* balls_ = nullptr;
     int16_t extratick_ = 0;
-    bool flashErrorOpen_ = false;
 
     QWidget* client_ = nullptr;
     PictureBox* extraballs_ = nullptr;
@@ -165,11 +141,6 @@ private:
     Panel3D* credit_ = nullptr;
     Panel3D* winnings_ = nullptr;
     Panel3D* betpan_ = nullptr;
-    PictureBox* nohitblack_ = nullptr;
-    PictureBox* nohitwhite_ = nullptr;
-    PictureBox* nohit_ = nullptr;
-    std::vector<PictureBox*> dropball_; // [0] unused
-    QTimer* ballflash_ = nullptr;
     QTimer* extraballtimer_ = nullptr;
 
     QAction* mnuabout_ = nullptr;

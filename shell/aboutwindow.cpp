@@ -2,6 +2,7 @@
 
 #include "presentation/imagelists.h"
 #include "presentation/messages.h"
+#include "presentation/style.h"
 #include "presentation/twips.h"
 #include "presentation/widgets.h"
 #include "shell/placement.h"
@@ -15,13 +16,7 @@ namespace zandore {
 
 namespace {
 
-QFont timesNewRoman(int points, bool bold)
-{
-    QFont f(QStringLiteral("Times New Roman"));
-    f.setPointSize(points);
-    f.setBold(bold);
-    return f;
-}
+using style::timesNewRoman;
 
 QPalette withText(QPalette pal, const QColor& text)
 {

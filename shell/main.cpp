@@ -1,3 +1,5 @@
+#include "presentation/identity.h"
+#include "presentation/style.h"
 #include "shell/startup.h"
 
 #include <QApplication>
@@ -31,9 +33,9 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "zandore: no display found (DISPLAY is not set); start it from a desktop session.\n");
         return 2;
     }
-    QApplication::setOrganizationName(QStringLiteral("Zandor"));
-    QApplication::setApplicationName(QStringLiteral("Zandor"));
-    zandore::installFontSubstitutes();
+    QApplication::setOrganizationName(QLatin1String(zandore::kSettingsName));
+    QApplication::setApplicationName(QLatin1String(zandore::kSettingsName));
+    zandore::style::installFontSubstitutes();
     QApplication app(argc, argv);
     return zandore::runGame(app);
 }

@@ -27,7 +27,7 @@ Menus::~Menus()
     delete paysheet_.data();
 }
 
-bool Menus::gameRunning() const { return main_.app().gamebusy == 1; }
+bool Menus::gameRunning() const { return main_.gameInProgress(); }
 
 void Menus::mnuaboutClick()
 {

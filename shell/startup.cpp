@@ -2,16 +2,7 @@
 
 #include "shell/placement.h"
 
-#include <QFont>
-
 namespace zandore {
-
-void installFontSubstitutes()
-{
-    QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"));
-    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-}
 
 void MainWindowHost::setTitle(const QString& title) { w_.setWindowTitle(title); }
 void MainWindowHost::showCredit(const QString& caption) { w_.showCredit(caption); }
@@ -34,7 +25,7 @@ void Program::openOptions()
 {
     window.setEnabled(false);
     // Not a child of the main window: a child would be disabled with it.
-    auto* options = new OptionsWindow(window.app(), store, messages, host, window.windowIcon());
+    auto* options = new OptionsWindow(window.playerRecord(), store, messages, host, window.windowIcon());
     attachToOwner(*options, window);
     options->open();
 }

@@ -16,9 +16,6 @@
 
 namespace zandore {
 
-// Fonts the layout names, mapped to the free fonts the program ships with.
-void installFontSubstitutes();
-
 // The options window's way into the main window.
 class MainWindowHost : public OptionsHost {
 public:

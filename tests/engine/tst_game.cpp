@@ -79,13 +79,13 @@ QString describe(const Script& s, int flute = 0)
             continue;
         switch (st.kind) {
         case Step::Kind::Fall:
-            out << QStringLiteral("F%1:%2%3").arg(st.flute).arg(st.number).arg(imageletter(st.image));
+            out << QStringLiteral("F%1:%2%3").arg(st.flute).arg(st.ballNumber).arg(imageletter(st.image));
             break;
-        case Step::Kind::Land: out << QStringLiteral("L%1#%2").arg(st.flute).arg(st.number); break;
+        case Step::Kind::Land: out << QStringLiteral("L%1#%2").arg(st.flute).arg(st.restPlace); break;
         case Step::Kind::NoHit: out << QStringLiteral("N%1%2").arg(st.flute).arg(burstletter(st.burst)); break;
         case Step::Kind::Sound: out << QStringLiteral("S%1%2").arg(int(st.sound)).arg(st.loop ? "~" : ""); break;
         case Step::Kind::SpotBall:
-            out << QStringLiteral("B%1=%2%3").arg(st.number).arg(st.x).arg(imageletter(st.image));
+            out << QStringLiteral("B%1=%2%3").arg(st.spotPlace).arg(st.spotNumber).arg(imageletter(st.image));
             break;
         case Step::Kind::Wait: out << QStringLiteral("T%1").arg(int(st.pace)); break;
         }
@@ -125,22 +125,22 @@ QString replay(const Script& s, const TableState& from, const TableState& to, in
             break;
         case Step::Kind::Sound:
             if (line && st.sound == sound101) {
-                if (!fall || fall->number == 0 || hits[f] < line || st.flute != fall->flute)
+                if (!fall || fall->ballNumber == 0 || hits[f] < line || st.flute != fall->flute)
                     return where + "a hit sound under the line or for a wild ball";
                 sounded = true;
             }
             break;
         case Step::Kind::Land:
-            if (!fall || st.flute != fall->flute || st.number != hits[f] + 1 || st.picture != picture
+            if (!fall || st.flute != fall->flute || st.restPlace != hits[f] + 1 || st.picture != picture
                 || st.fromY != stop[f])
                 return where + "landing does not match its fall";
-            if (line && fall->number != 0 && hits[f] >= line && !sounded)
+            if (line && fall->ballNumber != 0 && hits[f] >= line && !sounded)
                 return where + "a hit above the line without its sound";
             ++hits[f];
             stop[f] -= kRestRise;
             if (hits[f] <= 10
                 && (to.dropslot[f][std::size_t(hits[f])] != drop
-                    || to.landed[f][std::size_t(hits[f])] != (fall->number ? fall->number : kWildBall)))
+                    || to.landed[f][std::size_t(hits[f])] != (fall->ballNumber ? fall->ballNumber : kWildBall)))
                 return where + "dropslot/landed not recorded";
             ++drop;
             fall = nullptr;
@@ -480,9 +480,9 @@ void TestGame::extraBallScript()
     QCOMPARE(describe(b.s), expected.arg(d[2][22]).arg(d[3][21]).arg(d[3][22]).arg(d[3][23]));
     QCOMPARE(replay(b.s, before, b.t, 0), QString());
     for (const Step& st : b.s) {
-        if (st.kind == Step::Kind::Fall && st.number)
+        if (st.kind == Step::Kind::Fall && st.ballNumber)
             QVERIFY(st.speed == 1 && st.pace == Pace::ExtraFall);
-        if (st.kind == Step::Kind::Fall && !st.number)
+        if (st.kind == Step::Kind::Fall && !st.ballNumber)
             QVERIFY(st.speed == 30 && st.pace == Pace::ExtraWildFall);
         if (st.kind == Step::Kind::NoHit)
             QVERIFY(st.pace == Pace::ExtraNoHit);
@@ -664,20 +664,20 @@ void TestGame::flashTables()
     for (int s = 3; s <= 10; ++s) {
         const int line = payrow(s)->line;
         for (int h = 0; h <= 12; ++h) {
-            QCOMPARE(flashhides(h, s), h > line && h <= s);
-            if (flashhides(h, s))
+            QCOMPARE(flashhides(s, h), h > line && h <= s);
+            if (flashhides(s, h))
                 QVERIFY(flashshows(s, h));
         }
     }
     for (int s = 0; s <= 2; ++s)
         for (int h = 0; h <= 12; ++h) {
-            QVERIFY(!flashhides(h, s));
+            QVERIFY(!flashhides(s, h));
             QCOMPARE(flashshows(s, h), h >= 5 && h <= 10);
         }
     // The cells where a wild ball takes a flute past its spots: shown, never hidden.
-    QVERIFY(flashshows(4, 5) && !flashhides(5, 4));
-    QVERIFY(flashshows(6, 7) && !flashhides(7, 6));
-    QVERIFY(flashshows(8, 9) && !flashhides(9, 8));
+    QVERIFY(flashshows(4, 5) && !flashhides(4, 5));
+    QVERIFY(flashshows(6, 7) && !flashhides(6, 7));
+    QVERIFY(flashshows(8, 9) && !flashhides(8, 9));
     QVERIFY(!flashshows(3, 4) && !flashshows(5, 6) && !flashshows(7, 8) && !flashshows(10, 11));
     QVERIFY(!flashshows(3, 1) && !flashshows(10, 4));
 }

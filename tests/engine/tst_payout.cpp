@@ -37,6 +37,8 @@ private slots:
     void payflutes_data();
     void payflutes();
     void payflutesAddsEveryFlute();
+    void payextraballs_data();
+    void payextraballs();
 };
 
 void TestPayout::payoutpanels_data()
@@ -46,7 +48,7 @@ void TestPayout::payoutpanels_data()
     QTest::addColumn<QString>("shown");
     QTest::addColumn<int>("black"); // panel in black, 0 none
     QTest::addColumn<int>("stopline");
-    QTest::addColumn<int>("line");
+    QTest::addColumn<int>("line"); // 0: no row for the count
 
     QTest::newRow("3 bet 1") << 3 << 1 << "P8=15 P9=3" << 0 << 2 << 1;
     QTest::newRow("3 bet 10") << 3 << 10 << "P8=150 P9=30" << 0 << 2 << 1;
@@ -66,8 +68,8 @@ void TestPayout::payoutpanels_data()
     QTest::newRow("10 bet 1") << 10 << 1 << "P1=5 P2=10000 P3=1200 P4=150 P5=48 P6=12" << 1 << 5 << 4;
     QTest::newRow("10 bet 10") << 10 << 10 << "P1=50 P2=100000 P3=12000 P4=1500 P5=480 P6=120" << 1 << 5 << 4;
     // Fewer than three spots: every panel empty, no stop line, line kept.
-    QTest::newRow("2 spots") << 2 << 5 << "" << 0 << 0 << 3;
-    QTest::newRow("0 spots") << 0 << 1 << "" << 0 << 0 << 3;
+    QTest::newRow("2 spots") << 2 << 5 << "" << 0 << 0 << 0;
+    QTest::newRow("0 spots") << 0 << 1 << "" << 0 << 0 << 0;
 }
 
 void TestPayout::payoutpanels()
@@ -82,12 +84,11 @@ void TestPayout::payoutpanels()
     TableState t;
     t.spotcount = int16_t(spots);
     t.betsize = int16_t(bet);
-    t.line = 3; // what an earlier selection left
     const PanelView v = zandore::payoutpanels(t);
     QCOMPARE(panels(v), shown);
     QCOMPARE(blackpanel(v), black);
     QCOMPARE(v.stopline, stopline);
-    QCOMPARE(int(t.line), line);
+    QCOMPARE(int(zandore::lineof(spots)), line);
 }
 
 void TestPayout::payflutes_data()
@@ -168,6 +169,56 @@ void TestPayout::payflutesAddsEveryFlute()
     QCOMPARE(a.gamewin, 7 + 30 + 6000 + 60 + 6000);
     QCOMPARE(int(t.extraflag[3]), 1);
     QCOMPARE(int(t.extraflag[1] + t.extraflag[2] + t.extraflag[5] + t.extraflag[10]), 0);
+}
+
+void TestPayout::payextraballs_data()
+{
+    QTest::addColumn<int>("spots");
+    QTest::addColumn<int>("hits"); // wild ball included
+    QTest::addColumn<bool>("wild");
+    QTest::addColumn<int>("won"); // at 2 coins a flute
+
+    // Every cell paid after the extra balls, by what a player reads in the
+    // schedule: coins per coin bet, doubled by a wild ball.
+    struct Cell {
+        int spots, hits, perCoin;
+    };
+    static constexpr Cell cells[] = {
+        {5, 4, 18},  {5, 5, 100},   {6, 5, 50},   {6, 6, 300},  {7, 5, 20},    {7, 6, 75},  {7, 7, 750},
+        {8, 6, 60},  {8, 7, 300},   {8, 8, 3000}, {9, 6, 30},   {9, 7, 100},   {9, 8, 500}, {9, 9, 5000},
+        {10, 6, 12}, {10, 7, 48},   {10, 8, 150}, {10, 9, 1200}, {10, 10, 10000},
+    };
+    for (const Cell& c : cells) {
+        QTest::addRow("%d spots, %d hits", c.spots, c.hits) << c.spots << c.hits << false << 2 * c.perCoin;
+        QTest::addRow("%d spots, %d hits with the wild", c.spots, c.hits) << c.spots << c.hits << true << 4 * c.perCoin;
+    }
+    // Every spot and the wild ball as well: the top prize, doubled.
+    for (const Cell& c : cells)
+        if (c.hits == c.spots)
+            QTest::addRow("%d spots, every spot and the wild", c.spots) << c.spots << c.spots + 1 << true << 4 * c.perCoin;
+    // Still on the extra-ball rows' left: nothing more.
+    QTest::newRow("10 spots, still 5 hits") << 10 << 5 << false << 0;
+}
+
+void TestPayout::payextraballs()
+{
+    QFETCH(int, spots);
+    QFETCH(int, hits);
+    QFETCH(bool, wild);
+    QFETCH(int, won);
+
+    TableState t;
+    AppState a;
+    t.spotcount = int16_t(spots);
+    t.betsize = 2;
+    t.extraflag[6] = 1;
+    t.hits[6] = int16_t(hits);
+    t.wildin[6] = wild ? 1 : 0;
+    // A flute that took no extra balls is not paid again, whatever it holds.
+    t.hits[2] = int16_t(spots);
+    zandore::payextraballs(t, a);
+    QCOMPARE(a.gamewin, won);
+    QCOMPARE(t.prize[6], 0);
 }
 
 QTEST_APPLESS_MAIN(TestPayout)

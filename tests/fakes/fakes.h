@@ -1,6 +1,7 @@
 #pragma once
 // Stand-ins for the collaborators a test must control: sound, message boxes,
-// chance and time.
+// chance and time. The link opener and the options window's host are in
+// fakelinks.h and fakehost.h beside this file; the benchmarks use these too.
 
 #include "engine/random.h"
 #include "presentation/clock.h"
@@ -20,6 +21,14 @@ struct SoundCall {
     enum Kind { Play, Loop, Stop } kind;
     int sound; // 0 for Stop
     bool operator==(const SoundCall&) const = default;
+};
+
+// Plays nothing and keeps nothing: for runs too long to record every cue.
+class SilentSound : public SoundService {
+public:
+    void play(Sound) override {}
+    void loop(Sound) override {}
+    void stop() override {}
 };
 
 class FakeSound : public SoundService {

@@ -2,7 +2,7 @@
 // selection, name entry, quick credit, delete, speed, O.K. and closing, and
 // what it tells the player when the records cannot be saved.
 
-#include "fakehost.h"
+#include "tests/fakes/fakehost.h"
 #include "players/optionswindow.h"
 #include "storefixture.h"
 #include "presentation/twips.h"
@@ -22,7 +22,7 @@ namespace {
 
 QString blanks(int n) { return QString(n, QLatin1Char(' ')); }
 
-QString playerTitle(const QString& upper) { return QStringLiteral("Current Player") + blanks(7) + upper; }
+QString expectedTitle(const QString& upper) { return QStringLiteral("Current Player") + blanks(7) + upper; }
 
 // A whole stored record, as the game writes it.
 QList<QPair<QString, QString>> fullRecord(const QString& speed, const QString& invested, const QString& wager,
@@ -203,7 +203,7 @@ void TestOptionsWindow::openingFirstRun()
                                    "Total Invested" + blanks(6)}));
     QCOMPARE(text("lblcurrentplayer"), "Current Player" + blanks(4));
     QCOMPARE(button("Btndeletedetails")->text(), QString("Delete Currentplayer  () Details"));
-    QCOMPARE(host_.title, playerTitle(QString()));
+    QCOMPARE(host_.title, expectedTitle(QString()));
     QCOMPARE(host_.credit, QString("0"));
     // The opening stored the record of the active slot.
     QCOMPARE(stored(1, "reelspeed"), QString("1"));
@@ -230,7 +230,7 @@ void TestOptionsWindow::openingStoredPlayer()
     QCOMPARE(checkedSpeed(), 3);
     QCOMPARE(text("speedlab"), "Current Speed =" + blanks(3) + "4");
     QCOMPARE(button("Btndeletedetails")->text(), QString("Delete Currentplayer  (Anna) Details"));
-    QCOMPARE(host_.title, playerTitle("ANNA"));
+    QCOMPARE(host_.title, expectedTitle("ANNA"));
     QCOMPARE(host_.credit, QString("130"));
 }
 
@@ -249,7 +249,7 @@ void TestOptionsWindow::slotSelection()
     QCOMPARE(stats(), QStringList({"Games Played" + blanks(10), "Total Wagered" + blanks(9), "Total Won" + blanks(10),
                                    "Winning/Losing" + blanks(6), "Returned To Player" + blanks(1),
                                    "Total Invested" + blanks(5)}));
-    QCOMPARE(host_.title, playerTitle("BO"));
+    QCOMPARE(host_.title, expectedTitle("BO"));
     QCOMPARE(host_.credit, QString("50"));
     QCOMPARE(button("Btndeletedetails")->text(), QString("Delete Currentplayer  (Bo) Details"));
     QCOMPARE(checkedSpeed(), 0);
@@ -266,7 +266,7 @@ void TestOptionsWindow::slotSelection()
     window_->machine(3)->click();
     QCOMPARE(app_.reelspeed, int16_t(1));
     QCOMPARE(window_->machine(3)->text(), QString("Vacant"));
-    QCOMPARE(host_.title, playerTitle(QString()));
+    QCOMPARE(host_.title, expectedTitle(QString()));
     QCOMPARE(host_.credit, QString("0"));
     QCOMPARE(checkedSpeed(), 3);
     QCOMPARE(text("speedlab"), "Current Speed =" + blanks(3) + "4");
@@ -354,14 +354,14 @@ void TestOptionsWindow::nameEntry()
         QCOMPARE(app_.currentplayer, std::string("Old"));
         QCOMPARE(text("lblcurrentplayer"), "Current Player" + blanks(2) + "OLD");
         QCOMPARE(records_->readslotname(1), QString("Old"));
-        QCOMPARE(host_.title, playerTitle("OLD"));
+        QCOMPARE(host_.title, expectedTitle("OLD"));
         return;
     }
     QVERIFY(messages_.shown.empty());
     QCOMPARE(QString::fromStdString(app_.currentplayer), typed);
     QCOMPARE(records_->readslotname(1), typed); // stored as typed
     QCOMPARE(text("lblcurrentplayer"), "Current Player" + blanks(2) + typed.toUpper());
-    QCOMPARE(host_.title, playerTitle(typed.toUpper()));
+    QCOMPARE(host_.title, expectedTitle(typed.toUpper()));
     QCOMPARE(host_.credit, QString("35"));
     QCOMPARE(window_->machine(1)->text(), typed.toUpper());
     QCOMPARE(button("Btndeletedetails")->text(), "Delete Currentplayer  (" + typed + ") Details");

@@ -15,18 +15,27 @@ using namespace zandore::test;
 
 namespace {
 
-struct GameTable : Table {
-    // Plays the animation to its end in steps of `stepMs` of game time.
-    int runAnimation(int stepMs = 50)
+// The ball area alone, over tables a test sets up by hand.
+struct BallFixture {
+    FakeSound sound;
+    FakeMessages messages;
+    FakeClock clock;
+    QWidget window;
+    BallArea* area = new BallArea(&window);
+    std::array<PictureBox*, 11> column{};
+    ImageList balls = loadImageList1();
+    ImageList backdrops = loadImageList2();
+    TableState table;
+    BallView view{BallViewParts{*area, column, balls, backdrops, sound, messages, clock}, table};
+
+    BallFixture()
     {
-        int ticks = 0;
-        while (w.playing() && ticks < 1'000'000) {
-            clock.advanceMs(stepMs);
-            w.animator()->advance();
-            ++ticks;
-        }
-        return ticks;
+        view.makeDropBalls();
+        window.show();
     }
+};
+
+struct GameTable : Table {
     // Plays a whole game, extra balls included.
     void playGame(int flutes)
     {
@@ -136,7 +145,7 @@ void TestPlaying::wholeGamesPlayToTheEnd()
     QFETCH(int, bet);
     QFETCH(int, reelspeed);
     GameTable t;
-    t.w.app().reelspeed = int16_t(reelspeed);
+    t.w.playerRecord().reelspeed = int16_t(reelspeed);
     t.coins(200);
     for (int n = 1; n <= spots; ++n)
         t.click(t.w.cell(n * 8));
@@ -145,7 +154,7 @@ void TestPlaying::wholeGamesPlayToTheEnd()
         const int bankBefore = t.w.app().bank;
         const int totalBefore = t.w.app().total;
         t.playGame(flutes);
-        QVERIFY(!t.w.playing());
+        QVERIFY(!t.w.balls().running());
         QCOMPARE(t.w.app().gamebusy, int16_t(0));
         QVERIFY(t.tableButtonsVisible());
         const int won = t.w.app().total - totalBefore;
@@ -173,17 +182,17 @@ void TestPlaying::durationFollowsThePlan()
     GameTable t;
     t.coins(2);
     t.mark({10, 20, 30, 40, 50, 60, 70, 80});
-    t.w.app().reelspeed = 60;
+    t.w.playerRecord().reelspeed = 60;
     t.click(t.w.playButton(10));
-    const qint64 planned = t.w.animator()->plannedUs();
+    const qint64 planned = t.w.balls().animator()->plannedUs();
     QVERIFY(planned > 0);
     // Just before the planned end the game is still running; at it, it is over.
     t.clock.now += planned - 1000;
-    t.w.animator()->advance();
-    QVERIFY(t.w.playing());
+    t.w.balls().animator()->advance();
+    QVERIFY(t.w.balls().running());
     t.clock.now += 1000;
-    t.w.animator()->advance();
-    QVERIFY(!t.w.playing());
+    t.w.balls().animator()->advance();
+    QVERIFY(!t.w.balls().running());
 }
 
 void TestPlaying::secondClickAndCoinsIgnoredDuringGame()
@@ -192,7 +201,7 @@ void TestPlaying::secondClickAndCoinsIgnoredDuringGame()
     t.coins(4);
     t.mark({1, 2, 3});
     t.click(t.w.playButton(1));
-    QVERIFY(t.w.playing());
+    QVERIFY(t.w.balls().running());
     const int bank = t.w.app().bank;
     t.w.findChild<QWidget*>(QStringLiteral("PLAY(1)"))->show();
     t.click(t.w.playButton(1));
@@ -208,7 +217,7 @@ void TestPlaying::exitInTheMiddleOfAGame()
     t.mark({4, 14, 24, 34, 44});
     t.click(t.w.playButton(10));
     t.clock.advanceMs(300);
-    t.w.animator()->advance();
+    t.w.balls().animator()->advance();
     t.sound.loop(sound107); // whatever plays is silenced
     t.w.close();
     QVERIFY(t.exited);
@@ -217,9 +226,8 @@ void TestPlaying::exitInTheMiddleOfAGame()
 
 void TestPlaying::flashBlinksWinningFlutes()
 {
-    GameTable t;
-    t.w.ballplay()->show();
-    TableState& tb = t.w.table();
+    BallFixture t;
+    TableState& tb = t.table;
     // A 5-spot game whose flute 2 holds four balls, one of them wild; flute 3
     // holds two, below the line.
     tb.spotcount = 5;
@@ -229,36 +237,36 @@ void TestPlaying::flashBlinksWinningFlutes()
     for (int n = 1; n <= 4; ++n) {
         tb.dropslot[2][std::size_t(n)] = int16_t(n);
         tb.landed[2][std::size_t(n)] = int16_t(numbers[n - 1]);
-        t.w.dropball(n)->show();
+        t.view.dropball(n)->show();
     }
     tb.dropslot[3][1] = 5;
     tb.dropslot[3][2] = 6;
-    t.w.dropball(5)->show();
-    t.w.dropball(6)->show();
+    t.view.dropball(5)->show();
+    t.view.dropball(6)->show();
 
-    t.w.flashTick();
-    t.w.flashTick();
-    QVERIFY(t.w.dropball(1)->isVisible());
-    t.w.flashTick(); // third tick: the winners vanish
+    t.view.flashTick();
+    t.view.flashTick();
+    QVERIFY(t.view.dropball(1)->isVisible());
+    t.view.flashTick(); // third tick: the winners vanish
     for (int n = 1; n <= 4; ++n)
-        QVERIFY(t.w.dropball(n)->isHidden());
-    QVERIFY(t.w.dropball(5)->isVisible());
-    t.w.flashTick();
-    t.w.flashTick();
-    t.w.flashTick(); // sixth: back, numbers redrawn, the wild ball bare
+        QVERIFY(t.view.dropball(n)->isHidden());
+    QVERIFY(t.view.dropball(5)->isVisible());
+    t.view.flashTick();
+    t.view.flashTick();
+    t.view.flashTick(); // sixth: back, numbers redrawn, the wild ball bare
     for (int n = 1; n <= 4; ++n)
-        QVERIFY(t.w.dropball(n)->isVisible());
-    QCOMPARE(t.w.dropball(1)->drawnText(), QStringLiteral(" 7"));
-    QCOMPARE(t.w.dropball(1)->drawnAtTwips(), QPoint(100, 80));
-    QCOMPARE(t.w.dropball(3)->drawnAtTwips(), QPoint(0, 80));
-    QCOMPARE(t.w.dropball(2)->drawnText(), QString());
+        QVERIFY(t.view.dropball(n)->isVisible());
+    QCOMPARE(t.view.dropball(1)->drawnText(), QStringLiteral(" 7"));
+    QCOMPARE(t.view.dropball(1)->drawnAtTwips(), QPoint(100, 80));
+    QCOMPARE(t.view.dropball(3)->drawnAtTwips(), QPoint(0, 80));
+    QCOMPARE(t.view.dropball(2)->drawnText(), QString());
     QVERIFY(t.messages.shown.empty());
 }
 
 void TestPlaying::flashErrorShowsOneMessage()
 {
-    GameTable t;
-    TableState& tb = t.w.table();
+    BallFixture t;
+    TableState& tb = t.table;
     tb.spotcount = 3;
     tb.hits[1] = 2;
     tb.dropslot[1][1] = 61; // beyond the ball pictures
@@ -267,14 +275,14 @@ void TestPlaying::flashErrorShowsOneMessage()
     t.messages.onShow = [&](const ShownMessage&) {
         // Ticks go on while the box is open; they add no second box.
         for (int i = 0; i < 6; ++i, ++nested)
-            t.w.flashTick();
+            t.view.flashTick();
     };
     for (int i = 0; i < 3; ++i)
-        t.w.flashTick();
+        t.view.flashTick();
     QCOMPARE(t.messages.shown.size(), std::size_t(1));
     QVERIFY(t.messages.shown[0].text.startsWith(QStringLiteral("Sorry but an Unexpected Error has Occured,results may not be as expected !!Keep")));
     QCOMPARE(t.sound.started().back(), int(sound109));
-    QVERIFY(t.w.dropball(1)->isHidden()); // the step after the failed one still ran
+    QVERIFY(t.view.dropball(1)->isHidden()); // the step after the failed one still ran
 }
 
 void TestPlaying::extraBallButtonFlashes()

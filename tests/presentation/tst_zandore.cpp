@@ -287,10 +287,11 @@ void TestZandore::coinsAddFiveAndRefuseDuringGame()
     QTest::keyClick(t.get(QStringLiteral("coinsin")), Qt::Key_Return);
     QCOMPARE(t.w.app().bank, 15);
 
-    t.w.app().gamebusy = 1;
+    t.startGame();
+    const int32_t bank = t.w.app().bank;
     t.sound.calls.clear();
     t.click(QStringLiteral("coinsin"));
-    QCOMPARE(t.w.app().bank, 15);
+    QCOMPARE(t.w.app().bank, bank);
     QVERIFY(t.sound.calls.empty());
 }
 
@@ -303,7 +304,8 @@ void TestZandore::betFollowsButtonAndLastGame()
     // No game tried yet: the cost of one is unknown.
     QCOMPARE(t.get<Panel3D>(QStringLiteral("betpan"))->caption(), QString());
 
-    t.w.table().flutesplayed = 5;
+    // A refused PLAY 5 still sets the flutes the bet is for.
+    t.click(QStringLiteral("PLAY(5)"));
     t.click(QStringLiteral("btnBET(4)"));
     QCOMPARE(t.w.table().totalbet, int16_t(50));
     QCOMPARE(t.get<Panel3D>(QStringLiteral("betpan"))->caption(), QStringLiteral("50"));
@@ -379,9 +381,9 @@ void TestZandore::noCreditRefusesCellClicks()
     QCOMPARE(t.w.table().spotcount, int16_t(0));
 
     // A marked cell stays marked when the credit has run out.
-    t.w.app().bank = 5;
+    t.w.playerRecord().bank = 5;
     t.click(t.w.cell(12));
-    t.w.app().bank = 0;
+    t.w.playerRecord().bank = 0;
     t.click(t.w.cell(12));
     QCOMPARE(t.w.table().marked[12], int16_t(1));
     QCOMPARE(t.messages.shown.size(), std::size_t(2));

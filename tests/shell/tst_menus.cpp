@@ -1,4 +1,4 @@
-#include "fakelinks.h"
+#include "tests/fakes/fakelinks.h"
 #include "presentation/twips.h"
 #include "presentation/widgets.h"
 #include "presentation/zandore.h"
@@ -8,6 +8,7 @@
 #include "shell/paysheet.h"
 #include "shell/placement.h"
 #include "tests/fakes/fakes.h"
+#include "tests/presentation/tablefixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -37,7 +38,7 @@ struct Fixture {
     {
         main.setExitAction([] {});
         menus.setOptionsOpener([this] { ++optionsOpened; });
-        main.show();
+        main.load({});
     }
 };
 
@@ -89,7 +90,7 @@ void TestMenus::entriesIgnoredDuringGame()
         return f.messages.shown.size() == 1;
     };
 
-    f.main.app().gamebusy = 1;
+    startGame(f.main);
     action->trigger();
     QVERIFY(!opened());
     QVERIFY(f.main.isEnabled());
@@ -98,7 +99,8 @@ void TestMenus::entriesIgnoredDuringGame()
     QVERIFY(!f.menus.about());
     QVERIFY(!f.menus.paysheet());
 
-    f.main.app().gamebusy = 0;
+    runAnimation(f.main, f.clock);
+    QVERIFY(!f.main.gameInProgress());
     QVERIFY(!opened()); // nothing was held back for later
     action->trigger();
     QVERIFY(opened());
@@ -288,9 +290,9 @@ void TestMenus::paysheetLifecycle()
     QCOMPARE(first->pos(), zandore::centredTopLeft(screen, first->frameGeometry().size()));
 
     // A game can start and end with it open.
-    f.main.app().gamebusy = 1;
+    startGame(f.main);
     f.main.mnupay()->trigger();
-    f.main.app().gamebusy = 0;
+    runAnimation(f.main, f.clock);
     QVERIFY(first->isVisible());
 
     f.main.mnupay()->trigger();

@@ -1,4 +1,4 @@
-#include "fakelinks.h"
+#include "tests/fakes/fakelinks.h"
 #include "shell/url.h"
 #include "tests/fakes/fakes.h"
 

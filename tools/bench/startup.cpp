@@ -2,6 +2,8 @@
 // to the first painted frame, and the peak memory, then leaves.
 // Usage: zandore-bench-startup LAUNCH_NS   (launch time, ns since the epoch)
 
+#include "presentation/identity.h"
+#include "presentation/style.h"
 #include "shell/startup.h"
 
 #include <QEvent>
@@ -38,9 +40,9 @@ protected:
 int main(int argc, char* argv[])
 {
     const long long launched = argc > 1 ? std::atoll(argv[1]) : nowNs();
-    QApplication::setOrganizationName(QStringLiteral("Zandor"));
-    QApplication::setApplicationName(QStringLiteral("Zandor"));
-    zandore::installFontSubstitutes();
+    QApplication::setOrganizationName(QLatin1String(zandore::kSettingsName));
+    QApplication::setApplicationName(QLatin1String(zandore::kSettingsName));
+    zandore::style::installFontSubstitutes();
     QApplication app(argc, argv);
     zandore::Program program;
     FirstPaint watch;

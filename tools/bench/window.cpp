@@ -5,41 +5,19 @@
 // Usage: zandore-bench-window [GAMES_PER_SPEED]
 
 #include "presentation/zandore.h"
+#include "presentation/style.h"
 #include "shell/startup.h"
+#include "tests/fakes/fakes.h"
 
 #include <QElapsedTimer>
 #include <QTest>
 #include <cstdio>
 #include <cstdlib>
-#include <random>
 #include <sys/resource.h>
 
 namespace {
 
 using namespace zandore;
-
-class SilentSound : public SoundService {
-public:
-    void play(Sound) override {}
-    void loop(Sound) override {}
-    void stop() override {}
-};
-
-class NoMessages : public MessageBoxes {
-public:
-    void show(QWidget*, const QString& text, MessageIcon, const QString&) override
-    {
-        std::fprintf(stderr, "unexpected message: %s\n", qPrintable(text));
-    }
-};
-
-class SeededRandom : public Random {
-public:
-    double fraction() override { return std::uniform_real_distribution<double>(0.0, 1.0)(engine_); }
-
-private:
-    std::mt19937_64 engine_{20261216};
-};
 
 double cpuSeconds()
 {
@@ -53,11 +31,11 @@ void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->widt
 // Runs the window's own event loop until the animation has finished.
 void waitForAnimation(Zandore& w, qint64& longestGapUs, int& frames, qint64& plannedUs)
 {
-    plannedUs += w.animator()->plannedUs();
-    while (w.playing())
+    plannedUs += w.balls().animator()->plannedUs();
+    while (w.balls().running())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    longestGapUs = qMax(longestGapUs, w.animator()->longestGapUs());
-    frames += w.animator()->framesShown();
+    longestGapUs = qMax(longestGapUs, w.balls().animator()->longestGapUs());
+    frames += w.balls().animator()->framesShown();
 }
 
 } // namespace
@@ -67,23 +45,24 @@ int main(int argc, char* argv[])
     const int gamesPerSpeed = argc > 1 ? qMax(1, std::atoi(argv[1])) : 2;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    installFontSubstitutes();
+    style::installFontSubstitutes();
     QApplication app(argc, argv);
-    SilentSound sound;
-    NoMessages messages;
-    SeededRandom random;
+    test::SilentSound sound;
+    test::FakeMessages messages;
+    messages.onShow = [](const test::ShownMessage& m) { std::fprintf(stderr, "unexpected message: %s\n", qPrintable(m.text)); };
+    test::ScriptedRandom random({}, 20261216);
     SteadyClock clock;
     Zandore w(Services{sound, messages, random, clock});
     w.setExitAction({});
     w.load({});
-    w.app().bank = 1'000'000;
+    w.playerRecord().bank = 1'000'000;
     click(w.findChild<QWidget*>(QStringLiteral("AUTOSELECT")));
     QWidget* extra = w.findChild<QWidget*>(QStringLiteral("extraballs"));
 
     std::printf("%-6s %5s %10s %10s %8s %8s %12s %8s\n", "speed", "games", "planned_s", "actual_s", "dev_%", "frames",
                 "max_gap_ms", "cpu_%");
     for (int speed : {60, 30, 10, 4, 2, 1}) {
-        w.app().reelspeed = int16_t(speed);
+        w.playerRecord().reelspeed = int16_t(speed);
         qint64 planned = 0;
         qint64 gap = 0;
         int frames = 0;
