@@ -135,7 +135,7 @@ PlayResult Game::play(int flutes, Script& out)
 
     // The game is on.
     setStage(Stage::Drawn);
-    t_.line = lineof(t_.spotcount);
+    t_.line = lineOf(t_.spotcount);
     a_.bank -= t_.totalbet;
     t_.flutex = kFluteX;
     t_.flutestop.fill(0);
@@ -190,7 +190,7 @@ PlayResult Game::play(int flutes, Script& out)
     return PlayResult::Started;
 }
 
-DrawEnd Game::enddraw()
+DrawEnd Game::endDraw()
 {
     if (stage_ != Stage::Drawn)
         return progress();
@@ -221,7 +221,7 @@ void Game::setStage(Stage s)
     a_.gamebusy = s == Stage::Idle ? 0 : 1;
 }
 
-void Game::extraballs(Script& out)
+void Game::dropExtraBalls(Script& out)
 {
     Writer w(t_, out);
     if (stage_ != Stage::Waiting)
@@ -272,12 +272,12 @@ void Game::extraballs(Script& out)
         }
     }
 
-    payextraballs(t_, a_);
+    payExtraBalls(t_, a_);
     w.sound(sound105);
     setStage(Stage::Extra);
 }
 
-DrawEnd Game::endextra()
+DrawEnd Game::endExtraBalls()
 {
     if (stage_ == Stage::Extra)
         settle();

@@ -3,7 +3,7 @@
 // every ball of every flute, the payment, and the extra balls. The engine
 // settles everything at once and hands the window a script of what to show;
 // the window plays the script on its own clock and calls back at the stage
-// boundaries (enddraw, extraballs, endextra) so the state the player can act
+// boundaries (endDraw, extraballs, endExtraBalls) so the state the player can act
 // on always matches what is on the screen.
 
 #include "engine/gamestate.h"
@@ -116,27 +116,27 @@ public:
 
     // The end of the main draw: clears the unplayed flutes' hits and pays the
     // flutes. When no flute earned extra balls, the game is paid and over.
-    DrawEnd enddraw();
+    DrawEnd endDraw();
 
     // The click on EXTRA BALLS: `out` receives the steps (cleared first); the
     // flutes are evaluated and their prizes added to gamewin.
-    void extraballs(Script& out);
+    void dropExtraBalls(Script& out);
 
     // Pays gamewin into bank and total and ends the game.
-    DrawEnd endextra();
+    DrawEnd endExtraBalls();
 
     // From the accepted PLAY click until the game is paid.
     bool inProgress() const { return stage_ != Stage::Idle; }
 
 private:
     // Where the game stands between the window's calls, so a call out of turn
-    // (a second enddraw, extra balls never won) can neither pay twice nor
+    // (a second endDraw, extra balls never won) can neither pay twice nor
     // take a bet in the middle of a game.
     enum class Stage : uint8_t {
         Idle,    // no game, or the last one is paid
-        Drawn,   // the main drop is scripted; enddraw is next
+        Drawn,   // the main drop is scripted; endDraw is next
         Waiting, // extra balls awarded; extraballs is next
-        Extra,   // the extra balls are scripted; endextra is next
+        Extra,   // the extra balls are scripted; endExtraBalls is next
     };
 
     void setStage(Stage s);

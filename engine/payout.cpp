@@ -31,50 +31,50 @@ const std::array<PayRow, 11> kTable = [] {
 
 } // namespace
 
-const PayRow* payrow(int spots)
+const PayRow* payRow(int spots)
 {
     if (spots < kMinSpots || spots > kMaxSpots)
         return nullptr;
     return &kTable[spots];
 }
 
-int panelforhits(int hits)
+int panelForHits(int hits)
 {
     static constexpr std::array<int, 11> panel{0, 0, 9, 8, 7, 1, 6, 5, 4, 3, 2};
     return hits >= 0 && hits <= 10 ? panel[hits] : 0;
 }
 
-int16_t lineof(int spots)
+int16_t lineOf(int spots)
 {
-    const PayRow* r = payrow(spots);
+    const PayRow* r = payRow(spots);
     return r ? r->line : int16_t(0);
 }
 
 PanelView payoutpanels(const TableState& t)
 {
     PanelView v;
-    const PayRow* r = payrow(t.spotcount);
+    const PayRow* r = payRow(t.spotcount);
     if (!r)
         return v;
     v.stopline = r->stopline;
     for (int h = 2; h <= 10; ++h) {
         const PayCell& c = r->byhits[h];
         if (c.kind != PayKind::None)
-            v.text[panelforhits(h)] = std::to_string(c.value * int32_t{t.betsize});
+            v.text[panelForHits(h)] = std::to_string(c.value * int32_t{t.betsize});
     }
     if (t.spotcount >= 5)
-        v.black[panelforhits(r->line + 1)] = true;
+        v.black[panelForHits(r->line + 1)] = true;
     return v;
 }
 
-int paidhits(int hits, bool wild, int spots)
+int paidHits(int hits, bool wild, int spots)
 {
     return hits == spots + 1 && wild ? spots : hits;
 }
 
-int32_t fluteprize(const PayRow& r, int hits, bool wild, int32_t bet, PayStage stage)
+int32_t flutePrize(const PayRow& r, int hits, bool wild, int32_t bet, PayStage stage)
 {
-    const int h = paidhits(hits, wild, r.spots);
+    const int h = paidHits(hits, wild, r.spots);
     if (h < 0 || h > kMaxSpots)
         return 0;
     const PayCell& c = r.byhits[std::size_t(h)];
@@ -89,9 +89,9 @@ int32_t fluteprize(const PayRow& r, int hits, bool wild, int32_t bet, PayStage s
     return 0;
 }
 
-bool earnsextraballs(const PayRow& r, int hits, bool wild)
+bool earnsExtraBalls(const PayRow& r, int hits, bool wild)
 {
-    const int h = paidhits(hits, wild, r.spots);
+    const int h = paidHits(hits, wild, r.spots);
     return h >= 0 && h <= kMaxSpots && r.byhits[std::size_t(h)].kind == PayKind::E;
 }
 
@@ -110,15 +110,15 @@ void collect(TableState& t, AppState& a)
 
 bool payflutes(TableState& t, AppState& a)
 {
-    const PayRow* r = payrow(t.spotcount);
+    const PayRow* r = payRow(t.spotcount);
     if (!r)
         return false;
     const int32_t bet = t.betsize;
     bool extra = false;
     for (std::size_t f = 1; f <= kFlutes; ++f) {
         const bool wild = t.wildin[f] == 1;
-        t.prize[f] += fluteprize(*r, t.hits[f], wild, bet, PayStage::MainDraw);
-        if (earnsextraballs(*r, t.hits[f], wild)) {
+        t.prize[f] += flutePrize(*r, t.hits[f], wild, bet, PayStage::MainDraw);
+        if (earnsExtraBalls(*r, t.hits[f], wild)) {
             extra = true;
             t.extraflag[f] = 1;
         }
@@ -127,14 +127,14 @@ bool payflutes(TableState& t, AppState& a)
     return extra;
 }
 
-void payextraballs(TableState& t, AppState& a)
+void payExtraBalls(TableState& t, AppState& a)
 {
-    if (const PayRow* r = payrow(t.spotcount)) {
+    if (const PayRow* r = payRow(t.spotcount)) {
         const int32_t bet = t.betsize;
         for (std::size_t f = 1; f <= kFlutes; ++f) {
             if (t.extraflag[f] <= 0)
                 continue;
-            t.prize[f] += fluteprize(*r, t.hits[f], t.wildin[f] == 1, bet, PayStage::ExtraBalls);
+            t.prize[f] += flutePrize(*r, t.hits[f], t.wildin[f] == 1, bet, PayStage::ExtraBalls);
             t.wildin[f] = 0;
         }
     }
@@ -182,14 +182,14 @@ constexpr std::array<uint32_t, 11> kShows{
 
 } // namespace
 
-bool flashhides(int spotcount, int hits)
+bool flashHides(int spotcount, int hits)
 {
     if (hits < 0 || hits > 10 || spotcount < 0 || spotcount > 31)
         return false;
     return (kHides[std::size_t(hits)] >> spotcount) & 1u;
 }
 
-bool flashshows(int spotcount, int hits)
+bool flashShows(int spotcount, int hits)
 {
     if (hits < 0 || hits > 31)
         return false;

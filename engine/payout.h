@@ -29,10 +29,10 @@ struct PayRow {
 };
 
 // Row for 3..10 spots; nullptr for any other count.
-const PayRow* payrow(int spots);
+const PayRow* payRow(int spots);
 
 // SSPanel number (1..9) that shows the prize for `hits` (2..10); 0 otherwise.
-int panelforhits(int hits);
+int panelForHits(int hits);
 
 struct PanelView {
     std::array<std::string, 10> text{}; // by SSPanel number 1..9, "" = empty
@@ -42,7 +42,7 @@ struct PanelView {
 
 // The line of a spot count: the hits a flute must exceed to win; 0 when the
 // count has no row.
-int16_t lineof(int spots);
+int16_t lineOf(int spots);
 
 // What the nine panels and the stop line show for the spot count and bet.
 PanelView payoutpanels(const TableState& t);
@@ -54,17 +54,17 @@ enum class PayStage : uint8_t { MainDraw, ExtraBalls };
 // The hits a flute is paid for. Every spot and the wild ball as well counts
 // as the full catch: the table has no row beyond it, and paying nothing for
 // the best possible flute would be absurd.
-int paidhits(int hits, bool wild, int spots);
+int paidHits(int hits, bool wild, int spots);
 
 // The coins one flute wins at `stage` with its final `hits`, `wild` when a
 // wild ball rests in it, at `bet` coins a flute. The main draw pays W cells
 // (doubled by a wild ball) and T cells (plain); the extra balls pay E and T
 // cells, doubled by a wild ball.
-int32_t fluteprize(const PayRow& r, int hits, bool wild, int32_t bet, PayStage stage);
+int32_t flutePrize(const PayRow& r, int hits, bool wild, int32_t bet, PayStage stage);
 
 // Whether a flute with these hits at the end of the main draw wins the three
 // extra balls.
-bool earnsextraballs(const PayRow& r, int hits, bool wild);
+bool earnsExtraBalls(const PayRow& r, int hits, bool wild);
 
 // Pays the flutes at the end of the main draw into gamewin and marks the ones
 // that earned extra balls. Returns true when the extra-ball button must be
@@ -73,11 +73,11 @@ bool payflutes(TableState& t, AppState& a);
 
 // Pays the flutes that took extra balls into gamewin. Any other flute that
 // matches a row now is a full catch the main draw has paid already.
-void payextraballs(TableState& t, AppState& a);
+void payExtraBalls(TableState& t, AppState& a);
 
 // The win flash: whether the resting balls of a flute with `hits` are hidden
 // (tick 3) and shown again (tick 6) in a game of `spotcount` spots.
-bool flashhides(int spotcount, int hits);
-bool flashshows(int spotcount, int hits);
+bool flashHides(int spotcount, int hits);
+bool flashShows(int spotcount, int hits);
 
 } // namespace zandore

@@ -2,7 +2,7 @@
 
 namespace zandore {
 
-bool insertcoins(AppState& a)
+bool insertCoins(AppState& a)
 {
     if (a.gamebusy == 1)
         return false;
@@ -11,7 +11,7 @@ bool insertcoins(AppState& a)
     return true;
 }
 
-void choosebet(TableState& t, int button)
+void chooseBet(TableState& t, int button)
 {
     if (button < 1 || button > 4)
         return;
@@ -19,7 +19,7 @@ void choosebet(TableState& t, int button)
     t.totalbet = int16_t(t.betsize * t.flutesplayed);
 }
 
-CellClick clickcell(const AppState& a, TableState& t, int n)
+CellClick clickCell(const AppState& a, TableState& t, int n)
 {
     if (a.bank <= 0)
         return CellClick::NoCredit;
@@ -47,7 +47,7 @@ CellClick clickcell(const AppState& a, TableState& t, int n)
     return CellClick::Marked;
 }
 
-void autoselect(TableState& t, Random& rng)
+void autoSelect(TableState& t, Random& rng)
 {
     if (t.spotcount < kMinSpots)
         t.spotcount = kMaxSpots;
@@ -66,7 +66,7 @@ void autoselect(TableState& t, Random& rng)
         t.marked[std::size_t(t.spots[std::size_t(i)])] = 1;
 }
 
-void erasespots(TableState& t)
+void eraseSpots(TableState& t)
 {
     t.spotcount = 0;
     t.spots.fill(0);

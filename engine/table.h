@@ -9,10 +9,10 @@
 namespace zandore {
 
 // Five coins into the credit. Refused (false, nothing changes) during a game.
-bool insertcoins(AppState& a);
+bool insertCoins(AppState& a);
 
 // Bet button 1..4 (1, 2, 5 or 10 coins a flute); keeps totalbet in step.
-void choosebet(TableState& t, int button);
+void chooseBet(TableState& t, int button);
 
 enum class CellClick {
     NoCredit, // refused: the player has no credit; nothing changed
@@ -21,13 +21,13 @@ enum class CellClick {
     Marked,   // the number is now the last spot
 };
 
-CellClick clickcell(const AppState& a, TableState& t, int n);
+CellClick clickCell(const AppState& a, TableState& t, int n);
 
 // Replaces the spots by as many random distinct numbers (ten when fewer than
 // three were marked), in the order drawn.
-void autoselect(TableState& t, Random& rng);
+void autoSelect(TableState& t, Random& rng);
 
 // Clears the selection.
-void erasespots(TableState& t);
+void eraseSpots(TableState& t);
 
 } // namespace zandore

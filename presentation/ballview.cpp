@@ -176,7 +176,7 @@ void BallView::flashTick()
     if (flashtick_ == 3) {
         for (int f = 1; f <= kFlutes; ++f) {
             const int hits = table_.hits[std::size_t(f)];
-            if (!flashhides(table_.spotcount, hits))
+            if (!flashHides(table_.spotcount, hits))
                 continue;
             for (int n = 1; n <= hits; ++n) {
                 if (PictureBox* b = restingBall(f, n))
@@ -190,7 +190,7 @@ void BallView::flashTick()
         return;
     for (int f = 1; f <= kFlutes; ++f) {
         const int hits = table_.hits[std::size_t(f)];
-        if (!flashshows(table_.spotcount, hits))
+        if (!flashShows(table_.spotcount, hits))
             continue;
         for (int n = 1; n <= hits; ++n) {
             PictureBox* b = restingBall(f, n);

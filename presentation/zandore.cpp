@@ -104,7 +104,7 @@ void Zandore::buildLayout()
     stacking.insert(stacking.end(), {extraballs_, extraback_, goodluck_, coinsin_});
 
     for (int h = 10; h >= 2; --h) {
-        const int i = panelforhits(h);
+        const int i = panelForHits(h);
         auto* p = new Panel3D(client_);
         p->setObjectName(QStringLiteral("SSPanel%1").arg(i));
         p->setGeometry(twipRect(1065, 6840 - 600 * h, 1470, 600));
@@ -284,7 +284,7 @@ void Zandore::closeEvent(QCloseEvent* e)
 
 void Zandore::coinsinClick()
 {
-    if (!insertcoins(app_))
+    if (!insertCoins(app_))
         return;
     s_.sound.play(sound103);
     showCredit(QString::number(app_.bank));
@@ -292,7 +292,7 @@ void Zandore::coinsinClick()
 
 void Zandore::betClick(int i)
 {
-    choosebet(table_, i);
+    chooseBet(table_, i);
     coinsbet_->setPicture(btnBET_[std::size_t(i)]->picture());
     refreshPanels();
     betpan_->setCaption(table_.totalbet == 0 ? QString() : QString::number(table_.totalbet));
@@ -300,7 +300,7 @@ void Zandore::betClick(int i)
 
 void Zandore::refreshPanels()
 {
-    if (const int16_t line = lineof(table_.spotcount))
+    if (const int16_t line = lineOf(table_.spotcount))
         table_.line = line;
     const PanelView v = payoutpanels(table_);
     for (int i = 1; i <= 9; ++i) {
@@ -325,7 +325,7 @@ void Zandore::showSpotColumn()
 void Zandore::cellClick(int n)
 {
     const int before = table_.spotcount;
-    switch (clickcell(app_, table_, n)) {
+    switch (clickCell(app_, table_, n)) {
     case CellClick::NoCredit:
         s_.messages.show(this, QStringLiteral("YOU HAVE NO CREDIT...PLEASE INSERT SOME COINS\r CLICK ON COINS BUTTON"),
                          MessageIcon::Critical, QString());
@@ -355,7 +355,7 @@ void Zandore::autoselectClick()
     for (int j = 1; j <= kBoardNumbers; ++j)
         if (table_.marked[std::size_t(j)] == 1)
             drawOnBall(a_[std::size_t(j)], j, kBallWhite, Qt::black);
-    autoselect(table_, s_.random);
+    autoSelect(table_, s_.random);
     for (int i = 1; i <= table_.spotcount; ++i) {
         const int n = table_.spots[std::size_t(i)];
         drawOnBall(a_[std::size_t(n)], n, kBallRed, kYellow);
@@ -377,7 +377,7 @@ void Zandore::rubberClick()
         if (n >= 1 && n <= kBoardNumbers)
             drawOnBall(a_[std::size_t(n)], n, kBallWhite, Qt::black);
     }
-    erasespots(table_);
+    eraseSpots(table_);
     for (int k = 1; k <= kMaxSpots; ++k)
         ball_[std::size_t(k)]->hide();
 }

@@ -58,7 +58,7 @@ void Zandore::playClick(int flutes)
 
 void Zandore::drawEnded()
 {
-    const DrawEnd end = game_.enddraw();
+    const DrawEnd end = game_.endDraw();
     if (end.gamewin > 0) {
         winnings_->setCaption(QString::number(end.gamewin));
         s_.sound.play(sound104);
@@ -79,13 +79,13 @@ void Zandore::extraballsClick()
     extraballtimer_->stop();
     extraballs_->hide();
     extraback_->hide();
-    game_.extraballs(script_);
+    game_.dropExtraBalls(script_);
     balls_->play(script_, [this] { extraEnded(); });
 }
 
 void Zandore::extraEnded()
 {
-    const DrawEnd end = game_.endextra();
+    const DrawEnd end = game_.endExtraBalls();
     winnings_->setCaption(QString::number(end.gamewin));
     gamePaid(end);
 }

@@ -122,7 +122,7 @@ std::vector<ScheduleCell> schedulecells()
 {
     std::vector<ScheduleCell> cells;
     for (int spots = kMinSpots; spots <= kMaxSpots; ++spots) {
-        const PayRow* row = payrow(spots);
+        const PayRow* row = payRow(spots);
         if (!row)
             continue;
         const int extra = firstExtraBallHits(*row);

@@ -232,7 +232,7 @@ void TestGame::checks()
         QCOMPARE(b.a.wager, 300 + bet * flutes);
         QCOMPARE(b.a.bank, bank - bet * flutes);
         QCOMPARE(int(b.a.gamebusy), 1);
-        QCOMPARE(int(b.t.line), payrow(spots)->line);
+        QCOMPARE(int(b.t.line), payRow(spots)->line);
         // The spot column comes first.
         QStringList column;
         for (int k = 1; k <= spots; ++k)
@@ -245,7 +245,7 @@ void TestGame::checks()
         QCOMPARE(int(b.a.gamebusy), 0);
         QCOMPARE(b.s.size(), std::size_t(3)); // untouched
         QCOMPARE(b.rng.stirs, 0);             // nothing drawn
-        QCOMPARE(b.g.enddraw().over, true);   // no game to end
+        QCOMPARE(b.g.endDraw().over, true);   // no game to end
         QCOMPARE(b.a.bank, bank);
     }
 }
@@ -269,31 +269,31 @@ void TestGame::callsOutOfTurn()
         QCOMPARE(b.a.gamewin, a.gamewin);
     };
     busy();
-    b.g.extraballs(b.s); // not won yet
+    b.g.dropExtraBalls(b.s); // not won yet
     QVERIFY(b.s.empty());
-    b.g.endextra();
+    b.g.endExtraBalls();
     QCOMPARE(int(b.a.gamebusy), 1);
 
-    DrawEnd e = b.g.enddraw();
+    DrawEnd e = b.g.endDraw();
     QVERIFY(e.extraballs && !e.over);
     busy();
-    e = b.g.enddraw(); // a second call pays nothing and changes nothing
+    e = b.g.endDraw(); // a second call pays nothing and changes nothing
     QVERIFY(e.extraballs && !e.over);
     QCOMPARE(b.a.bank, 99);
-    b.g.endextra(); // extra balls not taken yet
+    b.g.endExtraBalls(); // extra balls not taken yet
     QCOMPARE(b.a.bank, 99);
     QCOMPARE(int(b.a.gamebusy), 1);
 
-    b.g.extraballs(b.s);
+    b.g.dropExtraBalls(b.s);
     QVERIFY(!b.s.empty());
     busy();
     const int32_t win = b.a.gamewin;
     QCOMPARE(win, 20);
-    b.g.extraballs(b.s); // only once
+    b.g.dropExtraBalls(b.s); // only once
     QVERIFY(b.s.empty());
     QCOMPARE(b.a.gamewin, win);
-    b.g.endextra();
-    b.g.endextra();
+    b.g.endExtraBalls();
+    b.g.endExtraBalls();
     QCOMPARE(b.a.bank, 99 + 20);
     QCOMPARE(b.a.total, 20);
     QCOMPARE(int(b.a.gamebusy), 0);
@@ -350,7 +350,7 @@ void TestGame::unplayedFlutes()
     QVERIFY(describe(b.s, 1).isEmpty()); // never reached its line
     QCOMPARE(replay(b.s, TableState{}, b.t, b.t.line), QString());
 
-    const DrawEnd e = b.g.enddraw();
+    const DrawEnd e = b.g.endDraw();
     QVERIFY(e.over && !e.extraballs);
     QCOMPARE(e.gamewin, 8 * 5); // flute 2 alone
     for (int f = 4; f <= 10; ++f)
@@ -422,7 +422,7 @@ void TestGame::payments()
     const int32_t bank = 1000 - bet;
     QCOMPARE(b.a.bank, bank);
 
-    const DrawEnd e = b.g.enddraw();
+    const DrawEnd e = b.g.endDraw();
     QCOMPARE(e.gamewin, drawwin);
     QCOMPARE(e.extraballs, extra);
     QCOMPARE(e.over, !extra);
@@ -431,12 +431,12 @@ void TestGame::payments()
         QCOMPARE(b.a.total, 5);
         QCOMPARE(int(b.a.gamebusy), 1);
         const TableState before = b.t;
-        b.g.extraballs(b.s);
+        b.g.dropExtraBalls(b.s);
         QCOMPARE(replay(b.s, before, b.t, 0), QString());
         QCOMPARE(b.a.gamewin, won);
         QCOMPARE(int(b.t.wildin[1]), 0);
         QCOMPARE(b.a.bank, bank);
-        b.g.endextra();
+        b.g.endExtraBalls();
     }
     QCOMPARE(b.a.gamewin, won);
     QCOMPARE(b.a.bank, bank + won);
@@ -453,8 +453,8 @@ void TestGame::fullCatchPaidOnce()
     d[1] = flute({{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}, {7, 7}, {8, 8}}, b.spots);
     d[2] = flute({{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}}, b.spots);
     QCOMPARE(b.play(3, d), PlayResult::Started);
-    QCOMPARE(b.g.enddraw().gamewin, 3000);
-    b.g.extraballs(b.s);
+    QCOMPARE(b.g.endDraw().gamewin, 3000);
+    b.g.dropExtraBalls(b.s);
     QCOMPARE(b.a.gamewin, 3000 + 60);
     QVERIFY(describe(b.s, 1).isEmpty());
 }
@@ -469,9 +469,9 @@ void TestGame::extraBallScript()
     d[2] = flute({{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {21, 6}, {23, kWildBall}}, b.spots);
     d[3] = flute({{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}}, b.spots);
     QCOMPARE(b.play(5, d), PlayResult::Started);
-    QVERIFY(b.g.enddraw().extraballs);
+    QVERIFY(b.g.endDraw().extraballs);
     const TableState before = b.t;
-    b.g.extraballs(b.s);
+    b.g.dropExtraBalls(b.s);
 
     const QString column = "B1=1w B2=2w B3=3w B4=4w B5=5w B6=6w B7=7w";
     const QString expected = QStringLiteral("T%1 ").arg(int(Pace::ExtraStart)) + column
@@ -517,11 +517,11 @@ void TestGame::beyondSixtyBalls()
     QCOMPARE(pictureless, 14);
     QCOMPARE(replay(b.s, TableState{}, b.t, b.t.line), QString());
 
-    const DrawEnd e = b.g.enddraw();
+    const DrawEnd e = b.g.endDraw();
     QCOMPARE(e.gamewin, 10000);
     QVERIFY(e.extraballs);
     const TableState before = b.t;
-    b.g.extraballs(b.s);
+    b.g.dropExtraBalls(b.s);
     QCOMPARE(replay(b.s, before, b.t, 0), QString());
     QCOMPARE(int(b.t.dropindex), 76);
     QCOMPARE(int(b.t.hits[1]), 8);
@@ -541,8 +541,8 @@ void TestGame::randomGames()
     int extras = 0;
     for (int game = 0; game < 3000; ++game) {
         t.spotcount = int16_t(3 + game % 8);
-        autoselect(t, rng);
-        choosebet(t, 1 + game % 4);
+        autoSelect(t, rng);
+        chooseBet(t, 1 + game % 4);
         a.reelspeed = speeds[std::size_t(game % 8)];
         a.bank = 1000;
         const int flutes = kFlutesChoices[std::size_t(game / 8 % 4)];
@@ -559,13 +559,13 @@ void TestGame::randomGames()
             QCOMPARE(int(t.hits[f]), caught + wild);
             QCOMPARE(int(t.wildin[f]), wild);
         }
-        const DrawEnd e = g.enddraw();
+        const DrawEnd e = g.endDraw();
         if (e.extraballs) {
             ++extras;
             const TableState before = t;
-            g.extraballs(s);
+            g.dropExtraBalls(s);
             QCOMPARE(replay(s, before, t, 0), QString());
-            g.endextra();
+            g.endExtraBalls();
         }
         QCOMPARE(int(a.gamebusy), 0);
         QCOMPARE(a.bank, start.bank - t.totalbet + a.gamewin);
@@ -662,24 +662,24 @@ void TestGame::flashTables()
     // A flute blinks exactly when it beats its line without holding more
     // balls than spots; whatever is hidden is shown again.
     for (int s = 3; s <= 10; ++s) {
-        const int line = payrow(s)->line;
+        const int line = payRow(s)->line;
         for (int h = 0; h <= 12; ++h) {
-            QCOMPARE(flashhides(s, h), h > line && h <= s);
-            if (flashhides(s, h))
-                QVERIFY(flashshows(s, h));
+            QCOMPARE(flashHides(s, h), h > line && h <= s);
+            if (flashHides(s, h))
+                QVERIFY(flashShows(s, h));
         }
     }
     for (int s = 0; s <= 2; ++s)
         for (int h = 0; h <= 12; ++h) {
-            QVERIFY(!flashhides(s, h));
-            QCOMPARE(flashshows(s, h), h >= 5 && h <= 10);
+            QVERIFY(!flashHides(s, h));
+            QCOMPARE(flashShows(s, h), h >= 5 && h <= 10);
         }
     // The cells where a wild ball takes a flute past its spots: shown, never hidden.
-    QVERIFY(flashshows(4, 5) && !flashhides(4, 5));
-    QVERIFY(flashshows(6, 7) && !flashhides(6, 7));
-    QVERIFY(flashshows(8, 9) && !flashhides(8, 9));
-    QVERIFY(!flashshows(3, 4) && !flashshows(5, 6) && !flashshows(7, 8) && !flashshows(10, 11));
-    QVERIFY(!flashshows(3, 1) && !flashshows(10, 4));
+    QVERIFY(flashShows(4, 5) && !flashHides(4, 5));
+    QVERIFY(flashShows(6, 7) && !flashHides(6, 7));
+    QVERIFY(flashShows(8, 9) && !flashHides(8, 9));
+    QVERIFY(!flashShows(3, 4) && !flashShows(5, 6) && !flashShows(7, 8) && !flashShows(10, 11));
+    QVERIFY(!flashShows(3, 1) && !flashShows(10, 4));
 }
 
 QTEST_APPLESS_MAIN(TestGame)

@@ -37,8 +37,8 @@ private slots:
     void payflutes_data();
     void payflutes();
     void payflutesAddsEveryFlute();
-    void payextraballs_data();
-    void payextraballs();
+    void payExtraBalls_data();
+    void payExtraBalls();
 };
 
 void TestPayout::payoutpanels_data()
@@ -88,7 +88,7 @@ void TestPayout::payoutpanels()
     QCOMPARE(panels(v), shown);
     QCOMPARE(blackpanel(v), black);
     QCOMPARE(v.stopline, stopline);
-    QCOMPARE(int(zandore::lineof(spots)), line);
+    QCOMPARE(int(zandore::lineOf(spots)), line);
 }
 
 void TestPayout::payflutes_data()
@@ -171,7 +171,7 @@ void TestPayout::payflutesAddsEveryFlute()
     QCOMPARE(int(t.extraflag[1] + t.extraflag[2] + t.extraflag[5] + t.extraflag[10]), 0);
 }
 
-void TestPayout::payextraballs_data()
+void TestPayout::payExtraBalls_data()
 {
     QTest::addColumn<int>("spots");
     QTest::addColumn<int>("hits"); // wild ball included
@@ -200,7 +200,7 @@ void TestPayout::payextraballs_data()
     QTest::newRow("10 spots, still 5 hits") << 10 << 5 << false << 0;
 }
 
-void TestPayout::payextraballs()
+void TestPayout::payExtraBalls()
 {
     QFETCH(int, spots);
     QFETCH(int, hits);
@@ -216,7 +216,7 @@ void TestPayout::payextraballs()
     t.wildin[6] = wild ? 1 : 0;
     // A flute that took no extra balls is not paid again, whatever it holds.
     t.hits[2] = int16_t(spots);
-    zandore::payextraballs(t, a);
+    zandore::payExtraBalls(t, a);
     QCOMPARE(a.gamewin, won);
     QCOMPARE(t.prize[6], 0);
 }

@@ -36,7 +36,7 @@ bool consistent(const TableState& t)
 void mark(TableState& t, const AppState& a, const std::vector<int>& numbers)
 {
     for (int n : numbers)
-        QCOMPARE(clickcell(a, t, n), CellClick::Marked);
+        QCOMPARE(clickCell(a, t, n), CellClick::Marked);
 }
 
 } // namespace
@@ -49,8 +49,8 @@ private slots:
     void unmark_data();
     void unmark();
     void refusedClicks();
-    void autoselect_data();
-    void autoselect();
+    void autoSelect_data();
+    void autoSelect();
     void autoselectOrderOfDraw();
     void erase();
 };
@@ -59,11 +59,11 @@ void TestTable::coins()
 {
     AppState a;
     a.bank = 3;
-    QVERIFY(insertcoins(a));
+    QVERIFY(insertCoins(a));
     QCOMPARE(a.bank, 8);
     QCOMPARE(a.amountinvested, 5);
     a.gamebusy = 1;
-    QVERIFY(!insertcoins(a));
+    QVERIFY(!insertCoins(a));
     QCOMPARE(a.bank, 8);
     QCOMPARE(a.amountinvested, 5);
 }
@@ -71,15 +71,15 @@ void TestTable::coins()
 void TestTable::bet()
 {
     TableState t;
-    choosebet(t, 2);
+    chooseBet(t, 2);
     QCOMPARE(int(t.betsize), 2);
     QCOMPARE(int(t.totalbet), 0); // no game tried yet
     t.flutesplayed = 5;
-    choosebet(t, 4);
+    chooseBet(t, 4);
     QCOMPARE(int(t.betsize), 10);
     QCOMPARE(int(t.totalbet), 50);
-    choosebet(t, 0);
-    choosebet(t, 5);
+    chooseBet(t, 0);
+    chooseBet(t, 5);
     QCOMPARE(int(t.betsize), 10);
     QCOMPARE(int(t.totalbet), 50);
 }
@@ -108,7 +108,7 @@ void TestTable::unmark()
     a.bank = 1;
     TableState t;
     mark(t, a, marks);
-    QCOMPARE(clickcell(a, t, unmark), CellClick::Unmarked);
+    QCOMPARE(clickCell(a, t, unmark), CellClick::Unmarked);
     QCOMPARE(spotlist(t), left);
     QVERIFY(consistent(t));
     // The place freed at the end keeps what it held after the removal.
@@ -122,21 +122,21 @@ void TestTable::refusedClicks()
     TableState t;
     mark(t, a, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
     const TableState before = t;
-    QCOMPARE(clickcell(a, t, 11), CellClick::Full);
+    QCOMPARE(clickCell(a, t, 11), CellClick::Full);
     QCOMPARE(spotlist(t), spotlist(before));
     QCOMPARE(int(t.marked[11]), 0);
 
     // Without credit even a marked cell stays as it is.
     a.bank = 0;
-    QCOMPARE(clickcell(a, t, 4), CellClick::NoCredit);
+    QCOMPARE(clickCell(a, t, 4), CellClick::NoCredit);
     QCOMPARE(int(t.spotcount), 10);
     QCOMPARE(int(t.marked[4]), 1);
     a.bank = -3;
-    QCOMPARE(clickcell(a, t, 4), CellClick::NoCredit);
+    QCOMPARE(clickCell(a, t, 4), CellClick::NoCredit);
     QCOMPARE(int(t.marked[4]), 1);
 }
 
-void TestTable::autoselect_data()
+void TestTable::autoSelect_data()
 {
     QTest::addColumn<int>("before");
     QTest::addColumn<int>("after");
@@ -144,7 +144,7 @@ void TestTable::autoselect_data()
         QTest::addRow("%d spots", n) << n << (n < 3 ? 10 : n);
 }
 
-void TestTable::autoselect()
+void TestTable::autoSelect()
 {
     QFETCH(int, before);
     QFETCH(int, after);
@@ -158,7 +158,7 @@ void TestTable::autoselect()
         for (int n = 1; n <= before; ++n)
             old.push_back(n * 7);
         mark(t, a, old);
-        zandore::autoselect(t, rng);
+        zandore::autoSelect(t, rng);
         QCOMPARE(int(t.spotcount), after);
         QVERIFY(consistent(t));
     }
@@ -174,7 +174,7 @@ void TestTable::autoselectOrderOfDraw()
         rng.queuePick(1, 81 - i);
     TableState t;
     t.spotcount = 4;
-    zandore::autoselect(t, rng);
+    zandore::autoSelect(t, rng);
     QCOMPARE(spotlist(t), (std::vector{1, 80, 79, 78}));
 }
 
@@ -184,9 +184,9 @@ void TestTable::erase()
     a.bank = 1;
     TableState t;
     mark(t, a, {5, 17, 23, 40});
-    QCOMPARE(clickcell(a, t, 40), CellClick::Unmarked); // leaves a stale spots(4)
+    QCOMPARE(clickCell(a, t, 40), CellClick::Unmarked); // leaves a stale spots(4)
     t.betsize = 5;
-    erasespots(t);
+    eraseSpots(t);
     QCOMPARE(int(t.spotcount), 0);
     for (int k = 1; k <= 10; ++k)
         QCOMPARE(int(t.spots[std::size_t(k)]), 0);

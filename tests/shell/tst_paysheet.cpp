@@ -51,7 +51,7 @@ void TestPaySheet::cellsFollowThePayoutTable()
         ++seen[{c.spots, c.hits}];
 
     for (int spots = 3; spots <= 10; ++spots) {
-        const PayRow* row = payrow(spots);
+        const PayRow* row = payRow(spots);
         QVERIFY(row);
         for (int hits = 2; hits <= 10; ++hits) {
             const ScheduleCell* c = findCell(cells, spots, hits);

@@ -132,7 +132,7 @@ int main(int argc, char** argv)
     Script script;
     script.reserve(1024);
 
-    choosebet(t, betbutton(o.bet));
+    chooseBet(t, betbutton(o.bet));
     t.spotcount = int16_t(o.spots); // AUTO SELECT keeps a count of 3 or more
 
     long long wagered = 0, won = 0, keptwild = 0, mainwild = 0, extraflutes = 0;
@@ -143,7 +143,7 @@ int main(int argc, char** argv)
     const std::clock_t cpustart = std::clock();
     const auto start = std::chrono::steady_clock::now();
     for (long long g = 0; g < o.games; ++g) {
-        autoselect(t, rng);
+        autoSelect(t, rng);
         // Credit is topped up so no game is refused; the record's running
         // totals are kept here in 64 bits instead, where they cannot overflow.
         a.bank = 1000;
@@ -162,11 +162,11 @@ int main(int argc, char** argv)
             if (int(f) <= o.flutes)
                 mainwild += t.wildin[f];
         }
-        if (game.enddraw().extraballs) {
+        if (game.endDraw().extraballs) {
             for (int f = 1; f <= o.flutes; ++f)
                 extraflutes += t.extraflag[std::size_t(f)];
-            game.extraballs(script);
-            game.endextra();
+            game.dropExtraBalls(script);
+            game.endExtraBalls();
         }
         won += a.gamewin;
         wonsquares += double(a.gamewin) * double(a.gamewin);
