@@ -2,6 +2,7 @@
 
 #include "shell/startup.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QTemporaryDir>
@@ -86,6 +87,12 @@ void TestProgram::optionsFromMenuDisablesMainUntilClosed()
     QVERIFY(options);
     QVERIFY(!program.window.isEnabled());
     QVERIFY(options->isEnabled());
+
+    // It writes into the real window while open: the credit at once.
+    const int32_t bank = program.window.app().bank;
+    options->findChild<QAbstractButton*>(QStringLiteral("quickmoney"))->click();
+    QCOMPARE(program.window.app().bank, bank + 500);
+    QCOMPARE(program.window.findChild<Panel3D*>(QStringLiteral("credit"))->caption(), QString::number(bank + 500));
 
     options->close();
     QVERIFY(program.window.isEnabled());
