@@ -3,6 +3,8 @@
 // project's web site. It disables nothing itself; whoever opens it disables the
 // main window, and the window gives it back however it is closed.
 
+#include "shell/version.h"
+
 #include <QDialog>
 #include <QPointer>
 
@@ -15,14 +17,6 @@ class Command3D;
 class LinkOpener;
 class MessageBoxes;
 class PictureBox;
-
-// The project's web site: the link button's caption and where it leads.
-inline constexpr const char* kProjectUrl = "https://zandore.example.org";
-
-#ifndef ZANDORE_VERSION_MAJOR
-#define ZANDORE_VERSION_MAJOR 6
-#endif
-inline constexpr int kVersionMajor = ZANDORE_VERSION_MAJOR;
 
 class AboutZandore : public QDialog {
     Q_OBJECT

@@ -1,11 +1,14 @@
 #include "presentation/identity.h"
 #include "presentation/style.h"
 #include "shell/startup.h"
+#include "shell/version.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QGuiApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -22,10 +25,63 @@ void quietAboutMissingAudio(QtMsgType type, const QMessageLogContext& context, c
         defaultHandler(type, context, message);
 }
 
+QString helpText()
+{
+    return QStringLiteral("Usage: zandore [options]\n"
+                          "A keno game: mark 3 to 10 spots, bet on up to ten flutes of 20 falling\n"
+                          "balls each, and watch for wild balls and extra balls.\n"
+                          "\n"
+                          "Options:\n"
+                          "  -h, --help     Show this help and exit.\n"
+                          "  -v, --version  Show the version and exit.\n"
+                          "\n"
+                          "The six players' records are kept in $XDG_CONFIG_HOME/%1/%1.ini\n"
+                          "(~/.config/%1/%1.ini when XDG_CONFIG_HOME is not set).\n")
+        .arg(QLatin1String(zandore::kSettingsName));
+}
+
+// The command line is answered before the toolkit starts, so --help and
+// --version work without a display and a mistyped option is not taken for
+// one of the toolkit's own. Returns the exit code when the answer ends the
+// run.
+std::optional<int> answerCommandLine(int argc, char* argv[])
+{
+    QStringList args;
+    for (int i = 0; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    QCommandLineParser parser;
+    // "-style" names one unknown option, not five unknown letters.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QString());
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")}, QString());
+    parser.addOption(help);
+    parser.addOption(version);
+    if (!parser.parse(args)) {
+        std::fprintf(stderr, "zandore: %s Try 'zandore --help'.\n", qPrintable(parser.errorText()));
+        return 2;
+    }
+    if (parser.isSet(help)) {
+        std::fputs(qPrintable(helpText()), stdout);
+        return 0;
+    }
+    if (parser.isSet(version)) {
+        std::printf("zandore %s\n", zandore::kVersion);
+        return 0;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        std::fprintf(stderr, "zandore: unexpected argument '%s'. Try 'zandore --help'.\n",
+                     qPrintable(parser.positionalArguments().constFirst()));
+        return 2;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
+    if (const std::optional<int> answered = answerCommandLine(argc, argv))
+        return *answered;
     defaultHandler = qInstallMessageHandler(quietAboutMissingAudio);
     // Without a display Qt would abort with a long message; say it plainly.
     const bool platformChosen = !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
@@ -35,6 +91,9 @@ int main(int argc, char* argv[])
     }
     QApplication::setOrganizationName(QLatin1String(zandore::kSettingsName));
     QApplication::setApplicationName(QLatin1String(zandore::kSettingsName));
+    QApplication::setApplicationVersion(QLatin1String(zandore::kVersion));
+    // Lets the desktop match the window to its menu entry and icon.
+    QGuiApplication::setDesktopFileName(QLatin1String(zandore::kAppId));
     zandore::style::installFontSubstitutes();
     QApplication app(argc, argv);
     return zandore::runGame(app);

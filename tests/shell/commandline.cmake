@@ -1,0 +1,43 @@
+# The program's command line as a terminal user meets it: no display and no
+# platform chosen, so any answer that needed the toolkit would fail instead.
+#   cmake -DZANDORE=<program> -DVERSION=<x.y> -P commandline.cmake
+unset(ENV{DISPLAY})
+unset(ENV{WAYLAND_DISPLAY})
+unset(ENV{QT_QPA_PLATFORM})
+
+set(failures 0)
+
+# check(<what> <exit: 0 or nonzero> <stdout regex> <stderr regex> <stderr lines> ARGS...)
+function(check what exit out_regex err_regex err_lines)
+  execute_process(COMMAND ${ZANDORE} ${ARGN}
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 20)
+  string(REGEX MATCHALL "\n" newlines "${err}")
+  list(LENGTH newlines lines)
+  set(wrong "")
+  if(exit STREQUAL "0" AND NOT rc STREQUAL "0")
+    string(APPEND wrong " exit ${rc} instead of 0;")
+  elseif(exit STREQUAL "nonzero" AND (rc STREQUAL "0" OR NOT rc MATCHES "^[0-9]+$"))
+    string(APPEND wrong " exit '${rc}' instead of a failure code;")
+  endif()
+  if(NOT out MATCHES "${out_regex}")
+    string(APPEND wrong " stdout '${out}' does not match '${out_regex}';")
+  endif()
+  if(NOT err MATCHES "${err_regex}" OR NOT lines EQUAL err_lines)
+    string(APPEND wrong " stderr '${err}' is not ${err_lines} line(s) matching '${err_regex}';")
+  endif()
+  if(wrong)
+    message(SEND_ERROR "${what}:${wrong}")
+  else()
+    message(STATUS "ok: ${what}")
+  endif()
+endfunction()
+
+string(REPLACE "." "\\." version_regex "${VERSION}")
+check("--version" 0 "^zandore ${version_regex}\n$" "^$" 0 --version)
+check("-v" 0 "^zandore ${version_regex}\n$" "^$" 0 -v)
+check("--help" 0 "^Usage: zandore \\[options\\]\n.*--help.*--version.*XDG_CONFIG_HOME" "^$" 0 --help)
+check("-h wins over other options" 0 "^Usage: zandore" "^$" 0 -h --version)
+check("unknown option" nonzero "^$" "Unknown option .bogus.*zandore --help" 1 --bogus)
+check("toolkit option" nonzero "^$" "Unknown option .style.*zandore --help" 1 -style fusion)
+check("stray argument" nonzero "^$" "'ticket\\.txt'.*zandore --help" 1 ticket.txt)
+check("no arguments, no display" nonzero "^$" "no display" 1)
