@@ -2,6 +2,9 @@
 // Every picture and sound the program embeds, with the size or format it must
 // have. The generator in tools/ makes them to this list and a test checks the
 // files against it; the windows load them by these names.
+//
+// Every picture also comes at twice its size as <name>@2x.png, for screens of
+// two device pixels to a pixel; the windows pick it on such screens.
 
 #include <array>
 
@@ -48,6 +51,14 @@ inline constexpr std::array kImages{
     Image{"ball5", 40, 40}, // ring of yellow dashes
     Image{"ball6", 40, 40}, // grey ball (unplayed flute)
     Image{"ball7", 40, 40}, // blue wild ball, orange W (unplayed flute)
+    // The same seven on a see-through ground, for the balls in the flutes
+    Image{"dropball1", 40, 40},
+    Image{"dropball2", 40, 40},
+    Image{"dropball3", 40, 40},
+    Image{"dropball4", 40, 40},
+    Image{"dropball5", 40, 40},
+    Image{"dropball6", 40, 40},
+    Image{"dropball7", 40, 40},
     // Ball-area backdrops: 1 all ten flutes lit, 2 one, 3 three, 4 five
     Image{"flutes1", 526, 467},
     Image{"flutes2", 526, 467},
@@ -59,6 +70,14 @@ inline constexpr std::array kImages{
     // About window
     Image{"abouticon", 32, 32},
 };
+
+// The scales every picture is drawn at: <name>.png and <name>@2x.png.
+inline constexpr std::array kImageScales{1, 2};
+
+// The application icon for the desktop's icon theme, the window icon's
+// picture at each size a theme asks for: assets/icons/<size>.png, installed,
+// not embedded.
+inline constexpr std::array kAppIconSizes{16, 24, 32, 48, 64, 128, 256};
 
 struct Sound {
     int id;           // resource ":/sounds/RESOURCE_ID_<id>.wav"

@@ -73,16 +73,8 @@ void BallArea::paintEvent(QPaintEvent* e)
 // ------------------------------------------------------------------ BallView
 
 BallView::BallView(BallViewParts parts, const TableState& table, QObject* parent)
-    : QObject(parent), parts_(parts), table_(table)
+    : QObject(parent), parts_(parts), table_(table), fallingBalls_(loadDropBalls())
 {
-    // Balls falling into a dark, unplayed flute would otherwise carry a
-    // square of bright purple around them.
-    fallingBalls_ = loadImageList1([](QPixmap p) {
-        if (!p.isNull())
-            p.setMask(p.createMaskFromColor(style::kPurple, Qt::MaskInColor));
-        return p;
-    });
-
     BallArea* area = &parts_.area;
     nohitblack_ = childBox(area, "nohitblack", QRect(3240, 240, 600, 600), QStringLiteral("nohitblack"));
     auto* first = childBox(area, "dropball(1)", QRect(360, -480, 495, 615), QString());

@@ -89,7 +89,7 @@ private:
 
     BallViewParts parts_;
     const TableState& table_;
-    ImageList fallingBalls_; // the ball list with its purple ground see-through
+    ImageList fallingBalls_; // the ball list on a see-through ground
     Animator* animator_ = nullptr;
     QTimer* ballflash_ = nullptr;
     int16_t flashtick_ = 0;

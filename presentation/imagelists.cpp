@@ -1,14 +1,25 @@
 #include "presentation/imagelists.h"
 
+#include <QGuiApplication>
+
 namespace zandore {
 
 QPixmap artwork(const QString& name)
 {
+    // Between one and two device pixels a pixel, the large picture scaled
+    // down still looks sharper than the small one scaled up.
+    if (qApp && qApp->devicePixelRatio() > 1.0) {
+        QPixmap large(QStringLiteral(":/images/%1@2x.png").arg(name));
+        if (!large.isNull()) {
+            large.setDevicePixelRatio(2.0);
+            return large;
+        }
+    }
     return QPixmap(QStringLiteral(":/images/%1.png").arg(name));
 }
 
-ImageList::ImageList(std::vector<QString> names, Filter filter)
-    : names_(std::move(names)), filter_(std::move(filter)), cache_(names_.size()), loaded_(names_.size(), false)
+ImageList::ImageList(std::vector<QString> names)
+    : names_(std::move(names)), cache_(names_.size()), loaded_(names_.size(), false)
 {
 }
 
@@ -18,23 +29,24 @@ QPixmap ImageList::image(int i) const
         return {};
     const auto at = std::size_t(i - 1);
     if (!loaded_[at]) {
-        cache_[at] = filter_ ? filter_(artwork(names_[at])) : artwork(names_[at]);
+        cache_[at] = artwork(names_[at]);
         loaded_[at] = true;
     }
     return cache_[at];
 }
 
 namespace {
-ImageList load(const char* stem, int n, ImageList::Filter filter = {})
+ImageList load(const char* stem, int n)
 {
     std::vector<QString> names;
     for (int i = 1; i <= n; ++i)
         names.push_back(QStringLiteral("%1%2").arg(QLatin1String(stem)).arg(i));
-    return ImageList(std::move(names), std::move(filter));
+    return ImageList(std::move(names));
 }
 } // namespace
 
-ImageList loadImageList1(ImageList::Filter filter) { return load("ball", 7, std::move(filter)); }
+ImageList loadImageList1() { return load("ball", 7); }
 ImageList loadImageList2() { return load("flutes", 4); }
+ImageList loadDropBalls() { return load("dropball", 7); }
 
 } // namespace zandore

@@ -3,32 +3,35 @@
 
 #include <QPixmap>
 #include <QString>
-#include <functional>
 #include <vector>
 
 namespace zandore {
 
-QPixmap artwork(const QString& name); // ":/images/<name>.png"
+// ":/images/<name>.png", or its twice-as-large ":/images/<name>@2x.png" when
+// a screen has more than one device pixel to a pixel. Either way the picture
+// covers the same number of pixels on the window.
+QPixmap artwork(const QString& name);
 
 // Pictures are decoded the first time they are asked for: the start-up only
 // needs a few of them, and the large backdrops not before the first game.
 class ImageList {
 public:
-    using Filter = std::function<QPixmap(QPixmap)>;
     ImageList() = default;
-    explicit ImageList(std::vector<QString> names, Filter filter = {});
+    explicit ImageList(std::vector<QString> names);
     // Picture i (1-based); a null pixmap for an index outside the list.
     QPixmap image(int i) const;
     int count() const { return int(names_.size()); }
 
 private:
     std::vector<QString> names_;
-    Filter filter_;
     mutable std::vector<QPixmap> cache_;
     mutable std::vector<bool> loaded_;
 };
 
-ImageList loadImageList1(ImageList::Filter filter = {}); // the seven balls
+ImageList loadImageList1(); // the seven balls
 ImageList loadImageList2(); // the four ball-area backdrops
+// The seven balls of the first list on a see-through ground, for the balls
+// that fall into the flutes, lit or dark.
+ImageList loadDropBalls();
 
 } // namespace zandore

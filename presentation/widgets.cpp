@@ -4,6 +4,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 
 namespace zandore {
 
@@ -11,11 +12,17 @@ namespace zandore {
 
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {}
 
+namespace {
+// The size a picture covers on the window: a picture made for screens of two
+// device pixels a pixel covers half its pixel size.
+QSize coveredSize(const QPixmap& p) { return p.deviceIndependentSize().toSize(); }
+} // namespace
+
 void PictureBox::setPicture(const QPixmap& picture)
 {
     picture_ = picture;
     if (autoSize_ && !picture_.isNull())
-        resize(picture_.size());
+        resize(coveredSize(picture_));
     clearDrawing();
 }
 
@@ -23,7 +30,7 @@ void PictureBox::setAutoSize(bool on)
 {
     autoSize_ = on;
     if (autoSize_ && !picture_.isNull())
-        resize(picture_.size());
+        resize(coveredSize(picture_));
 }
 
 void PictureBox::setBackColor(const QColor& c)
@@ -34,16 +41,10 @@ void PictureBox::setBackColor(const QColor& c)
 
 void PictureBox::drawText(int xTwips, int yTwips, const QString& text)
 {
-    if (drawing_.size() != size()) {
-        drawing_ = QImage(size(), QImage::Format_ARGB32_Premultiplied);
-        drawing_.fill(Qt::transparent);
-    }
-    QPainter p(&drawing_);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    p.setFont(font());
-    p.setPen(text_);
-    const QPoint at(px(xTwips), px(yTwips));
-    p.drawText(QRect(at, QSize(width() * 2, height() * 2)), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, text);
+    const Drawn d{QPoint(px(xTwips), px(yTwips)), text, font(), text_};
+    // The same text drawn again in the same place adds nothing to see.
+    if (std::find(drawing_.begin(), drawing_.end(), d) == drawing_.end())
+        drawing_.push_back(d);
     drawnText_ = text;
     drawnAt_ = QPoint(xTwips, yTwips);
     update();
@@ -51,7 +52,7 @@ void PictureBox::drawText(int xTwips, int yTwips, const QString& text)
 
 void PictureBox::clearDrawing()
 {
-    drawing_ = QImage();
+    drawing_.clear();
     drawnText_.clear();
     drawnAt_ = QPoint();
     update();
@@ -64,8 +65,14 @@ void PictureBox::paintEvent(QPaintEvent*)
         p.fillRect(rect(), back_);
     if (!picture_.isNull())
         p.drawPixmap(0, 0, picture_);
-    if (!drawing_.isNull())
-        p.drawImage(0, 0, drawing_);
+    if (drawing_.empty())
+        return;
+    p.setRenderHint(QPainter::TextAntialiasing);
+    for (const Drawn& d : drawing_) {
+        p.setFont(d.font);
+        p.setPen(d.colour);
+        p.drawText(QRect(d.at, size() * 2), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, d.text);
+    }
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* e)
@@ -87,16 +94,6 @@ void PictureBox::hideEvent(QHideEvent*)
 {
     if (!persistent_)
         clearDrawing();
-}
-
-void PictureBox::resizeEvent(QResizeEvent*)
-{
-    if (!drawing_.isNull() && drawing_.size() != size()) {
-        QImage grown(size(), QImage::Format_ARGB32_Premultiplied);
-        grown.fill(Qt::transparent);
-        QPainter(&grown).drawImage(0, 0, drawing_);
-        drawing_ = grown;
-    }
 }
 
 void ballnumber(PictureBox& box, int n)
@@ -205,7 +202,8 @@ void Command3D::paintEvent(QPaintEvent*)
     drawBevel(p, rect(), !down, 2);
     const QRect inner = rect().adjusted(3, 3, -3, -3).translated(down ? 1 : 0, down ? 1 : 0);
     if (!picture_.isNull()) {
-        QRect target(QPoint(), picture_.size().scaled(inner.size(), Qt::KeepAspectRatio).boundedTo(picture_.size()));
+        const QSize covered = coveredSize(picture_);
+        QRect target(QPoint(), covered.scaled(inner.size(), Qt::KeepAspectRatio).boundedTo(covered));
         target.moveCenter(inner.center());
         p.drawPixmap(target, picture_);
     }

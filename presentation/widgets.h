@@ -4,13 +4,15 @@
 
 #include <QAbstractButton>
 #include <QColor>
-#include <QImage>
+#include <QFont>
 #include <QPixmap>
 #include <QWidget>
+#include <vector>
 
 namespace zandore {
 
-// A plain picture container. It can size itself to its picture, takes clicks,
+// A plain picture container. It can size itself to its picture (in pixels of
+// the window, whatever the picture's own resolution), takes clicks,
 // and keeps text drawn on it until its picture is replaced (or, when not
 // persistent, until it is hidden: then the picture comes back bare).
 class PictureBox : public QWidget {
@@ -43,11 +45,20 @@ protected:
     void mousePressEvent(QMouseEvent*) override;
     void mouseReleaseEvent(QMouseEvent*) override;
     void hideEvent(QHideEvent*) override;
-    void resizeEvent(QResizeEvent*) override;
 
 private:
+    // Text drawn on the box, kept as text rather than pixels so that it is
+    // laid down at the screen's own resolution whenever the box is painted.
+    struct Drawn {
+        QPoint at; // pixels
+        QString text;
+        QFont font;
+        QColor colour;
+        bool operator==(const Drawn&) const = default;
+    };
+
     QPixmap picture_;
-    QImage drawing_;
+    std::vector<Drawn> drawing_;
     QColor back_;
     QColor text_{Qt::black};
     bool autoSize_ = true;

@@ -150,14 +150,15 @@ QRect schedulecellrect(int spots, int hits)
             kRowHeight};
 }
 
-QImage drawschedule()
+QImage drawschedule(qreal devicePixelRatio)
 {
-    QImage img(kScheduleWidth, kScheduleHeight, QImage::Format_RGB32);
+    QImage img(QSize(kScheduleWidth, kScheduleHeight) * devicePixelRatio, QImage::Format_RGB32);
+    img.setDevicePixelRatio(devicePixelRatio);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
 
-    p.fillRect(img.rect(), backdrop());
+    p.fillRect(QRect(0, 0, kScheduleWidth, kScheduleHeight), backdrop());
 
     p.setPen(kHeadingInk);
     p.setFont(comic(20));
@@ -228,7 +229,7 @@ PaySheet::PaySheet(QWidget& mainwindow)
     background_ = new PictureBox(this);
     background_->setObjectName(QStringLiteral("background"));
     background_->move(0, 0);
-    background_->setPicture(QPixmap::fromImage(drawschedule()));
+    background_->setPicture(QPixmap::fromImage(drawschedule(devicePixelRatioF())));
 
     SSCommand1_ = new Command3D(this);
     SSCommand1_->setObjectName(QStringLiteral("SSCommand1"));

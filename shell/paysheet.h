@@ -41,8 +41,9 @@ QRect schedulecellrect(int spots, int hits);
 inline constexpr int kScheduleWidth = 609;
 inline constexpr int kScheduleHeight = 408;
 
-// The schedule picture, kScheduleWidth x kScheduleHeight.
-QImage drawschedule();
+// The schedule picture, kScheduleWidth x kScheduleHeight pixels of the window,
+// drawn at `devicePixelRatio` device pixels to a pixel.
+QImage drawschedule(qreal devicePixelRatio = 1.0);
 
 class PaySheet : public QWidget {
     Q_OBJECT

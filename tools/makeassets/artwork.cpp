@@ -29,61 +29,71 @@ constexpr qreal kBallRadius = 18.3;
 
 using Painter = std::function<void(QPainter&, int width, int height)>;
 
-QImage paint(int width, int height, const QColor& ground, const Painter& body)
+// A picture as a size in pixels, a ground and the strokes that draw it, so
+// the same strokes can be laid down at any scale.
+struct Recipe {
+    int width;
+    int height;
+    QColor ground;
+    Painter body;
+};
+
+QImage render(const Recipe& r, qreal scale)
 {
-    QImage image = canvas(width, height, ground);
+    QImage image = canvas(qRound(r.width * scale), qRound(r.height * scale), r.ground);
     QPainter p(&image);
     prepare(p);
-    body(p, width, height);
+    p.scale(qreal(image.width()) / r.width, qreal(image.height()) / r.height);
+    r.body(p, r.width, r.height);
     p.end();
     // Pictures on a solid ground carry no alpha channel.
-    if (ground.alpha() == 255)
+    if (r.ground.alpha() == 255)
         return image.convertToFormat(QImage::Format_RGB32);
     return image;
 }
 
 // --- balls ---------------------------------------------------------------
 
-QImage ball(const QColor& light, const QColor& base, const QColor& dark)
+Recipe ball(const QColor& light, const QColor& base, const QColor& dark)
 {
-    return paint(kCell, kCell, kPurple,
-                 [&](QPainter& p, int, int) { shadedBall(p, kBallCentre, kBallRadius, light, base, dark); });
+    return Recipe{kCell, kCell, kPurple,
+                 [=](QPainter& p, int, int) { shadedBall(p, kBallCentre, kBallRadius, light, base, dark); }};
 }
 
-QImage wildBall(const QColor& light, const QColor& base, const QColor& dark, const QColor& letterFill,
+Recipe wildBall(const QColor& light, const QColor& base, const QColor& dark, const QColor& letterFill,
                 const QColor& letterEdge)
 {
-    return paint(kCell, kCell, kPurple, [&](QPainter& p, int, int) {
+    return Recipe{kCell, kCell, kPurple, [=](QPainter& p, int, int) {
         shadedBall(p, kBallCentre, kBallRadius, light, base, dark);
         letter(p, kBallCentre + QPointF(0, 0.5), 19, QStringLiteral("W"), letterFill, letterEdge, 2.0);
-    });
+    }};
 }
 
-QImage flatDisc()
+Recipe flatDisc()
 {
-    return paint(kCell, kCell, kPurple, [](QPainter& p, int, int) {
+    return Recipe{kCell, kCell, kPurple, [](QPainter& p, int, int) {
         p.setPen(QPen(QColor(120, 0, 0), 1.2));
         p.setBrush(QColor(215, 0, 0));
         p.drawEllipse(kBallCentre, kBallRadius, kBallRadius);
         p.setPen(QPen(QColor(255, 90, 70, 150), 1.0));
         p.setBrush(Qt::NoBrush);
         p.drawEllipse(kBallCentre, kBallRadius - 1.8, kBallRadius - 1.8);
-    });
+    }};
 }
 
-QImage burst(const QColor& ground, const QColor& dashes)
+Recipe burst(const QColor& ground, const QColor& dashes)
 {
-    return paint(kCell, kCell, ground,
-                 [&](QPainter& p, int, int) { dashRing(p, kBallCentre, 9.5, 16.5, 12, dashes, 2.4); });
+    return Recipe{kCell, kCell, ground,
+                 [=](QPainter& p, int, int) { dashRing(p, kBallCentre, 9.5, 16.5, 12, dashes, 2.4); }};
 }
 
 // --- lettering -----------------------------------------------------------
 
-QImage word(int width, int height, const QStringList& lines, qreal pixelSize)
+Recipe word(int width, int height, const QStringList& lines, qreal pixelSize)
 {
-    return paint(width, height, kPurple, [&](QPainter& p, int w, int h) {
+    return Recipe{width, height, kPurple, [=](QPainter& p, int w, int h) {
         flameText(p, QRectF(2, 1, w - 4, h - 3), lines, pixelSize);
-    });
+    }};
 }
 
 void star(QPainter& p, const QPointF& centre, qreal radius)
@@ -108,34 +118,34 @@ void star(QPainter& p, const QPointF& centre, qreal radius)
 }
 
 // The board's middle strip; the window clips its last pixel column.
-QImage banner()
+Recipe banner()
 {
-    return paint(443, 35, kPurple, [](QPainter& p, int w, int h) {
+    return Recipe{443, 35, kPurple, [](QPainter& p, int w, int h) {
         flameText(p, QRectF(60, 1, w - 121, h - 3), {QStringLiteral("SELECT 3 TO 10 SPOTS")}, 30);
         for (qreal x : {30.0, 48.0, w - 49.0, w - 31.0})
             star(p, QPointF(x, h / 2.0 - 0.5), x == 30.0 || x == w - 31.0 ? 9.0 : 6.0);
-    });
+    }};
 }
 
-QImage wordButton(int width, int height, const QString& text)
+Recipe wordButton(int width, int height, const QString& text)
 {
-    return paint(width, height, kPurple, [&](QPainter& p, int w, int h) {
+    return Recipe{width, height, kPurple, [=](QPainter& p, int w, int h) {
         plate(p, QRectF(0, 0, w, h));
         flameText(p, QRectF(7, 4, w - 14, h - 8.5), {text}, 22);
-    });
+    }};
 }
 
-QImage oval(const QStringList& lines, qreal pixelSize)
+Recipe oval(const QStringList& lines, qreal pixelSize)
 {
-    return paint(100, 70, kPurple,
-                 [&](QPainter& p, int w, int h) { ovalButton(p, QRectF(0, 0, w, h), lines, pixelSize); });
+    return Recipe{100, 70, kPurple,
+                 [=](QPainter& p, int w, int h) { ovalButton(p, QRectF(0, 0, w, h), lines, pixelSize); }};
 }
 
 // Shown 3 px up and left of the button and behind it, so only a thin
 // yellow border is seen around the button when it flashes.
-QImage extraBack()
+Recipe extraBack()
 {
-    return paint(105, 75, kPurple, [](QPainter& p, int w, int h) {
+    return Recipe{105, 75, kPurple, [](QPainter& p, int w, int h) {
         QLinearGradient g(0, 0, 0, h);
         g.setColorAt(0.0, QColor(255, 255, 150));
         g.setColorAt(0.5, QColor(255, 240, 0));
@@ -146,7 +156,7 @@ QImage extraBack()
         p.fillRect(QRectF(2.5, 2.5, 100, 70), kPurple);
         p.translate(2.5, 2.5);
         ovalButton(p, QRectF(0, 0, 100, 70), {QStringLiteral("EXTRA"), QStringLiteral("BALLS")}, 22);
-    });
+    }};
 }
 
 // --- the board, the tube and the flutes ----------------------------------
@@ -158,9 +168,9 @@ QPainterPath rounded(const QRectF& r, qreal radius)
     return path;
 }
 
-QImage board()
+Recipe board()
 {
-    return paint(442, 439, kPurple, [](QPainter& p, int, int) {
+    return Recipe{442, 439, kPurple, [](QPainter& p, int, int) {
         const int right = kBoardLeft + 10 * kCell;
         for (int top : {kUpperTop, kLowerTop}) {
             const int bottom = top + 4 * kCell;
@@ -172,12 +182,12 @@ QImage board()
                                      inner.bottomLeft() + QPointF(-3, 3), inner.bottomRight() + QPointF(3, 3)})
                 shadedBall(p, c, 2.6, QColor(255, 255, 210), QColor(240, 190, 0), QColor(140, 80, 0));
         }
-    });
+    }};
 }
 
-QImage tube()
+Recipe tube()
 {
-    return paint(72, 470, kPurple, [](QPainter& p, int, int) {
+    return Recipe{72, 470, kPurple, [](QPainter& p, int, int) {
         const QRectF outer(5, 3, 62, 464), inner(11, 9, 50, 452);
         blueRim(p, rounded(outer, 31), rounded(inner, 25), kPurple);
         // glassy streaks down the rim and along the inside wall, clear of
@@ -197,12 +207,12 @@ QImage tube()
         wall.setColorAt(1.0, QColor(255, 255, 255, 0));
         p.setBrush(wall);
         p.drawRoundedRect(QRectF(12.3, 36, 2.0, 400), 1.0, 1.0);
-    });
+    }};
 }
 
-QImage flutes(int lit)
+Recipe flutes(int lit)
 {
-    return paint(526, 467, kPurple, [lit](QPainter& p, int w, int h) {
+    return Recipe{526, 467, kPurple, [lit](QPainter& p, int w, int h) {
         const QRectF all(0, 0, w, h);
         QLinearGradient frame(all.topLeft(), all.bottomRight());
         frame.setColorAt(0.0, QColor(90, 130, 255));
@@ -235,7 +245,7 @@ QImage flutes(int lit)
             // a dark groove just outside the channel, so it looks sunk in
             p.setBrush(Qt::NoBrush);
             p.setPen(QPen(QColor(0, 0, 70), 2.0));
-            // small radii: a resting ball's square ground covers the corners
+            // small radii, so the channel stays square round the lowest ball
             p.drawRoundedRect(channel.adjusted(-1, -1, 1, 1), 5, 5);
             p.setPen(Qt::NoPen);
             p.setBrush(f <= lit ? kPurple : kDarkPurple);
@@ -252,14 +262,14 @@ QImage flutes(int lit)
             rivet(x, 6.5);
             rivet(x, h - 6);
         }
-    });
+    }};
 }
 
 // --- icons and the options window ----------------------------------------
 
-QImage icon()
+Recipe icon()
 {
-    return paint(30, 30, Qt::transparent, [](QPainter& p, int, int) {
+    return Recipe{30, 30, Qt::transparent, [](QPainter& p, int, int) {
         shadedBall(p, QPointF(14.6, 14.6), 14.0, QColor(255, 255, 215), QColor(245, 185, 15), QColor(140, 80, 0));
         // a W split down the middle: blue on the left, red on the right
         QLinearGradient split(14.5, 0, 15.5, 0);
@@ -268,12 +278,12 @@ QImage icon()
         split.setColorAt(0.501, QColor(225, 0, 0));
         split.setColorAt(1.0, QColor(225, 0, 0));
         letter(p, QPointF(14.8, 15.2), 14, QStringLiteral("W"), split, QColor(255, 255, 255), 1.6);
-    });
+    }};
 }
 
-QImage aboutIcon()
+Recipe aboutIcon()
 {
-    return paint(32, 32, kLightBlue, [](QPainter& p, int, int) {
+    return Recipe{32, 32, kLightBlue, [](QPainter& p, int, int) {
         // a keno ticket with a few spots marked, and a ball rolling off it
         const QRectF card(2.5, 3.5, 20, 23);
         p.setPen(Qt::NoPen);
@@ -293,7 +303,7 @@ QImage aboutIcon()
             }
         shadedBall(p, QPointF(23.5, 22.5), 7.6, QColor(255, 255, 215), QColor(245, 185, 15), QColor(140, 80, 0));
         letter(p, QPointF(23.5, 22.8), 7.5, QStringLiteral("Z"), QColor(128, 0, 128), QColor(255, 255, 255), 1.2);
-    });
+    }};
 }
 
 void note(QPainter& p, const QPointF& centre, qreal angle, const QColor& paper, const QColor& ink)
@@ -332,25 +342,43 @@ void note(QPainter& p, const QPointF& centre, qreal angle, const QColor& paper, 
     p.restore();
 }
 
-QImage banknote()
+Recipe banknote()
 {
-    return paint(50, 50, Qt::transparent, [](QPainter& p, int, int) {
+    return Recipe{50, 50, Qt::transparent, [](QPainter& p, int, int) {
         note(p, QPointF(25, 21), -16, QColor(140, 190, 130), QColor(20, 80, 40));
         note(p, QPointF(25, 29), 8, QColor(150, 205, 140), QColor(15, 75, 35));
-    });
+    }};
 }
 
-QImage fastMoney()
+Recipe fastMoney()
 {
-    return paint(100, 40, Qt::transparent, [](QPainter& p, int w, int h) {
+    return Recipe{100, 40, Qt::transparent, [](QPainter& p, int w, int h) {
         plate(p, QRectF(0, 0, w, h));
         flameText(p, QRectF(8, 3.5, w - 16, h - 8), {QStringLiteral("FAST"), QStringLiteral("MONEY")}, 20, 0.8);
-    });
+    }};
 }
 
-const std::map<QString, std::function<QImage()>>& makers()
+using Makers = std::map<QString, std::function<Recipe()>>;
+
+// The balls that fall into the flutes are the ball pictures on a see-through
+// ground: a flute may be dark where a ball lands, and keying out the purple at
+// run time would leave the blended rim of every ball behind.
+Makers withDropBalls(Makers m)
 {
-    static const std::map<QString, std::function<QImage()>> m = {
+    for (int i = 1; i <= 7; ++i) {
+        const auto ball = m.at(QStringLiteral("ball%1").arg(i));
+        m[QStringLiteral("dropball%1").arg(i)] = [ball] {
+            Recipe r = ball();
+            r.ground = Qt::transparent;
+            return r;
+        };
+    }
+    return m;
+}
+
+const Makers& makers()
+{
+    static const Makers m = withDropBalls({
         {"icon", icon},
         {"abouticon", aboutIcon},
         {"banknote", banknote},
@@ -392,19 +420,25 @@ const std::map<QString, std::function<QImage()>>& makers()
         {"nohitwhite", [] { return burst(kPurple, QColor(255, 255, 255)); }},
         {"nohitblack", [] { return burst(kDarkPurple, QColor(255, 255, 255)); }},
         {"nohit", [] { return burst(kPurple, QColor(255, 255, 0)); }},
-    };
+    });
     return m;
 }
 
 } // namespace
 
-QImage draw(const assets::Image& entry)
+QImage draw(const assets::Image& entry, int scale)
 {
     const auto& m = makers();
     const auto it = m.find(QString::fromLatin1(entry.name));
     if (it == m.end())
         return {};
-    return it->second();
+    return render(it->second(), scale);
+}
+
+QImage drawAppIcon(int size)
+{
+    const Recipe r = icon();
+    return render(r, qreal(size) / r.width);
 }
 
 } // namespace zandore::makeassets

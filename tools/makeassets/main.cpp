@@ -1,6 +1,7 @@
 // makeassets <assets folder>
 // Draws every picture and synthesises every sound of the catalogue into
-// <assets folder>/images/<name>.png and <assets folder>/sounds/RESOURCE_ID_<id>.wav.
+// <assets folder>/images/<name>.png (and <name>@2x.png at twice the size),
+// <assets folder>/icons/<size>.png and <assets folder>/sounds/RESOURCE_ID_<id>.wav.
 // The output depends only on this code, the fonts and Qt, so running it
 // again on the same system rewrites the same bytes.
 
@@ -30,23 +31,31 @@ int main(int argc, char* argv[])
         return 2;
     }
     const QDir root(args.at(1));
-    if (!root.mkpath(QStringLiteral("images")) || !root.mkpath(QStringLiteral("sounds"))) {
-        err << "cannot create the images and sounds folders under " << root.absolutePath() << "\n";
+    if (!root.mkpath(QStringLiteral("images")) || !root.mkpath(QStringLiteral("icons"))
+        || !root.mkpath(QStringLiteral("sounds"))) {
+        err << "cannot create the images, icons and sounds folders under " << root.absolutePath() << "\n";
         return 1;
     }
 
     int failures = 0;
-    for (const assets::Image& entry : assets::kImages) {
-        const QImage image = makeassets::draw(entry);
-        const QString path = root.filePath(QStringLiteral("images/%1.png").arg(QLatin1String(entry.name)));
-        if (image.isNull() || image.width() != entry.width || image.height() != entry.height) {
-            err << "no picture of the right size for " << entry.name << "\n";
+    auto save = [&](const QImage& image, QSize size, const QString& file) {
+        const QString path = root.filePath(file);
+        if (image.isNull() || image.size() != size) {
+            err << "no picture of the right size for " << file << "\n";
             ++failures;
         } else if (!image.save(path, "PNG")) {
             err << "cannot write " << path << "\n";
             ++failures;
         }
-    }
+    };
+    for (const assets::Image& entry : assets::kImages)
+        for (int scale : assets::kImageScales) {
+            const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
+            save(makeassets::draw(entry, scale), QSize(entry.width, entry.height) * scale,
+                 QStringLiteral("images/%1%2.png").arg(QLatin1String(entry.name), suffix));
+        }
+    for (int size : assets::kAppIconSizes)
+        save(makeassets::drawAppIcon(size), QSize(size, size), QStringLiteral("icons/%1.png").arg(size));
     for (const assets::Sound& entry : assets::kSounds) {
         const makeassets::Channels samples = makeassets::synthesise(entry);
         const QString path = root.filePath(QStringLiteral("sounds/RESOURCE_ID_%1.wav").arg(entry.id));
