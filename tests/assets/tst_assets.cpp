@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QPainter>
 #include <QtEndian>
 #include <QtTest>
 
@@ -77,6 +78,37 @@ Wave parseWave(const QByteArray& file)
     return w;
 }
 
+// A picture by its pixels: the reader gives @2x files a device pixel ratio,
+// which the comparisons here must not scale by.
+QImage loadImage(const QString& name, int scale = 1)
+{
+    QImage image(scale == 1 ? QStringLiteral(":/images/%1.png").arg(name)
+                            : QStringLiteral(":/images/%1@%2x.png").arg(name).arg(scale));
+    image.setDevicePixelRatio(1.0);
+    return image;
+}
+
+// How far apart two pictures of one size are: the mean difference of their
+// premultiplied channels, 0 to 255. Pixels nobody sees count for nothing.
+double meanDifference(const QImage& a, const QImage& b)
+{
+    const QImage x = a.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage y = b.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    double sum = 0;
+    for (int row = 0; row < x.height(); ++row)
+        for (int col = 0; col < x.width(); ++col) {
+            const QRgb p = x.pixel(col, row), q = y.pixel(col, row);
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q))
+                   + std::abs(qAlpha(p) - qAlpha(q));
+        }
+    return sum / (4.0 * x.width() * x.height());
+}
+
+QImage shrunk(const QImage& image, QSize size)
+{
+    return image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
 // One sample of a frame, scaled to -1..1.
 double sampleAt(const Wave& w, qsizetype frame, int channel)
 {
@@ -96,6 +128,10 @@ private slots:
     void images();
     void grounds_data();
     void grounds();
+    void dropBalls_data();
+    void dropBalls();
+    void appIcons_data();
+    void appIcons();
     void backdrops_data();
     void backdrops();
     void sounds_data();
@@ -110,13 +146,23 @@ void TestAssets::images_data()
         QTest::newRow(image.name) << QString::fromLatin1(image.name) << QSize(image.width, image.height);
 }
 
+// Each picture at 1x and 2x: the large one must be the same picture, not
+// merely the right size, or a high-resolution screen shows something else.
 void TestAssets::images()
 {
     QFETCH(QString, name);
     QFETCH(QSize, size);
-    const QImage image(QStringLiteral(":/images/%1.png").arg(name));
+    const QImage image = loadImage(name);
     QVERIFY2(!image.isNull(), qPrintable(QStringLiteral("no readable :/images/%1.png").arg(name)));
     QCOMPARE(image.size(), size);
+    for (int scale : kImageScales) {
+        const QImage large = loadImage(name, scale);
+        QVERIFY2(!large.isNull(), qPrintable(QStringLiteral("no readable %1 at %2x").arg(name).arg(scale)));
+        QCOMPARE(large.size(), size * scale);
+        QCOMPARE(large.hasAlphaChannel(), image.hasAlphaChannel());
+        const double difference = meanDifference(shrunk(large, size), image);
+        QVERIFY2(difference < 4, qPrintable(QStringLiteral("%1x differs by %2").arg(scale).arg(difference)));
+    }
 }
 
 // The ball pictures are laid over purple panels and flutes; their corners
@@ -137,11 +183,78 @@ void TestAssets::grounds()
     // flute 10 is dark on the one-flute backdrop
     const QColor ground = onUnlitFlute ? QImage(QStringLiteral(":/images/flutes2.png")).pixelColor(33 + 51 * 9, 240)
                                        : kPurple;
-    const QImage image(QStringLiteral(":/images/%1.png").arg(name));
-    QVERIFY(!image.isNull());
-    const int w = image.width() - 1, h = image.height() - 1;
+    for (int scale : kImageScales) {
+        const QImage image = loadImage(name, scale);
+        QVERIFY(!image.isNull());
+        QVERIFY(!image.hasAlphaChannel());
+        const int w = image.width() - 1, h = image.height() - 1;
+        for (const QPoint& corner : {QPoint(0, 0), QPoint(w, 0), QPoint(0, h), QPoint(w, h)})
+            QCOMPARE(image.pixelColor(corner).rgb(), ground.rgb());
+    }
+}
+
+// The balls in the flutes: the ball pictures on a ground that is truly
+// see-through, so a ball shows no purple rim over a dark flute, and
+// otherwise the very same ball.
+void TestAssets::dropBalls_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("scale");
+    for (int i = 1; i <= 7; ++i)
+        for (int scale : kImageScales)
+            QTest::addRow("dropball%d@%dx", i, scale) << i << scale;
+}
+
+void TestAssets::dropBalls()
+{
+    QFETCH(int, index);
+    QFETCH(int, scale);
+    const QImage drop = loadImage(QStringLiteral("dropball%1").arg(index), scale);
+    const QImage ball = loadImage(QStringLiteral("ball%1").arg(index), scale);
+    QVERIFY(!drop.isNull() && !ball.isNull());
+    QVERIFY(drop.hasAlphaChannel());
+    QCOMPARE(drop.size(), ball.size());
+    const int w = drop.width() - 1, h = drop.height() - 1;
     for (const QPoint& corner : {QPoint(0, 0), QPoint(w, 0), QPoint(0, h), QPoint(w, h)})
-        QCOMPARE(image.pixelColor(corner).rgb(), ground.rgb());
+        QCOMPARE(qAlpha(drop.pixel(corner)), 0);
+    // No pixel keeps the purple of the opaque pictures' ground.
+    const QImage straight = drop.convertToFormat(QImage::Format_ARGB32);
+    int purple = 0;
+    for (int y = 0; y <= h; ++y)
+        for (int x = 0; x <= w; ++x)
+            purple += straight.pixel(x, y) == kPurple.rgba();
+    QCOMPARE(purple, 0);
+
+    // Laid on the purple ground, it is the opaque ball to the last shade.
+    QImage onPurple(drop.size(), QImage::Format_ARGB32_Premultiplied);
+    onPurple.fill(kPurple);
+    QPainter(&onPurple).drawImage(0, 0, drop);
+    QVERIFY2(meanDifference(onPurple, ball) < 0.5, qPrintable(QString::number(meanDifference(onPurple, ball))));
+}
+
+// The icon the desktop shows in its menus, at every size of the icon theme:
+// square, on a see-through ground, and the window's own icon.
+void TestAssets::appIcons_data()
+{
+    QTest::addColumn<int>("size");
+    for (int size : kAppIconSizes)
+        QTest::addRow("%dx%d", size, size) << size;
+}
+
+void TestAssets::appIcons()
+{
+    QFETCH(int, size);
+    const QString path = QStringLiteral(ZANDORE_ASSETS_DIR "/icons/%1.png").arg(size);
+    const QImage icon(path);
+    QVERIFY2(!icon.isNull(), qPrintable(path));
+    QCOMPARE(icon.size(), QSize(size, size));
+    QVERIFY(icon.hasAlphaChannel());
+    for (const QPoint& corner : {QPoint(0, 0), QPoint(size - 1, 0), QPoint(0, size - 1), QPoint(size - 1, size - 1)})
+        QCOMPARE(qAlpha(icon.pixel(corner)), 0);
+    const QSize smallest(kAppIconSizes.front(), kAppIconSizes.front());
+    const QImage window = loadImage(QStringLiteral("icon"), kImageScales.back());
+    const double difference = meanDifference(shrunk(icon, smallest), shrunk(window, smallest));
+    QVERIFY2(difference < 6, qPrintable(QStringLiteral("differs from the window icon by %1").arg(difference)));
 }
 
 // The game picks a backdrop by its place in the list; the place decides how
