@@ -108,14 +108,16 @@ void drawBevel(QPainter& p, const QRect& r, bool raised, int width)
 {
     const QColor light(255, 255, 255);
     const QColor dark(128, 128, 128);
+    // Filled strips rather than lines: a one-pixel line on a screen of 1.5
+    // device pixels a pixel straddles two of them and may land on neither.
     for (int i = 0; i < width; ++i) {
-        const QRect b = r.adjusted(i, i, -i - 1, -i - 1);
-        p.setPen(raised ? light : dark);
-        p.drawLine(b.topLeft(), b.topRight());
-        p.drawLine(b.topLeft(), b.bottomLeft());
-        p.setPen(raised ? dark : light);
-        p.drawLine(b.bottomLeft(), b.bottomRight());
-        p.drawLine(b.topRight(), b.bottomRight());
+        const QRect b = r.adjusted(i, i, -i, -i);
+        const QColor& topLeft = raised ? light : dark;
+        const QColor& bottomRight = raised ? dark : light;
+        p.fillRect(QRect(b.left(), b.top(), b.width(), 1), topLeft);
+        p.fillRect(QRect(b.left(), b.top(), 1, b.height()), topLeft);
+        p.fillRect(QRect(b.left(), b.bottom(), b.width(), 1), bottomRight);
+        p.fillRect(QRect(b.right(), b.top(), 1, b.height()), bottomRight);
     }
 }
 
