@@ -8,6 +8,8 @@ ZANDORE_BUILD="$ZANDORE_ROOT/build"
 # What building and running the game needs.
 ZANDORE_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-multimedia-dev libgl-dev
                   fonts-comic-neue fonts-liberation2)
+# What ./test needs on top: the validators of the desktop entry and metainfo.
+ZANDORE_TEST_PACKAGES=(desktop-file-utils appstream)
 
 zandore_missing() {
     local p missing=()
