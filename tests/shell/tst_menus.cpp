@@ -163,7 +163,7 @@ void TestMenus::aboutWindow()
     QCOMPARE(about->size(), twipSize(5730, 1845));
     QCOMPARE(about->palette().color(QPalette::Window), QColor(128, 128, 255));
     QVERIFY(about->lblTitle()->text().contains("Slot_Zandore"));
-    QVERIFY(about->lblTitle()->text().contains("6"));
+    QVERIFY(about->lblTitle()->text().contains(QStringLiteral("Version %1").arg(kVersionMajor)));
     QCOMPARE(about->label2()->text(), QStringLiteral("See More Slots At :-"));
     QVERIFY(about->cmdOK()->isDefault());
     QVERIFY(about->isEnabled()); // the disabled main window must not take it along
