@@ -63,6 +63,10 @@ void PictureBox::paintEvent(QPaintEvent*)
     QPainter p(this);
     if (back_.isValid())
         p.fillRect(rect(), back_);
+    // A picture made for another screen resolution than this one (the 2x
+    // pictures between one and two device pixels a pixel) is resampled, not
+    // thinned out pixel by pixel.
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
     if (!picture_.isNull())
         p.drawPixmap(0, 0, picture_);
     if (drawing_.empty())
@@ -204,6 +208,7 @@ void Command3D::paintEvent(QPaintEvent*)
     drawBevel(p, rect(), !down, 2);
     const QRect inner = rect().adjusted(3, 3, -3, -3).translated(down ? 1 : 0, down ? 1 : 0);
     if (!picture_.isNull()) {
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
         const QSize covered = coveredSize(picture_);
         QRect target(QPoint(), covered.scaled(inner.size(), Qt::KeepAspectRatio).boundedTo(covered));
         target.moveCenter(inner.center());
