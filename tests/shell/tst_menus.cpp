@@ -354,8 +354,9 @@ void TestMenus::autoPlayDialogStartsAndStopsARun()
     QVERIFY(!o.winAtLeast);
     QCOMPARE(o.creditBelow, std::optional<int32_t>(30));
 
-    // Enter starts the run; the entry then stops it.
-    QTest::keyClick(d->games(), Qt::Key_Return);
+    // Enter starts the run, from the amount just typed too; the entry then
+    // stops it.
+    QTest::keyClick(d->creditBelow(), Qt::Key_Return);
     QVERIFY(!f.menus.autoPlayDialog() || !f.menus.autoPlayDialog()->isVisible());
     QVERIFY(f.main.autoPlaying());
     QVERIFY(f.main.gameInProgress());
