@@ -52,10 +52,6 @@ public:
     // that the first save does not destroy it; empty when that never happened.
     QString setAsideFile() const { return setAside_; }
 
-    // For writers of other groups of the same file: true when a write now
-    // keeps what the file holds (an unreadable file is moved aside first).
-    bool readyToWrite() const { return prepare() == FileState::Usable; }
-
     static QString section(int slot) { return QStringLiteral("player%1").arg(slot); }
     QString fileName() const;
 

@@ -41,7 +41,7 @@ struct Program {
     SteadyClock clock;
     QtLinkOpener links;
     RecordStore store;
-    Settings settings{[this] { return store.readyToWrite(); }};
+    Settings settings;
     HistoryStore history;
     Zandore window{Services{soundSwitch, messages, random, clock}};
     Menus menus{window, messages, links};
