@@ -403,6 +403,7 @@ void OptionsWindow::deleteDetails()
     // Nothing is returned of nothing wagered: the caption ends at "% ".
     setFitted(lblreturned_, QStringLiteral("Returned To Player     % "));
     host_.showCredit(QString());
+    emit detailsDeleted(slotNumber(app_.playerslot));
 }
 
 void OptionsWindow::quickCredit()

@@ -56,6 +56,11 @@ public:
     Option3D* machine(int n) const;   // n = 1..6; null outside
     Option3D* setspeed(int i) const;  // i = 0..4; null outside
 
+signals:
+    // Delete details has cleared the record of `slot`; what else the game
+    // keeps of that player goes with it.
+    void detailsDeleted(int slot);
+
 protected:
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;

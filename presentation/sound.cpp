@@ -49,4 +49,25 @@ void QtSoundService::stop()
     playing_ = nullptr;
 }
 
+void SoundSwitch::play(Sound s)
+{
+    if (on_)
+        inner_.play(s);
+}
+
+void SoundSwitch::loop(Sound s)
+{
+    if (on_)
+        inner_.loop(s);
+}
+
+void SoundSwitch::stop() { inner_.stop(); }
+
+void SoundSwitch::setOn(bool on)
+{
+    if (on_ && !on)
+        inner_.stop();
+    on_ = on;
+}
+
 } // namespace zandore

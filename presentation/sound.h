@@ -41,4 +41,22 @@ private:
     QSoundEffect* playing_ = nullptr;
 };
 
+// The player's sound switch in front of another service, so every cue passes
+// one place. While off no cue starts; turning it off silences whatever plays,
+// a looping cue included. Stopping always goes through.
+class SoundSwitch : public SoundService {
+public:
+    explicit SoundSwitch(SoundService& inner) : inner_(inner) {}
+    void play(Sound s) override;
+    void loop(Sound s) override;
+    void stop() override;
+
+    void setOn(bool on);
+    bool isOn() const { return on_; }
+
+private:
+    SoundService& inner_;
+    bool on_ = true;
+};
+
 } // namespace zandore

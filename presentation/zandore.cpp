@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
 
@@ -47,6 +48,11 @@ Zandore::Zandore(Services services, QWidget* parent)
     buildLayout();
     connect(extraballtimer_, &QTimer::timeout, this, &Zandore::extraTick);
     connect(extraballs_, &PictureBox::clicked, this, &Zandore::extraballsClick);
+    autoTimer_ = new QTimer(this);
+    autoTimer_->setObjectName(QStringLiteral("autoTimer"));
+    autoTimer_->setInterval(20);
+    connect(autoTimer_, &QTimer::timeout, this, &Zandore::autoTick);
+    qApp->installEventFilter(this);
     setFixedSize(sizeHint());
 }
 
@@ -74,6 +80,18 @@ void Zandore::buildMenus()
     mnuexit_ = add("mnuexit", QStringLiteral("&Exit"));
     mnupay_ = add("mnupay", QStringLiteral("&Payout Schedule"));
     mnudetails_ = add("mnudetails", QStringLiteral("Options"));
+    mnuGame_ = menuBar()->addMenu(QStringLiteral("&Game"));
+    mnuGame_->setObjectName(QStringLiteral("mnuGame"));
+    auto item = [this](const char* name, const QString& text) {
+        QAction* a = mnuGame_->addAction(text);
+        a->setObjectName(QLatin1String(name));
+        return a;
+    };
+    mnuSound_ = item("mnuSound", QStringLiteral("&Sound"));
+    mnuSound_->setCheckable(true);
+    mnuSound_->setChecked(true);
+    mnuAutoPlay_ = item("mnuAutoPlay", QStringLiteral("&Auto Play..."));
+    mnuHistory_ = item("mnuHistory", QStringLiteral("&History"));
     mnuhelp_ = add("mnuhelp", QStringLiteral("&Help"));
     connect(mnuexit_, &QAction::triggered, this, &Zandore::exitNow);
 }
@@ -99,9 +117,16 @@ void Zandore::buildLayout()
     extraback_->hide();
     goodluck_ = pictureBox(client_, "goodluck", QRect(4440, 7260, 3000, 450), QStringLiteral("goodluck"));
     goodluck_->hide();
+    // Where GOOD LUCK shows, while a run of auto-play goes on.
+    autostatus_ = new Panel3D(client_);
+    autostatus_->setObjectName(QStringLiteral("autostatus"));
+    autostatus_->setGeometry(twipRect(4440, 7260, 3000, 450));
+    autostatus_->setFont(comic(14.25, true));
+    autostatus_->setColors(kYellow, kPurple);
+    autostatus_->hide();
     coinsin_ = pictureBox(client_, "coinsin", QRect(10400, 100, 1500, 1050), QStringLiteral("coins"));
     connect(coinsin_, &PictureBox::clicked, this, &Zandore::coinsinClick);
-    stacking.insert(stacking.end(), {extraballs_, extraback_, goodluck_, coinsin_});
+    stacking.insert(stacking.end(), {extraballs_, extraback_, goodluck_, autostatus_, coinsin_});
 
     for (int h = 10; h >= 2; --h) {
         const int i = panelForHits(h);

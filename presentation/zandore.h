@@ -6,8 +6,10 @@
 #include "engine/game.h"
 #include "engine/gamestate.h"
 #include "engine/random.h"
+#include "presentation/autoplay.h"
 #include "presentation/ballview.h"
 #include "presentation/clock.h"
+#include "presentation/gamerecord.h"
 #include "presentation/imagelists.h"
 #include "presentation/messages.h"
 #include "presentation/sound.h"
@@ -19,6 +21,7 @@
 #include <map>
 
 class QAction;
+class QMenu;
 class QTimer;
 
 namespace zandore {
@@ -59,6 +62,31 @@ public:
     QAction* mnupay() const { return mnupay_; }
     QAction* mnudetails() const { return mnudetails_; }
     QAction* mnuhelp() const { return mnuhelp_; }
+    // The "&Game" drop-down after "Options": "&Sound", "&Auto Play...",
+    // "&History".
+    QMenu* mnuGame() const { return mnuGame_; }
+    QAction* mnuSound() const { return mnuSound_; }
+    QAction* mnuAutoPlay() const { return mnuAutoPlay_; }
+    QAction* mnuHistory() const { return mnuHistory_; }
+
+    // The flutes of the last PLAY button pressed; 10 before any.
+    int lastFlutes() const { return lastFlutes_; }
+
+    // Auto-play: the marked spots at the chosen bet on lastFlutes(), one game
+    // after another, each through the same handler as a click on PLAY, with
+    // a second of game time to see each result and before taking extra
+    // balls. Ignored while a game or a run is under way.
+    void startAutoPlay(const AutoPlayOrder& order);
+    // Ends the run: no further game starts. A game under way plays on and
+    // waits for the player if it earns extra balls.
+    void stopAutoPlay();
+    bool autoPlaying() const { return autoPhase_ != AutoPhase::Off; }
+    int autoPlayed() const { return autoPlayed_; }
+    // Why the last run ended; None while one runs or before any.
+    AutoStop autoStop() const { return autoStop_; }
+    // Takes the extra balls or starts the next game once its second has come.
+    // Its timer calls it; tests call it after moving a fake clock.
+    void autoTick();
 
     // Stops the sound and ends the program at once, saving nothing.
     void exitNow();
@@ -84,8 +112,15 @@ public:
     static constexpr int kClientWidthTwips = 12270;
     static constexpr int kClientHeightTwips = 8010;
 
+signals:
+    // A game has been paid, with or without extra balls.
+    void gameEnded(const GameRecord& record);
+    void autoPlayChanged(bool running);
+
 protected:
     void closeEvent(QCloseEvent* e) override;
+    // Esc, or a click on the table, ends an auto-play run.
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void buildLayout();
@@ -106,6 +141,15 @@ private:
     void extraEnded();
     void gamePaid(const DrawEnd& end);
     void showTableButtons(bool on);
+    GameRecord recordOf(const DrawEnd& end) const;
+
+    // Auto-play's steps.
+    enum class AutoPhase { Off, Playing, ExtraWait, Pause };
+    void autoNext();
+    void autoGameEnded(const DrawEnd& end);
+    void autoWait(AutoPhase phase);
+    void autoFinish(AutoStop why);
+    void clearAutoTitle();
 
     // Shared steps.
     void refreshPanels();
@@ -122,11 +166,27 @@ private:
     Script script_;
     BallView* balls_ = nullptr;
     int16_t extratick_ = 0;
+    int lastFlutes_ = 10;
+    // Whether each flute held the wild ball when the main draw ended: paying
+    // the extra balls forgets it.
+    std::array<bool, 11> mainWild_{};
+
+    AutoPlayOrder autoOrder_;
+    AutoPhase autoPhase_ = AutoPhase::Off;
+    AutoStop autoStop_ = AutoStop::None;
+    int autoPlayed_ = 0;
+    qint64 autoDueUs_ = 0;
+    QTimer* autoTimer_ = nullptr;
+    bool swallowRelease_ = false;
+    // The title as it was before a run's ending was added to it, and with it.
+    QString plainTitle_;
+    QString statusTitle_;
 
     QWidget* client_ = nullptr;
     PictureBox* extraballs_ = nullptr;
     PictureBox* extraback_ = nullptr;
     PictureBox* goodluck_ = nullptr;
+    Panel3D* autostatus_ = nullptr;
     PictureBox* coinsin_ = nullptr;
     std::array<Panel3D*, 10> SSPanel_{};
     PictureBox* coinsbet_ = nullptr;
@@ -148,6 +208,10 @@ private:
     QAction* mnupay_ = nullptr;
     QAction* mnudetails_ = nullptr;
     QAction* mnuhelp_ = nullptr;
+    QMenu* mnuGame_ = nullptr;
+    QAction* mnuSound_ = nullptr;
+    QAction* mnuAutoPlay_ = nullptr;
+    QAction* mnuHistory_ = nullptr;
 };
 
 } // namespace zandore

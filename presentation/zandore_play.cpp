@@ -14,7 +14,10 @@ void Zandore::showTableButtons(bool on)
     for (QWidget* w : std::initializer_list<QWidget*>{AUTOSELECT_, RUBBER_, btnBET_[1], btnBET_[2], btnBET_[3], btnBET_[4],
                                                       PLAY_[10], PLAY_[5], PLAY_[3], PLAY_[1]})
         w->setVisible(on);
-    goodluck_->setVisible(!on);
+    // An auto-play run keeps the buttons away between its games and says
+    // where it stands in GOOD LUCK's place.
+    goodluck_->setVisible(!on && !autoPlaying());
+    autostatus_->setVisible(!on && autoPlaying());
 }
 
 void Zandore::playClick(int flutes)
@@ -22,6 +25,8 @@ void Zandore::playClick(int flutes)
     // A click that slips in while a game is under way changes nothing.
     if (game_.inProgress() || balls_->running())
         return;
+    lastFlutes_ = flutes;
+    clearAutoTitle();
 
     balls_->showBackdrop(flutes);
     balls_->stopFlash();
@@ -59,6 +64,8 @@ void Zandore::playClick(int flutes)
 void Zandore::drawEnded()
 {
     const DrawEnd end = game_.endDraw();
+    for (int f = 1; f <= kFlutes; ++f)
+        mainWild_[std::size_t(f)] = table_.wildin[std::size_t(f)] == 1;
     if (end.gamewin > 0) {
         winnings_->setCaption(QString::number(end.gamewin));
         s_.sound.play(sound104);
@@ -67,6 +74,8 @@ void Zandore::drawEnded()
         extraballs_->show();
         extraballtimer_->start();
         s_.sound.play(sound110);
+        if (autoPhase_ == AutoPhase::Playing)
+            autoWait(AutoPhase::ExtraWait);
         return;
     }
     gamePaid(end);
@@ -90,11 +99,35 @@ void Zandore::extraEnded()
     gamePaid(end);
 }
 
-void Zandore::gamePaid(const DrawEnd&)
+void Zandore::gamePaid(const DrawEnd& end)
 {
     showCredit(QString::number(app_.bank));
     balls_->startFlash();
-    showTableButtons(true);
+    emit gameEnded(recordOf(end));
+    if (autoPlaying())
+        autoGameEnded(end);
+    showTableButtons(!autoPlaying());
+}
+
+GameRecord Zandore::recordOf(const DrawEnd& end) const
+{
+    GameRecord r;
+    r.time = QDateTime::currentDateTime();
+    for (int k = 1; k <= table_.spotcount && k <= kMaxSpots; ++k)
+        r.spots.push_back(table_.spots[std::size_t(k)]);
+    r.bet = table_.betsize;
+    for (int f = 1; f <= table_.flutesplayed && f <= kFlutes; ++f) {
+        const auto fi = std::size_t(f);
+        const bool extra = table_.extraflag[fi] > 0;
+        bool wild = mainWild_[fi];
+        if (extra)
+            for (int row = kMainRows + 1; row <= kRows; ++row)
+                wild = wild || table_.drawn[fi][std::size_t(row)] == kWildBall;
+        r.flutes.push_back(FluteRecord{.hits = table_.hits[fi], .wild = wild, .extraballs = extra});
+    }
+    r.won = end.gamewin;
+    r.credit = app_.bank;
+    return r;
 }
 
 void Zandore::extraTick()

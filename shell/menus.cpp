@@ -1,8 +1,12 @@
 #include "shell/menus.h"
 
+#include "players/history.h"
+#include "players/recordstore.h"
 #include "presentation/zandore.h"
 #include "shell/aboutwindow.h"
+#include "shell/autoplaydialog.h"
 #include "shell/help.h"
+#include "shell/historywindow.h"
 #include "shell/paysheet.h"
 #include "shell/placement.h"
 
@@ -17,6 +21,8 @@ Menus::Menus(Zandore& main, MessageBoxes& messages, LinkOpener& links)
     connect(main.mnupay(), &QAction::triggered, this, &Menus::mnupayClick);
     connect(main.mnudetails(), &QAction::triggered, this, &Menus::mnudetailsClick);
     connect(main.mnuhelp(), &QAction::triggered, this, &Menus::mnuhelpClick);
+    connect(main.mnuAutoPlay(), &QAction::triggered, this, &Menus::mnuAutoPlayClick);
+    connect(main.mnuHistory(), &QAction::triggered, this, &Menus::mnuHistoryClick);
 }
 
 Menus::~Menus()
@@ -25,9 +31,13 @@ Menus::~Menus()
     // else would take them down with the main window.
     delete about_.data();
     delete paysheet_.data();
+    delete autoPlay_.data();
+    delete history_.data();
 }
 
-bool Menus::gameRunning() const { return main_.gameInProgress(); }
+// A run of auto-play counts as one long game: between its games the table
+// belongs to the run, not to other windows.
+bool Menus::gameRunning() const { return main_.gameInProgress() || main_.autoPlaying(); }
 
 void Menus::mnuaboutClick()
 {
@@ -75,6 +85,46 @@ void Menus::mnuhelpClick()
     if (gameRunning())
         return;
     showhelp(messages_, &main_);
+}
+
+void Menus::mnuAutoPlayClick()
+{
+    if (main_.autoPlaying()) {
+        main_.stopAutoPlay();
+        return;
+    }
+    if (gameRunning() || autoPlay_)
+        return;
+    autoPlay_ = new AutoPlayDialog(main_, main_.lastFlutes(), main_.table().betsize);
+    connect(autoPlay_, &QDialog::accepted, this, [this] {
+        if (autoPlay_)
+            main_.startAutoPlay(autoPlay_->order());
+    });
+    autoPlay_->show();
+}
+
+void Menus::mnuHistoryClick()
+{
+    if (history_) {
+        history_->showNormal();
+        history_->raise();
+        history_->activateWindow();
+        return;
+    }
+    history_ = new HistoryWindow(main_);
+    connect(history_, &HistoryWindow::closing, this, [this] { history_.clear(); });
+    refreshHistory();
+    history_->show();
+}
+
+void Menus::refreshHistory()
+{
+    if (!history_)
+        return;
+    const int slot = slotNumber(main_.app().playerslot);
+    const QString name = QString::fromStdString(main_.app().currentplayer).toUpper();
+    history_->showGames(name.isEmpty() ? QStringLiteral("PLAYER %1").arg(slot) : name,
+                        historyStore_ ? historyStore_->read(slot) : std::vector<GameRecord>{});
 }
 
 } // namespace zandore

@@ -1,7 +1,11 @@
 #pragma once
 // The menu entries that open the secondary windows: About, Payout Schedule,
-// Options and Help. None of them acts while a game is being played, and a
-// choice made then is not remembered.
+// Options, Help, and in the Game menu Auto Play and History. None but History
+// acts while a game or an auto-play run is under way, and a choice made then
+// is not remembered.
+
+#include "shell/autoplaydialog.h"
+#include "shell/historywindow.h"
 
 #include <QObject>
 #include <QPointer>
@@ -10,6 +14,7 @@
 namespace zandore {
 
 class AboutZandore;
+class HistoryStore;
 class LinkOpener;
 class MessageBoxes;
 class PaySheet;
@@ -29,16 +34,26 @@ public:
     // open and enabling it when it closes. Until it is set the entry does
     // nothing.
     void setOptionsOpener(std::function<void()> open) { openOptions_ = std::move(open); }
+    // Where History reads the active player's games; until it is set the
+    // window opens empty.
+    void setHistoryStore(const HistoryStore* store) { historyStore_ = store; }
+    // Shows the active player's games again in the history window, if open.
+    void refreshHistory();
 
     // The handlers, as the menu entries run them.
     void mnuaboutClick();
     void mnupayClick();
     void mnudetailsClick();
     void mnuhelpClick();
+    // "&Auto Play...", which reads "Stop &Auto Play" during a run.
+    void mnuAutoPlayClick();
+    void mnuHistoryClick();
 
     // The open secondary windows; null when closed.
     AboutZandore* about() const { return about_; }
     PaySheet* paysheet() const { return paysheet_; }
+    AutoPlayDialog* autoPlayDialog() const { return autoPlay_; }
+    HistoryWindow* history() const { return history_; }
 
 private:
     bool gameRunning() const;
@@ -49,6 +64,9 @@ private:
     std::function<void()> openOptions_;
     QPointer<AboutZandore> about_;
     QPointer<PaySheet> paysheet_;
+    QPointer<AutoPlayDialog> autoPlay_;
+    QPointer<HistoryWindow> history_;
+    const HistoryStore* historyStore_ = nullptr;
 };
 
 } // namespace zandore

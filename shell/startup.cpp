@@ -2,6 +2,8 @@
 
 #include "shell/placement.h"
 
+#include <QAction>
+
 namespace zandore {
 
 void MainWindowHost::setTitle(const QString& title) { w_.setWindowTitle(title); }
@@ -19,6 +21,23 @@ void MainWindowHost::enableAndShow()
 Program::Program()
 {
     menus.setOptionsOpener([this] { openOptions(); });
+    menus.setHistoryStore(&history);
+    QObject::connect(window.mnuSound(), &QAction::triggered, &window, [this](bool on) { switchSound(on); });
+    QObject::connect(&window, &Zandore::gameEnded, &window, [this](const GameRecord& r) { keepGame(r); });
+}
+
+void Program::switchSound(bool on)
+{
+    soundSwitch.setOn(on);
+    window.mnuSound()->setChecked(on);
+    settings.setSound(on);
+}
+
+void Program::keepGame(const GameRecord& record)
+{
+    // A history that cannot be written is only a history the less.
+    history.append(slotNumber(window.app().playerslot), record);
+    menus.refreshHistory();
 }
 
 void Program::openOptions()
@@ -26,12 +45,22 @@ void Program::openOptions()
     window.setEnabled(false);
     // Not a child of the main window: a child would be disabled with it.
     auto* options = new OptionsWindow(window.playerRecord(), store, messages, host, window.windowIcon());
+    QObject::connect(options, &OptionsWindow::detailsDeleted, &window, [this](int slot) {
+        history.clear(slot);
+        menus.refreshHistory();
+    });
+    // The options may have made another player the active one.
+    QObject::connect(options, &QObject::destroyed, &window, [this] { menus.refreshHistory(); });
     attachToOwner(*options, window);
     options->open();
 }
 
 void Program::start()
 {
+    // Before the load handler plays its first cue.
+    const bool on = settings.sound();
+    soundSwitch.setOn(on);
+    window.mnuSound()->setChecked(on);
     window.load([this](AppState& a) { store.readrecord(a, 1); });
 }
 

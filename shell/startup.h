@@ -2,8 +2,10 @@
 // Bringing the program up: the fonts, the services, the main window with its
 // menus, and the load handler.
 
+#include "players/history.h"
 #include "players/optionswindow.h"
 #include "players/recordstore.h"
+#include "players/settings.h"
 #include "presentation/sound.h"
 #include "presentation/zandore.h"
 #include "shell/clockrandom.h"
@@ -32,12 +34,16 @@ private:
 // Everything the running game is made of, wired together.
 struct Program {
     QtSoundService sound;
+    // Every cue goes through the player's sound switch.
+    SoundSwitch soundSwitch{sound};
     QtMessageBoxes messages;
     ClockRandom random;
     SteadyClock clock;
     QtLinkOpener links;
     RecordStore store;
-    Zandore window{Services{sound, messages, random, clock}};
+    Settings settings;
+    HistoryStore history;
+    Zandore window{Services{soundSwitch, messages, random, clock}};
     Menus menus{window, messages, links};
     MainWindowHost host{window};
 
@@ -46,6 +52,10 @@ struct Program {
     void start();
     // The "Options" entry: the main window waits while the options are open.
     void openOptions();
+    // "&Sound": switched for every cue at once and remembered at once.
+    void switchSound(bool on);
+    // Every paid game goes into the active player's history.
+    void keepGame(const GameRecord& record);
 };
 
 // Runs the game until the player leaves; returns the exit code.

@@ -3,6 +3,7 @@
 // and the few gestures tests make on it.
 
 #include "presentation/zandore.h"
+#include "tests/engine/draws.h"
 #include "tests/fakes/fakes.h"
 
 #include <QTest>
@@ -41,12 +42,42 @@ inline int runAnimation(Zandore& w, FakeClock& clock, int stepMs = 50)
     return ticks;
 }
 
+// Plays the game under way and any auto-play run to their ends in steps of
+// `stepMs` of game time, calling `each` after every step; returns the steps.
+inline int runAutoPlay(Zandore& w, FakeClock& clock, const std::function<void()>& each = {}, int stepMs = 50)
+{
+    int ticks = 0;
+    while ((w.autoPlaying() || w.balls().running()) && ticks < 10'000'000) {
+        clock.advanceMs(stepMs);
+        if (w.balls().running())
+            w.balls().animator()->advance();
+        w.autoTick();
+        if (each)
+            each();
+        ++ticks;
+    }
+    return ticks;
+}
+
+// Queues the draw of a game on spots 1..5 whose flute 1 holds 1..4 after the
+// main draw, which earns it the extra balls, and whose first extra ball is the
+// wild one: five balls at rest, worth the doubled top prize of 100 a coin.
+inline void queueExtraBallGame(ScriptedRandom& random, int wildcount)
+{
+    const std::vector<int> spots{1, 2, 3, 4, 5};
+    Draw d = blanks(spots);
+    d[1] = flute({{2, 1}, {5, 2}, {9, 3}, {14, 4}, {21, kWildBall}}, spots);
+    queueDraw(random, wildcount, d);
+}
+
 struct Table {
     FakeSound sound;
+    // As the program has it: every cue passes the player's switch.
+    SoundSwitch soundSwitch{sound};
     FakeMessages messages;
     ScriptedRandom random;
     FakeClock clock;
-    Zandore w{Services{sound, messages, random, clock}};
+    Zandore w{Services{soundSwitch, messages, random, clock}};
     bool exited = false;
 
     // `read` stands in for the stored record of player 1.
@@ -70,6 +101,7 @@ struct Table {
     }
     void startGame() { test::startGame(w); }
     int runAnimation(int stepMs = 50) { return test::runAnimation(w, clock, stepMs); }
+    int runAutoPlay(const std::function<void()>& each = {}) { return test::runAutoPlay(w, clock, each); }
 };
 
 } // namespace zandore::test

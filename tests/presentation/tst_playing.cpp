@@ -71,6 +71,8 @@ private slots:
     void flashBlinksWinningFlutes();
     void flashErrorShowsOneMessage();
     void extraBallButtonFlashes();
+    void gameEndedRecordsExtraBallsAndWild();
+    void soundOffSilencesAWholeGame();
 };
 
 void TestPlaying::refusedClicks_data()
@@ -295,6 +297,69 @@ void TestPlaying::extraBallButtonFlashes()
     QVERIFY(back->isHidden());
     t.w.extraTick();
     QVERIFY(back->isVisible());
+}
+
+// Paying the extra balls forgets which flute held the wild ball; the record
+// must not.
+void TestPlaying::gameEndedRecordsExtraBallsAndWild()
+{
+    GameTable t;
+    std::vector<GameRecord> ended;
+    QObject::connect(&t.w, &Zandore::gameEnded, [&](const GameRecord& r) { ended.push_back(r); });
+    t.coins(2);
+    t.mark({1, 2, 3, 4, 5});
+    queueExtraBallGame(t.random, t.w.table().wildcount);
+    t.click(t.w.playButton(1));
+    t.runAnimation();
+    QVERIFY(t.get(QStringLiteral("extraballs"))->isVisible());
+    QVERIFY(ended.empty()); // not paid yet
+    t.click(QStringLiteral("extraballs"));
+    t.runAnimation();
+
+    QCOMPARE(ended.size(), std::size_t(1));
+    const GameRecord& r = ended[0];
+    QCOMPARE(r.spots, (std::vector<int>{1, 2, 3, 4, 5}));
+    QCOMPARE(r.bet, 1);
+    QCOMPARE(r.flutes, (std::vector<FluteRecord>{{.hits = 5, .wild = true, .extraballs = true}}));
+    QCOMPARE(r.won, 200);
+    QCOMPARE(r.credit, 10 - 1 + 200);
+    QCOMPARE(r.credit, t.w.app().bank);
+    QVERIFY(r.time.isValid());
+
+    // The next game, without extra balls, says so.
+    t.click(t.w.playButton(3));
+    t.runAnimation();
+    QCOMPARE(ended.size(), std::size_t(2));
+    QCOMPARE(ended[1].flutes.size(), std::size_t(3));
+    for (const FluteRecord& f : ended[1].flutes)
+        QVERIFY(!f.extraballs);
+}
+
+void TestPlaying::soundOffSilencesAWholeGame()
+{
+    GameTable t;
+    t.coins(2);
+    t.mark({1, 2, 3, 4, 5});
+    queueExtraBallGame(t.random, t.w.table().wildcount);
+    t.click(t.w.playButton(1));
+    t.runAnimation();
+    t.click(QStringLiteral("extraballs"));
+    // Off in the middle of the extra balls: the looping cue stops at once.
+    t.clock.advanceMs(3000);
+    t.w.balls().animator()->advance();
+    QCOMPARE(t.sound.calls.back(), (SoundCall{SoundCall::Loop, sound107}));
+    t.soundSwitch.setOn(false);
+    QCOMPARE(t.sound.calls.back().kind, SoundCall::Stop);
+    const std::size_t before = t.sound.calls.size();
+    t.runAnimation();
+    t.playGame(10);
+    t.click(QStringLiteral("coinsin"));
+    t.click(QStringLiteral("AUTOSELECT"));
+    QCOMPARE(t.sound.calls.size(), before);
+
+    t.soundSwitch.setOn(true);
+    t.click(QStringLiteral("coinsin"));
+    QCOMPARE(t.sound.started().back(), int(sound103));
 }
 
 QTEST_MAIN(TestPlaying)

@@ -7,6 +7,7 @@
 #include "tests/presentation/tablefixture.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QMenuBar>
 #include <QFile>
 #include <QSettings>
@@ -168,11 +169,18 @@ void TestZandore::stackingAndStartState()
     QCOMPARE(t.get<QTimer>(QStringLiteral("extraballtimer"))->interval(), 100);
     QVERIFY(t.w.dropball(60) && !t.w.dropball(61));
 
-    const QStringList menus{"&About", "&Exit", "&Payout Schedule", "Options", "&Help"};
+    // The five entries of old keep their order, with the Game menu among them.
+    const QStringList menus{"&About", "&Exit", "&Payout Schedule", "Options", "&Game", "&Help"};
     QStringList got;
     for (QAction* a : t.w.menuBar()->actions())
         got << a->text();
     QCOMPARE(got, menus);
+    QStringList game;
+    for (QAction* a : t.w.mnuGame()->actions())
+        game << a->text();
+    QCOMPARE(game, QStringList({"&Sound", "&Auto Play...", "&History"}));
+    QVERIFY(t.w.mnuSound()->isCheckable() && t.w.mnuSound()->isChecked());
+    QVERIFY(t.get(QStringLiteral("autostatus"))->isHidden());
 }
 
 void TestZandore::ballnumberOffsets_data()

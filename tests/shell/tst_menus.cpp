@@ -10,8 +10,15 @@
 #include "tests/fakes/fakes.h"
 #include "tests/presentation/tablefixture.h"
 
+#include "players/history.h"
+
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -61,6 +68,8 @@ private slots:
     void centredTopLeft_data();
     void centredTopLeft();
     void paysheetLifecycle();
+    void autoPlayDialogStartsAndStopsARun();
+    void historyWindowNewestFirstWithTotals();
 };
 
 void TestMenus::entriesIgnoredDuringGame_data()
@@ -70,6 +79,7 @@ void TestMenus::entriesIgnoredDuringGame_data()
     QTest::newRow("Payout Schedule") << "mnupay";
     QTest::newRow("Options") << "mnudetails";
     QTest::newRow("Help") << "mnuhelp";
+    QTest::newRow("Auto Play") << "mnuAutoPlay";
 }
 
 // While a game runs an entry does nothing and is not remembered; once it
@@ -87,6 +97,8 @@ void TestMenus::entriesIgnoredDuringGame()
             return f.menus.paysheet() != nullptr && f.menus.paysheet()->isVisible();
         if (entry == "mnudetails")
             return f.optionsOpened == 1;
+        if (entry == "mnuAutoPlay")
+            return f.menus.autoPlayDialog() != nullptr && f.menus.autoPlayDialog()->isVisible();
         return f.messages.shown.size() == 1;
     };
 
@@ -98,6 +110,7 @@ void TestMenus::entriesIgnoredDuringGame()
     QCOMPARE(f.optionsOpened, 0);
     QVERIFY(!f.menus.about());
     QVERIFY(!f.menus.paysheet());
+    QVERIFY(!f.menus.autoPlayDialog());
 
     runAnimation(f.main, f.clock);
     QVERIFY(!f.main.gameInProgress());
@@ -309,6 +322,106 @@ void TestMenus::paysheetLifecycle()
     QVERIFY(f.menus.paysheet()->isVisible());
     QVERIFY(f.menus.paysheet()->close());
     QVERIFY(!f.menus.paysheet());
+}
+
+void TestMenus::autoPlayDialogStartsAndStopsARun()
+{
+    Fixture f;
+    for (int i = 0; i < 20; ++i)
+        clickCentre(f.main.findChild<QWidget*>(QStringLiteral("coinsin")));
+    for (int n : {11, 22, 33, 44})
+        clickCentre(f.main.cell(n));
+    clickCentre(f.main.betButton(2));
+    f.main.mnuAutoPlay()->trigger();
+    AutoPlayDialog* d = f.menus.autoPlayDialog();
+    QVERIFY(d && d->isVisible());
+    QVERIFY(d->isModal());
+    // Ten games, no stop chosen, and what each game will stake.
+    QCOMPARE(d->games()->currentText(), QStringLiteral("10"));
+    QStringList counts;
+    for (int i = 0; i < d->games()->count(); ++i)
+        counts << d->games()->itemText(i);
+    QCOMPARE(counts, QStringList({"5", "10", "25", "50", "100"}));
+    QVERIFY(!d->stopOnWin()->isChecked() && !d->winAtLeast()->isEnabled());
+    QVERIFY(!d->stopOnCredit()->isChecked() && !d->creditBelow()->isEnabled());
+    QVERIFY(d->findChild<QLabel*>(QStringLiteral("what"))->text().startsWith(QStringLiteral("PLAY 10 at BET 2: 20 coins")));
+
+    d->games()->setCurrentIndex(d->games()->findText(QStringLiteral("25")));
+    d->stopOnCredit()->setChecked(true);
+    d->creditBelow()->setValue(30);
+    const AutoPlayOrder o = d->order();
+    QCOMPARE(o.games, 25);
+    QVERIFY(!o.winAtLeast);
+    QCOMPARE(o.creditBelow, std::optional<int32_t>(30));
+
+    // Enter starts the run, from the amount just typed too; the entry then
+    // stops it.
+    QTest::keyClick(d->creditBelow(), Qt::Key_Return);
+    QVERIFY(!f.menus.autoPlayDialog() || !f.menus.autoPlayDialog()->isVisible());
+    QVERIFY(f.main.autoPlaying());
+    QVERIFY(f.main.gameInProgress());
+    QCOMPARE(f.main.mnuAutoPlay()->text(), QStringLiteral("Stop &Auto Play"));
+
+    // Between the games of a run the other windows stay shut too.
+    runAnimation(f.main, f.clock);
+    QVERIFY(f.main.autoPlaying() && !f.main.gameInProgress());
+    f.main.mnuabout()->trigger();
+    f.main.mnudetails()->trigger();
+    f.main.mnuhelp()->trigger();
+    QVERIFY(!f.menus.about());
+    QCOMPARE(f.optionsOpened, 0);
+    QVERIFY(f.messages.shown.empty());
+
+    f.main.mnuAutoPlay()->trigger();
+    QVERIFY(!f.main.autoPlaying());
+    QCOMPARE(f.main.autoStop(), AutoStop::Player);
+    QCOMPARE(f.main.mnuAutoPlay()->text(), QStringLiteral("&Auto Play..."));
+    QCOMPARE(f.main.app().games, 1);
+}
+
+void TestMenus::historyWindowNewestFirstWithTotals()
+{
+    QTemporaryDir dir;
+    HistoryStore store(dir.path());
+    Fixture f;
+    f.menus.setHistoryStore(&store);
+    auto game = [](int bet, int flutes, int won, int credit) {
+        GameRecord r;
+        r.time = QDateTime::currentDateTime();
+        r.spots = {5, 15, 25};
+        r.bet = bet;
+        r.flutes.assign(std::size_t(flutes), FluteRecord{.hits = 2});
+        r.won = won;
+        r.credit = credit;
+        return r;
+    };
+    QVERIFY(store.append(1, game(1, 10, 6, 96)));
+    QVERIFY(store.append(1, game(2, 3, 0, 90)));
+    QVERIFY(store.append(2, game(10, 10, 5000, 9999))); // another player's
+
+    // History opens at any time, a game under way included.
+    startGame(f.main);
+    f.main.mnuHistory()->trigger();
+    HistoryWindow* h = f.menus.history();
+    QVERIFY(h && h->isVisible());
+    QVERIFY(f.main.isEnabled());
+    QTableWidget* table = h->table();
+    QCOMPARE(table->rowCount(), 2);
+    QCOMPARE(table->item(0, 6)->text(), QStringLiteral("90"));
+    QCOMPARE(table->item(1, 6)->text(), QStringLiteral("96"));
+    QCOMPARE(table->item(1, 4)->text(), QStringLiteral("2 2 2 2 2 2 2 2 2 2"));
+    QCOMPARE(h->summary()->text(), QStringLiteral("2 games    wagered 16    won 6    return 37.5 %"));
+
+    QVERIFY(store.append(1, game(1, 1, 10, 99)));
+    f.menus.refreshHistory();
+    QCOMPARE(table->rowCount(), 3);
+    QCOMPARE(table->item(0, 6)->text(), QStringLiteral("99"));
+    QCOMPARE(h->summary()->text(), QStringLiteral("3 games    wagered 17    won 16    return 94.1 %"));
+
+    f.main.mnuHistory()->trigger();
+    QCOMPARE(f.menus.history(), h);
+    QVERIFY(h->close());
+    QVERIFY(!f.menus.history());
 }
 
 QTEST_MAIN(TestMenus)

@@ -5,6 +5,8 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QFile>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
@@ -43,6 +45,9 @@ private slots:
     void secondaryWindowsBelongToMain_data();
     void secondaryWindowsBelongToMain();
     void optionsFromMenuDisablesMainUntilClosed();
+    void soundSettingSurvivesARestart();
+    void paidGamesGoIntoTheActivePlayersHistory();
+    void deleteDetailsClearsThatPlayersHistory();
 
 private:
     QTemporaryDir config_;
@@ -55,6 +60,8 @@ void TestProgram::secondaryWindowsBelongToMain_data()
     QTest::newRow("Options") << "mnudetails" << "frmzandoreoptions";
     QTest::newRow("About") << "mnuabout" << "aboutzandore";
     QTest::newRow("Payout Schedule") << "mnupay" << "paysheet";
+    QTest::newRow("Auto Play") << "mnuAutoPlay" << "autoplay";
+    QTest::newRow("History") << "mnuHistory" << "history";
 }
 
 // A window manager keeps a window above another only when it is a dialog that
@@ -96,6 +103,90 @@ void TestProgram::optionsFromMenuDisablesMainUntilClosed()
 
     options->close();
     QVERIFY(program.window.isEnabled());
+}
+
+void TestProgram::soundSettingSurvivesARestart()
+{
+    QFile::remove(RecordStore().fileName());
+    QByteArray players;
+    {
+        Program program;
+        program.start();
+        QVERIFY(program.soundSwitch.isOn());
+        QVERIFY(program.window.mnuSound()->isChecked());
+        AppState anna = program.window.app();
+        anna.currentplayer = "Anna";
+        anna.bank = 77;
+        QVERIFY(program.store.saverecord(anna));
+        QFile f(program.store.fileName());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        players = f.readAll();
+
+        program.window.mnuSound()->trigger();
+        QVERIFY(!program.soundSwitch.isOn());
+        QVERIFY(!program.window.mnuSound()->isChecked());
+    }
+    Program again;
+    again.start();
+    QVERIFY(!again.soundSwitch.isOn());
+    QVERIFY(!again.window.mnuSound()->isChecked());
+    QCOMPARE(again.window.app().bank, 77);
+    QFile f(again.store.fileName());
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QVERIFY(f.readAll().startsWith(players)); // the setting comes after the players, which read as before
+
+    again.window.mnuSound()->trigger();
+    QVERIFY(again.soundSwitch.isOn());
+    QVERIFY(Settings().sound());
+}
+
+void TestProgram::paidGamesGoIntoTheActivePlayersHistory()
+{
+    Program program;
+    program.start();
+    QVERIFY(program.history.clear(1));
+    program.window.mnuHistory()->trigger();
+    HistoryWindow* h = program.menus.history();
+    QVERIFY(h);
+    QCOMPARE(h->table()->rowCount(), 0);
+
+    GameRecord r;
+    r.time = QDateTime::currentDateTime();
+    r.spots = {1, 2, 3};
+    r.bet = 1;
+    r.flutes = {FluteRecord{.hits = 2}};
+    r.won = 3;
+    r.credit = 12;
+    emit program.window.gameEnded(r);
+    QCOMPARE(program.history.read(1), std::vector<GameRecord>{r});
+    QCOMPARE(h->table()->rowCount(), 1); // the open window follows
+    h->close();
+}
+
+void TestProgram::deleteDetailsClearsThatPlayersHistory()
+{
+    Program program;
+    program.start();
+    GameRecord r;
+    r.time = QDateTime::currentDateTime();
+    r.spots = {1, 2, 3};
+    r.bet = 1;
+    r.flutes = {FluteRecord{}};
+    for (int slot : {1, 2}) {
+        QVERIFY(program.history.clear(slot));
+        QVERIFY(program.history.append(slot, r));
+    }
+    program.window.mnuHistory()->trigger();
+    QCOMPARE(program.menus.history()->table()->rowCount(), 1);
+
+    program.window.mnudetails()->trigger();
+    OptionsWindow* options = openOptionsWindow();
+    QVERIFY(options);
+    QTest::mouseClick(options->findChild<QWidget*>(QStringLiteral("Btndeletedetails")), Qt::LeftButton);
+    QVERIFY(program.history.read(1).empty());
+    QCOMPARE(program.history.read(2).size(), std::size_t(1));
+    QCOMPARE(program.menus.history()->table()->rowCount(), 0);
+    options->close();
 }
 
 QTEST_MAIN(TestProgram)

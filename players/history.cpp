@@ -1,0 +1,211 @@
+#include "players/history.h"
+
+#include "engine/gamestate.h"
+#include "players/recordstore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+#include <cmath>
+#include <limits>
+
+namespace zandore {
+namespace {
+
+// A whole number within [lo, hi], or nothing.
+std::optional<int64_t> whole(const QJsonValue& v, int64_t lo, int64_t hi)
+{
+    if (!v.isDouble())
+        return std::nullopt;
+    const double d = v.toDouble();
+    if (!std::isfinite(d) || std::floor(d) != d || d < double(lo) || d > double(hi))
+        return std::nullopt;
+    return int64_t(d);
+}
+
+constexpr int64_t kInt32Min = std::numeric_limits<int32_t>::min();
+constexpr int64_t kInt32Max = std::numeric_limits<int32_t>::max();
+
+// Nothing larger is a history the game wrote: a file this big is read only
+// for its tail.
+constexpr qint64 kLargestRead = 4 * 1024 * 1024;
+
+QList<QByteArray> linesOf(const QByteArray& bytes)
+{
+    QList<QByteArray> lines = bytes.split('\n');
+    lines.removeIf([](const QByteArray& l) { return l.trimmed().isEmpty(); });
+    return lines;
+}
+
+// A history file must be a plain file: a pipe or a device would make reading
+// or writing it hang the game.
+bool usable(const QString& file)
+{
+    const QFileInfo info(file);
+    return !info.exists() || info.isFile();
+}
+
+QByteArray readTail(const QString& file)
+{
+    QFile f(file);
+    if (!usable(file) || !f.open(QIODevice::ReadOnly))
+        return {};
+    if (f.size() > kLargestRead)
+        f.seek(f.size() - kLargestRead);
+    return f.read(kLargestRead);
+}
+
+} // namespace
+
+QByteArray historyLine(const GameRecord& r)
+{
+    QJsonArray spots;
+    for (int n : r.spots)
+        spots.append(n);
+    QJsonArray flutes;
+    for (const FluteRecord& f : r.flutes)
+        flutes.append(QJsonObject{{QStringLiteral("hits"), f.hits},
+                                  {QStringLiteral("wild"), f.wild},
+                                  {QStringLiteral("extra"), f.extraballs}});
+    const QJsonObject o{
+        {QStringLiteral("time"), r.time.toUTC().toString(Qt::ISODateWithMs)},
+        {QStringLiteral("spots"), spots},
+        {QStringLiteral("bet"), r.bet},
+        {QStringLiteral("flutes"), flutes},
+        {QStringLiteral("won"), qint64(r.won)},
+        {QStringLiteral("credit"), qint64(r.credit)},
+    };
+    return QJsonDocument(o).toJson(QJsonDocument::Compact);
+}
+
+std::optional<GameRecord> readHistoryLine(const QByteArray& line)
+{
+    QJsonParseError error{};
+    const QJsonDocument doc = QJsonDocument::fromJson(line, &error);
+    if (error.error != QJsonParseError::NoError || !doc.isObject())
+        return std::nullopt;
+    const QJsonObject o = doc.object();
+    GameRecord r;
+    r.time = QDateTime::fromString(o.value(QStringLiteral("time")).toString(), Qt::ISODateWithMs);
+    if (!r.time.isValid())
+        return std::nullopt;
+    r.time = r.time.toLocalTime();
+
+    const QJsonArray spots = o.value(QStringLiteral("spots")).toArray();
+    if (spots.size() < kMinSpots || spots.size() > kMaxSpots)
+        return std::nullopt;
+    for (const QJsonValue& v : spots) {
+        const auto n = whole(v, 1, kBoardNumbers);
+        if (!n)
+            return std::nullopt;
+        r.spots.push_back(int(*n));
+    }
+    const auto bet = whole(o.value(QStringLiteral("bet")), 1, kBetSizes.back());
+    const QJsonArray flutes = o.value(QStringLiteral("flutes")).toArray();
+    const auto won = whole(o.value(QStringLiteral("won")), 0, kInt32Max);
+    const auto credit = whole(o.value(QStringLiteral("credit")), kInt32Min, kInt32Max);
+    if (!bet || !won || !credit || flutes.isEmpty() || flutes.size() > kFlutes)
+        return std::nullopt;
+    r.bet = int(*bet);
+    r.won = int32_t(*won);
+    r.credit = int32_t(*credit);
+    for (const QJsonValue& v : flutes) {
+        const QJsonObject f = v.toObject();
+        // Every spot and the wild ball at most.
+        const auto hits = whole(f.value(QStringLiteral("hits")), 0, kMaxSpots + 1);
+        const QJsonValue wild = f.value(QStringLiteral("wild"));
+        const QJsonValue extra = f.value(QStringLiteral("extra"));
+        if (!hits || !wild.isBool() || !extra.isBool())
+            return std::nullopt;
+        r.flutes.push_back(FluteRecord{.hits = int(*hits), .wild = wild.toBool(), .extraballs = extra.toBool()});
+    }
+    return r;
+}
+
+std::optional<double> HistoryTotals::returnPercent() const
+{
+    if (wagered <= 0)
+        return std::nullopt;
+    return 100.0 * double(won) / double(wagered);
+}
+
+HistoryTotals historyTotals(const std::vector<GameRecord>& games)
+{
+    HistoryTotals t;
+    for (const GameRecord& g : games) {
+        ++t.games;
+        t.wagered += g.wagered();
+        t.won += g.won;
+    }
+    return t;
+}
+
+HistoryStore::HistoryStore() : HistoryStore(QFileInfo(RecordStore().fileName()).absolutePath()) {}
+
+HistoryStore::HistoryStore(QString folder) : folder_(std::move(folder)) {}
+
+QString HistoryStore::fileName(int slot) const
+{
+    return folder_ + QStringLiteral("/") + RecordStore::section(slot) + QStringLiteral("-history.jsonl");
+}
+
+bool HistoryStore::append(int slot, const GameRecord& r)
+{
+    if (slot < 1 || slot > kPlayerSlots)
+        return false;
+    const QString file = fileName(slot);
+    if (!usable(file) || !QDir().mkpath(folder_))
+        return false;
+    const QByteArray line = historyLine(r) + '\n';
+    const QByteArray old = readTail(file);
+    QList<QByteArray> lines = linesOf(old);
+
+    // The common case: a tidy file with room left takes one more line.
+    if ((old.isEmpty() || old.endsWith('\n')) && lines.size() < kKept && QFileInfo(file).size() <= kLargestRead) {
+        QFile f(file);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
+            return false;
+        return f.write(line) == line.size() && f.flush();
+    }
+
+    // Otherwise the file is written anew with the last games that can be read:
+    // a line cut short by a crash would swallow the next one appended to it.
+    lines.removeIf([](const QByteArray& l) { return !readHistoryLine(l); });
+    QSaveFile f(file);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    for (qsizetype i = qMax<qsizetype>(0, lines.size() - (kKept - 1)); i < lines.size(); ++i)
+        f.write(lines[i] + '\n');
+    f.write(line);
+    return f.commit();
+}
+
+std::vector<GameRecord> HistoryStore::read(int slot) const
+{
+    std::vector<GameRecord> games;
+    if (slot < 1 || slot > kPlayerSlots)
+        return games;
+    for (const QByteArray& l : linesOf(readTail(fileName(slot))))
+        if (auto g = readHistoryLine(l))
+            games.push_back(std::move(*g));
+    if (games.size() > std::size_t(kKept))
+        games.erase(games.begin(), games.end() - kKept);
+    return games;
+}
+
+bool HistoryStore::clear(int slot)
+{
+    if (slot < 1 || slot > kPlayerSlots)
+        return false;
+    const QString file = fileName(slot);
+    const QFileInfo info(file);
+    if (!info.exists() && !info.isSymLink())
+        return true;
+    return QFile::remove(file);
+}
+
+} // namespace zandore

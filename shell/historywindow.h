@@ -1,0 +1,43 @@
+#pragma once
+// The history window: the last games of the active player, newest first,
+// with what they add up to. Like the payout schedule it leaves the main window
+// free, so it can stay open while games are played and follow them.
+
+#include "presentation/gamerecord.h"
+
+#include <QWidget>
+#include <vector>
+
+class QLabel;
+class QTableWidget;
+
+namespace zandore {
+
+// The hits of a played flute as the table shows them: "5W+" is five balls at
+// rest, the wild ball among them, after the extra balls.
+QString fluteHitsText(const FluteRecord& f);
+
+class HistoryWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit HistoryWindow(QWidget& mainwindow);
+
+    // Shows `games` (oldest first, as kept) of the player named `who`.
+    void showGames(const QString& who, const std::vector<GameRecord>& games);
+
+    QTableWidget* table() const { return table_; }
+    QLabel* summary() const { return summary_; }
+
+signals:
+    // The window is going away; whoever holds it must forget it now.
+    void closing();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    QTableWidget* table_ = nullptr;
+    QLabel* summary_ = nullptr;
+};
+
+} // namespace zandore

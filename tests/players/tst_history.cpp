@@ -1,0 +1,193 @@
+// The history files: a line per game, the last 200 kept, damage skipped, and
+// a failed write reported instead of thrown.
+
+#include "players/history.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace zandore;
+
+namespace {
+
+GameRecord game(int credit, int won = 0)
+{
+    GameRecord r;
+    r.time = QDateTime(QDate(2026, 3, 14), QTime(15, 9, 26, 535));
+    r.spots = {3, 14, 15, 9, 26};
+    r.bet = 2;
+    r.flutes = {{.hits = 4, .wild = false, .extraballs = true}, {.hits = 2, .wild = true, .extraballs = false}, {}};
+    r.won = won;
+    r.credit = credit;
+    return r;
+}
+
+QByteArray fileBytes(const QString& name)
+{
+    QFile f(name);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeBytes(const QString& name, const QByteArray& bytes)
+{
+    QFile f(name);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+std::vector<int32_t> credits(const std::vector<GameRecord>& games)
+{
+    std::vector<int32_t> c;
+    for (const GameRecord& g : games)
+        c.push_back(g.credit);
+    return c;
+}
+
+} // namespace
+
+class TestHistory : public QObject {
+    Q_OBJECT
+
+private slots:
+    void lineRoundTrip();
+    void damagedLinesReadAsNothing_data();
+    void damagedLinesReadAsNothing();
+    void keepsTheLast200AcrossRestarts();
+    void damagedLinesSkippedAndTornLineNeverSwallowsTheNext();
+    void failedWritesAreReported();
+    void clearForgetsOneSlot();
+    void totals();
+};
+
+void TestHistory::lineRoundTrip()
+{
+    const GameRecord g = game(-7, 2'147'483'647);
+    const QByteArray line = historyLine(g);
+    QVERIFY(!line.contains('\n'));
+    const auto back = readHistoryLine(line);
+    QVERIFY(back);
+    QCOMPARE(*back, g);
+    QCOMPARE(back->time.time().msec(), 535);
+}
+
+void TestHistory::damagedLinesReadAsNothing_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    const QByteArray good = historyLine(game(10));
+    auto with = [&](const char* from, const char* to) {
+        QByteArray b = good;
+        b.replace(from, to);
+        return b;
+    };
+    QTest::newRow("not JSON") << QByteArray("hello");
+    QTest::newRow("cut short") << good.left(good.size() / 2);
+    QTest::newRow("an array") << QByteArray("[1,2,3]");
+    QTest::newRow("no time") << with("\"time\"", "\"when\"");
+    QTest::newRow("bad time") << with("2026-03-14", "2026-13-14");
+    QTest::newRow("two spots") << with("[3,14,15,9,26]", "[3,14]");
+    QTest::newRow("spot 81") << with("[3,14,15,9,26]", "[3,14,81]");
+    QTest::newRow("bet 0") << with("\"bet\":2", "\"bet\":0");
+    QTest::newRow("fractional bet") << with("\"bet\":2", "\"bet\":1.5");
+    QTest::newRow("bet as text") << with("\"bet\":2", "\"bet\":\"2\"");
+    QTest::newRow("no flutes") << with("\"flutes\":[", "\"flutes\":[],\"x\":[");
+    QTest::newRow("12 hits") << with("\"hits\":4", "\"hits\":12");
+    QTest::newRow("wild as text") << with("\"wild\":true", "\"wild\":\"yes\"");
+    QTest::newRow("negative win") << with("\"won\":0", "\"won\":-1");
+    QTest::newRow("credit past 32 bits") << with("\"credit\":10", "\"credit\":4294967296");
+}
+
+void TestHistory::damagedLinesReadAsNothing()
+{
+    QFETCH(QByteArray, line);
+    QVERIFY(!readHistoryLine(line));
+}
+
+void TestHistory::keepsTheLast200AcrossRestarts()
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("Zandor")); // made on the first write
+    {
+        HistoryStore store(folder);
+        for (int i = 1; i <= 205; ++i)
+            QVERIFY(store.append(3, game(i)));
+    }
+    HistoryStore again(folder);
+    const std::vector<GameRecord> games = again.read(3);
+    QCOMPARE(games.size(), std::size_t(200));
+    QCOMPARE(games.front().credit, 6);
+    QCOMPARE(games.back().credit, 205);
+    QCOMPARE(fileBytes(again.fileName(3)).count('\n'), 200);
+    QVERIFY(again.read(1).empty()); // other slots have their own files
+    QCOMPARE(QFileInfo(again.fileName(3)).fileName(), QStringLiteral("player3-history.jsonl"));
+}
+
+void TestHistory::damagedLinesSkippedAndTornLineNeverSwallowsTheNext()
+{
+    QTemporaryDir dir;
+    HistoryStore store(dir.path());
+    const QString file = store.fileName(1);
+    const QByteArray torn = historyLine(game(3)).left(20);
+    writeBytes(file, historyLine(game(1)) + "\n\n{not a game}\n\xff\xfe\n" + historyLine(game(2)) + "\n" + torn);
+    QCOMPARE(credits(store.read(1)), (std::vector<int32_t>{1, 2}));
+
+    QVERIFY(store.append(1, game(4)));
+    QCOMPARE(credits(store.read(1)), (std::vector<int32_t>{1, 2, 4}));
+    QVERIFY(fileBytes(file).endsWith('\n'));
+}
+
+void TestHistory::failedWritesAreReported()
+{
+    QTemporaryDir dir;
+    // The folder is taken by a file.
+    const QString blocked = dir.filePath(QStringLiteral("blocked"));
+    writeBytes(blocked, "x");
+    QVERIFY(!HistoryStore(blocked).append(1, game(1)));
+
+    // The history file is a folder.
+    HistoryStore store(dir.path());
+    QVERIFY(QDir().mkpath(store.fileName(2)));
+    QVERIFY(!store.append(2, game(1)));
+    QVERIFY(store.read(2).empty());
+
+    // Anything but a plain file is left alone: a pipe would make the game
+    // wait for a reader that never comes.
+    QVERIFY(QFile::link(QStringLiteral("/dev/null"), store.fileName(4)));
+    QVERIFY(!store.append(4, game(1)));
+
+    // The file is read-only: the games already kept stay readable.
+    QVERIFY(store.append(5, game(1)));
+    QFile::setPermissions(store.fileName(5), QFileDevice::ReadOwner);
+    if (QFile(store.fileName(5)).open(QIODevice::Append))
+        QSKIP("running with the rights to write a read-only file");
+    QVERIFY(!store.append(5, game(2)));
+    QCOMPARE(credits(store.read(5)), (std::vector<int32_t>{1}));
+}
+
+void TestHistory::clearForgetsOneSlot()
+{
+    QTemporaryDir dir;
+    HistoryStore store(dir.path());
+    QVERIFY(store.append(1, game(1)));
+    QVERIFY(store.append(2, game(2)));
+    QVERIFY(store.clear(1));
+    QVERIFY(store.read(1).empty());
+    QCOMPARE(store.read(2).size(), std::size_t(1));
+    QVERIFY(store.clear(1)); // nothing left to clear is no failure
+    QVERIFY(store.append(1, game(3)));
+    QCOMPARE(credits(store.read(1)), (std::vector<int32_t>{3}));
+}
+
+void TestHistory::totals()
+{
+    QVERIFY(!historyTotals({}).returnPercent());
+    const HistoryTotals t = historyTotals({game(1, 3), game(2, 0), game(3, 9)});
+    QCOMPARE(t.games, 3);
+    QCOMPARE(t.wagered, int64_t(18)); // bet 2 on three flutes, three times
+    QCOMPARE(t.won, int64_t(12));
+    QCOMPARE(*t.returnPercent(), 100.0 * 12 / 18);
+}
+
+QTEST_MAIN(TestHistory)
+#include "tst_history.moc"

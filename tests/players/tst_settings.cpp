@@ -1,0 +1,164 @@
+// The sound setting: its own group of the settings file, remembered between
+// runs, and never a danger to anything else the file holds.
+
+#include "players/recordstore.h"
+#include "players/settings.h"
+#include "storefixture.h"
+
+#include <QTest>
+
+using namespace zandore;
+using zandore::test::StoreFixture;
+
+namespace {
+
+AppState player(const char* slot, const char* name, int32_t bank)
+{
+    AppState a;
+    a.playerslot = slot;
+    a.currentplayer = name;
+    a.bank = bank;
+    a.amountinvested = 200;
+    a.wager = 150;
+    a.total = 120;
+    a.games = 12;
+    a.reelspeed = 10;
+    return a;
+}
+
+} // namespace
+
+class TestSettings : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QVERIFY(store_.start()); }
+    void init() { store_.clear(); }
+
+    void soundRememberedInItsOwnGroup();
+    void onlyItsOwnLineChanges_data();
+    void onlyItsOwnLineChanges();
+    void recordsAndSettingShareTheFile();
+    void storedText_data();
+    void storedText();
+    void onlyPlainFilesAreTouched();
+
+private:
+    StoreFixture store_;
+};
+
+void TestSettings::soundRememberedInItsOwnGroup()
+{
+    QVERIFY(Settings().sound()); // nothing stored yet
+    QVERIFY(Settings().setSound(false));
+    QVERIFY(!Settings().sound());
+    QCOMPARE(store_.bytes(), QByteArray("[settings]\nsound=off\n"));
+    QVERIFY(Settings().setSound(true));
+    QVERIFY(Settings().sound());
+    QCOMPARE(store_.bytes(), QByteArray("[settings]\nsound=on\n"));
+}
+
+void TestSettings::onlyItsOwnLineChanges_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("off");
+    const QByteArray players("; kept by hand\n[player1]\nbank=35\ncurrentplayer=\"Anna, the first\"\n\n[player4]\nwager = 7 ; odd\n");
+    QTest::newRow("no group yet") << players << players + "\n[settings]\nsound=off\n";
+    QTest::newRow("no line break at the end") << QByteArray("[player1]\nbank=5") << QByteArray("[player1]\nbank=5\n\n[settings]\nsound=off\n");
+    QTest::newRow("value in place") << QByteArray("[settings]\nsound = on   \n[player1]\nbank=5\n")
+                                    << QByteArray("[settings]\nsound = off   \n[player1]\nbank=5\n");
+    QTest::newRow("group without the key, Windows line ends")
+        << QByteArray("[settings]\r\nlanguage=fr\r\n[player1]\r\nbank=5\r\n")
+        << QByteArray("[settings]\r\nsound=off\r\nlanguage=fr\r\n[player1]\r\nbank=5\r\n");
+    QTest::newRow("group header last") << QByteArray("[player1]\nbank=5\n[settings]")
+                                       << QByteArray("[player1]\nbank=5\n[settings]\nsound=off\n");
+    QTest::newRow("same key in a player's group") << QByteArray("[player2]\nsound=on\n")
+                                                  << QByteArray("[player2]\nsound=on\n\n[settings]\nsound=off\n");
+    QTest::newRow("a file nothing can read")
+        << QByteArray("\x01\x02\xff garbage") << QByteArray("\x01\x02\xff garbage\n\n[settings]\nsound=off\n");
+}
+
+// Hand-kept comments, odd spacing, other groups and lines no reader
+// understands all stay byte for byte.
+void TestSettings::onlyItsOwnLineChanges()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, off);
+    store_.write(before);
+    QVERIFY(Settings().setSound(false));
+    QCOMPARE(store_.bytes(), off);
+    QVERIFY(!Settings().sound());
+    QVERIFY(Settings().setSound(false)); // again: the file stays as it is
+    QCOMPARE(store_.bytes(), off);
+}
+
+void TestSettings::recordsAndSettingShareTheFile()
+{
+    RecordStore records;
+    QVERIFY(records.saverecord(player("1", "Anna", 35)));
+    QVERIFY(records.saverecord(player("4", "Bo, the second", -3)));
+    const QByteArray before = store_.bytes();
+
+    QVERIFY(Settings().setSound(false));
+    QVERIFY(store_.bytes().startsWith(before));
+    AppState a;
+    QCOMPARE(records.loadrecord(a, 4), 0);
+    QCOMPARE(a.currentplayer, std::string("Bo, the second"));
+    QCOMPARE(a.bank, -3);
+
+    // Saving a record keeps the setting.
+    QVERIFY(records.saverecord(player("1", "Anna", 40)));
+    QVERIFY(!Settings().sound());
+    QCOMPARE(records.readslotname(4), QStringLiteral("Bo, the second"));
+    QCOMPARE(store_.raw(1, QStringLiteral("bank")), QStringLiteral("40"));
+}
+
+void TestSettings::storedText_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("on");
+    QTest::newRow("off") << QByteArray("off") << false;
+    QTest::newRow("OFF") << QByteArray("OFF") << false;
+    QTest::newRow("quoted") << QByteArray("\"off\"") << false;
+    QTest::newRow("on") << QByteArray("on") << true;
+    QTest::newRow("empty") << QByteArray() << true;
+    QTest::newRow("anything else") << QByteArray("quiet") << true;
+}
+
+void TestSettings::storedText()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(bool, on);
+    store_.write("[player1]\nbank=5\n[settings]\nsound=" + text + "\n");
+    QCOMPARE(Settings().sound(), on);
+}
+
+void TestSettings::onlyPlainFilesAreTouched()
+{
+    // A link to the file: the file changes, the link stays.
+    const QString real = store_.folder() + QStringLiteral("/real.ini");
+    {
+        QFile f(real);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("[player1]\nbank=5\n");
+    }
+    QVERIFY(QFile::link(real, store_.expectedFile()));
+    QVERIFY(Settings().setSound(false));
+    QVERIFY(QFileInfo(store_.expectedFile()).isSymLink());
+    QVERIFY(!Settings().sound());
+    QFile f(real);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("[player1]\nbank=5\n\n[settings]\nsound=off\n"));
+
+    // Anything else is left alone, and the sound stays on.
+    QVERIFY(QFile::remove(store_.expectedFile()));
+    QVERIFY(QFile::link(QStringLiteral("/dev/null"), store_.expectedFile()));
+    QVERIFY(!Settings().setSound(false));
+    QVERIFY(Settings().sound());
+    QVERIFY(QFile::remove(store_.expectedFile()));
+    QVERIFY(QDir().mkpath(store_.expectedFile()));
+    QVERIFY(!Settings().setSound(false));
+    QVERIFY(Settings().sound());
+}
+
+QTEST_MAIN(TestSettings)
+#include "tst_settings.moc"
