@@ -1,5 +1,6 @@
 #include "engine/game.h"
 
+#include "engine/capped.h"
 #include "engine/payout.h"
 
 #include <algorithm>
@@ -130,8 +131,9 @@ PlayResult Game::play(int flutes, Script& out)
         return PlayResult::TooFewSpots;
     if (a_.bank < t_.totalbet)
         return PlayResult::NoCredit;
-    ++a_.games;
-    a_.wager += t_.totalbet;
+    // The statistics stop at their limit.
+    a_.games = addCapped(a_.games, 1);
+    a_.wager = addCapped(a_.wager, t_.totalbet);
 
     // The game is on.
     setStage(Stage::Drawn);
@@ -210,8 +212,9 @@ DrawEnd Game::progress() const
 
 void Game::settle()
 {
-    a_.bank += a_.gamewin;
-    a_.total += a_.gamewin;
+    // A win past the credit's limit leaves it at the limit rather than wrap.
+    a_.bank = addCapped(a_.bank, a_.gamewin);
+    a_.total = addCapped(a_.total, a_.gamewin);
     setStage(Stage::Idle);
 }
 

@@ -87,8 +87,8 @@ struct Step {
 using Script = std::vector<Step>;
 
 enum class PlayResult {
-    TooFewSpots, // refused: fewer than 3 spots; games and wager restored
-    NoCredit,    // refused: bank < totalbet; games and wager restored
+    TooFewSpots, // refused: fewer than 3 spots; games and wager unchanged
+    NoCredit,    // refused: bank < totalbet; games and wager unchanged
     Started,     // accepted: the script holds the whole main draw
     Busy,        // refused: a game is still in progress; nothing changed
 };

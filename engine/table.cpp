@@ -1,14 +1,20 @@
 #include "engine/table.h"
 
+#include "engine/capped.h"
+
+#include <limits>
+
 namespace zandore {
 
-bool insertCoins(AppState& a)
+CoinInsert insertCoins(AppState& a)
 {
     if (a.gamebusy == 1)
-        return false;
+        return CoinInsert::Busy;
+    if (a.bank > std::numeric_limits<int32_t>::max() - kCoinsPerInsert)
+        return CoinInsert::Full;
     a.bank += kCoinsPerInsert;
-    a.amountinvested += kCoinsPerInsert;
-    return true;
+    a.amountinvested = addCapped(a.amountinvested, kCoinsPerInsert);
+    return CoinInsert::Inserted;
 }
 
 void chooseBet(TableState& t, int button)

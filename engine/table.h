@@ -8,8 +8,14 @@
 
 namespace zandore {
 
-// Five coins into the credit. Refused (false, nothing changes) during a game.
-bool insertCoins(AppState& a);
+enum class CoinInsert {
+    Inserted, // five coins more credit
+    Busy,     // refused silently: a game is in progress; nothing changed
+    Full,     // refused: the credit would pass its 32-bit limit; nothing changed
+};
+
+// Five coins into the credit; the coins put in stop counting at their limit.
+CoinInsert insertCoins(AppState& a);
 
 // Bet button 1..4 (1, 2, 5 or 10 coins a flute); keeps totalbet in step.
 void chooseBet(TableState& t, int button);

@@ -1,7 +1,7 @@
 #include "players/optionswindow.h"
 
+#include "engine/capped.h"
 #include "presentation/identity.h"
-
 #include "presentation/imagelists.h"
 #include "presentation/twips.h"
 
@@ -12,7 +12,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <limits>
+#include <algorithm>
+#include <cmath>
+#include <functional>
 
 namespace zandore {
 namespace {
@@ -64,37 +66,95 @@ void colour(QLabel* l, const QColor& text, const QColor& back = {})
     l->setPalette(p);
 }
 
-// The widget's design font, shrunk just enough for `text` to fit `room`
-// pixels: captions keep their exact runs of blanks and a name can be long,
-// while fonts differ in how wide they set them. Never grows past the design.
-QFont fitted(QWidget* w, const QString& text, int room)
+// Captions keep their exact runs of blanks and a name can be long, while
+// fonts differ in how wide they set them. A caption that does not fit shrinks
+// from the widget's design font, but never below a readable size; then its
+// longest run of blanks gives way, and what still does not fit ends in an
+// ellipsis, with the whole text as its tooltip. The text is measured a few
+// times at most, never once per step of size. The whole caption stays in the
+// widget's "caption" property.
+constexpr double kSmallestPoints = 8.0;
+
+void setFittedCaption(QWidget* w, const QString& text, int room, const std::function<void(const QString&)>& setText)
 {
     const QVariant design = w->property("designFont");
     QFont f = design.isValid() ? design.value<QFont>() : w->font();
     if (!design.isValid())
         w->setProperty("designFont", f);
-    while (QFontMetrics(f).horizontalAdvance(text) > room && f.pointSizeF() > 6.0)
-        f.setPointSizeF(f.pointSizeF() - 0.25);
-    return f;
+    room = std::max(room, 0);
+    const double smallest = std::min(f.pointSizeF(), kSmallestPoints);
+    int width = QFontMetrics(f).horizontalAdvance(text);
+    // Width scales nearly with size; a second look catches what hinting adds.
+    for (int look = 0; look < 2 && width > room && f.pointSizeF() > smallest; ++look) {
+        const double scaled = std::floor(f.pointSizeF() * room / width * 4.0) / 4.0;
+        f.setPointSizeF(std::max(smallest, std::min(scaled, f.pointSizeF() - 0.25)));
+        width = QFontMetrics(f).horizontalAdvance(text);
+    }
+    QString shown = text;
+    bool elided = false;
+    if (width > room) {
+        const QFontMetrics m(f);
+        qsizetype runStart = 0;
+        qsizetype runLength = 0;
+        for (qsizetype i = 0; i < text.size();) {
+            qsizetype j = i;
+            while (j < text.size() && text.at(j) == QLatin1Char(' '))
+                ++j;
+            if (j - i > runLength) {
+                runStart = i;
+                runLength = j - i;
+            }
+            i = j + 1;
+        }
+        // Blanks set at fractions of a pixel: take their width from the run,
+        // and one more for what rounding leaves.
+        const double blank = runLength > 0 ? m.horizontalAdvance(QString(runLength, QLatin1Char(' '))) / double(runLength) : 0;
+        const qsizetype drop = blank > 0
+            ? std::min<qsizetype>(runLength - 2, qsizetype(std::ceil((width - room) / blank)) + 1)
+            : 0;
+        if (drop > 0) {
+            shown.remove(runStart, drop);
+            width = m.horizontalAdvance(shown);
+        }
+        if (width > room) {
+            shown = m.elidedText(shown, Qt::ElideRight, room);
+            elided = true;
+        }
+    }
+    w->setFont(f);
+    w->setProperty("caption", text);
+    w->setToolTip(elided ? text : QString());
+    setText(shown);
 }
 
 void setFitted(QLabel* l, const QString& text)
 {
-    l->setFont(fitted(l, text, l->contentsRect().width() - 2 * l->margin() - 1));
-    l->setText(text);
+    setFittedCaption(l, text, l->contentsRect().width() - 2 * l->margin() - 1, [l](const QString& t) { l->setText(t); });
 }
 
 void setFitted(Option3D* b, const QString& text)
 {
     // Room beside the round mark the button paints at its left.
-    b->setFont(fitted(b, text, b->width() - 22));
-    b->setText(text);
+    setFittedCaption(b, text, b->width() - 22, [b](const QString& t) { b->setText(t); });
 }
 
 void setFitted(Command3D* b, const QString& text)
 {
-    b->setFont(fitted(b, text, b->width() - 8));
-    b->setText(text);
+    setFittedCaption(b, text, b->width() - 8, [b](const QString& t) { b->setText(t); });
+}
+
+// A name read from the store is kept whatever its length, but no caption can
+// show more than this much of it.
+constexpr qsizetype kShownNameLength = 40;
+
+QString shownName(const QString& name)
+{
+    if (name.size() <= kShownNameLength)
+        return name;
+    qsizetype n = kShownNameLength;
+    if (name.at(n - 1).isHighSurrogate())
+        --n;
+    return name.first(n);
 }
 
 void singleBorder(QLabel* l)
@@ -252,7 +312,7 @@ Option3D* OptionsWindow::setspeed(int i) const
 
 QString OptionsWindow::upperName() const
 {
-    return QString::fromStdString(app_.currentplayer).toUpper();
+    return shownName(QString::fromStdString(app_.currentplayer)).toUpper();
 }
 
 void OptionsWindow::setCurrentPlayer(const QString& prefix)
@@ -262,7 +322,7 @@ void OptionsWindow::setCurrentPlayer(const QString& prefix)
 
 void OptionsWindow::setDeleteCaption()
 {
-    setFitted(btndeletedetails_, QStringLiteral("Delete Currentplayer  (") + QString::fromStdString(app_.currentplayer)
+    setFitted(btndeletedetails_, QStringLiteral("Delete Currentplayer  (") + shownName(QString::fromStdString(app_.currentplayer))
                                      + QStringLiteral(") Details"));
 }
 
@@ -305,6 +365,13 @@ void OptionsWindow::tell(const QString& text)
     messages_.show(this, text, MessageIcon::Information, kMessageTitle);
 }
 
+void tellSetAside(RecordStore& store, MessageBoxes& messages, QWidget* parent)
+{
+    const QString kept = store.takeSetAsideNotice();
+    if (!kept.isEmpty())
+        messages.show(parent, setAsideMessage(store.fileName(), kept), MessageIcon::Warning, kMessageTitle);
+}
+
 bool OptionsWindow::save()
 {
     if (store_.saverecord(app_)) {
@@ -329,10 +396,11 @@ void OptionsWindow::open()
     show();
     // Store the play since the last visit before anything is read back.
     const bool saved = save();
+    tellSetAside(store_, messages_, this);
     setDeleteCaption();
     for (int n = 1; n <= kPlayerSlots; ++n) {
         const QString name = store_.readslotname(n);
-        setFitted(machine_[std::size_t(n)], name.isEmpty() ? QStringLiteral("Vacant") : name.toUpper());
+        setFitted(machine_[std::size_t(n)], name.isEmpty() ? QStringLiteral("Vacant") : shownName(name).toUpper());
     }
     // Selecting the active slot reloads the record just stored; when that
     // store failed, the reload would bring back an older record and silently
@@ -412,12 +480,11 @@ void OptionsWindow::quickCredit()
     // rather than wrapped.
     const qint64 raised = qint64(app_.bank) + kQuickCredit;
     if (raised > kQuickCreditLimit) {
-        tell(QStringLiteral("Sorry... You've reached the limit, \rPlease lose some more first\r(Shouldn't take long !!!)"));
+        tell(QString::fromLatin1(kCreditLimitText));
         return;
     }
     app_.bank = int32_t(raised);
-    if (app_.amountinvested <= std::numeric_limits<int32_t>::max() - kQuickCredit)
-        app_.amountinvested += kQuickCredit;
+    app_.amountinvested = addCapped(app_.amountinvested, kQuickCredit);
     host_.showCredit(QString::number(app_.bank));
 }
 

@@ -39,6 +39,10 @@ inline constexpr int32_t kQuickCredit = 500;
 inline constexpr int32_t kQuickCreditLimit = 5000;
 inline constexpr int kMaxNameLength = 12;
 
+// Tells the player, once, where a records file in which nothing could be read
+// was kept.
+void tellSetAside(RecordStore& store, MessageBoxes& messages, QWidget* parent);
+
 class OptionsWindow : public QWidget {
     Q_OBJECT
 public:

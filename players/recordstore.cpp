@@ -1,17 +1,27 @@
 #include "players/recordstore.h"
 
+#include "players/recordtext.h"
+#include "presentation/identity.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSettings>
+#include <QSaveFile>
+#include <QStandardPaths>
 #include <QStringDecoder>
-#include <QStringList>
+#include <cerrno>
 #include <cmath>
+#include <fcntl.h>
 #include <limits>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace zandore {
 namespace {
+
+constexpr int kNameKey = kRecordKeyCount - 1;
+static_assert(kRecordKeys[kNameKey].text == &AppState::currentplayer);
 
 std::optional<qint64> parseWhole(const QString& text, qint64 lo, qint64 hi)
 {
@@ -37,63 +47,12 @@ std::optional<qint64> parseWhole(const QString& text, qint64 lo, qint64 hi)
     return v;
 }
 
-QSettings openStore()
-{
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Zandor"), QStringLiteral("Zandor"));
-}
-
-QString textOf(const QVariant& v)
-{
-    // An unquoted comma in a hand-edited file makes the settings reader hand
-    // back a list; put the pieces back together rather than lose the value.
-    if (v.metaType().id() == QMetaType::QStringList)
-        return v.toStringList().join(QLatin1Char(','));
-    return v.toString();
-}
-
-QString readText(const QSettings* s, int slot, const char* key)
-{
-    if (!s)
-        return {};
-    return textOf(s->value(RecordStore::section(slot) + QLatin1Char('/') + QLatin1String(key)));
-}
-
-// Whether the bytes are something the settings reader can take without
-// dropping anything: UTF-8 text made of blank lines, comments, [section] lines
-// and key=value lines. The settings reader itself skips what it does not
-// understand and then writes over it, so it cannot be left to judge.
-bool readableAsSettings(const QByteArray& bytes)
-{
-    QStringDecoder decode(QStringDecoder::Utf8);
-    const QString text = decode(bytes);
-    if (decode.hasError())
-        return false;
-    const QStringList lines = text.split(QLatin1Char('\n'));
-    for (const QString& raw : lines) {
-        const QString line = raw.trimmed();
-        if (line.isEmpty() || line.startsWith(QLatin1Char(';')) || line.startsWith(QLatin1Char('#')))
-            continue;
-        for (const QChar c : line)
-            if (c.unicode() < 0x20 && c != QLatin1Char('\t'))
-                return false;
-        if (line.startsWith(QLatin1Char('['))) {
-            if (!line.endsWith(QLatin1Char(']')))
-                return false;
-            continue;
-        }
-        const qsizetype eq = line.indexOf(QLatin1Char('='));
-        if (eq <= 0 || line.left(eq).trimmed().isEmpty())
-            return false;
-    }
-    return true;
-}
-
 QString freeAsideName(const QString& file)
 {
     const QString stem = file + QStringLiteral(".unreadable-")
         + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     QString name = stem;
-    for (int n = 2; QFileInfo::exists(name); ++n)
+    for (int n = 2; QFileInfo::exists(name) || QFileInfo(name).isSymLink(); ++n)
         name = stem + QStringLiteral("-%1").arg(n);
     return name;
 }
@@ -101,8 +60,12 @@ QString freeAsideName(const QString& file)
 QString whySaveFailed(const QString& file)
 {
     const QFileInfo info(file);
+    if (info.isSymLink() && !info.isFile())
+        return QStringLiteral("It is a link to something other than a file.");
     if (info.exists() && info.isDir())
         return QStringLiteral("A folder is in the way of the file.");
+    if (info.exists() && !info.isFile())
+        return QStringLiteral("It is not an ordinary file.");
     if (info.exists() && !info.isWritable())
         return QStringLiteral("The file is read-only.");
     const QFileInfo folder(info.absolutePath());
@@ -113,6 +76,115 @@ QString whySaveFailed(const QString& file)
     if (!folder.isWritable())
         return QStringLiteral("Its folder is read-only.");
     return QStringLiteral("The disk may be full, or another program may be holding the file.");
+}
+
+bool writeAll(int fd, const QByteArray& bytes)
+{
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::pwrite(fd, bytes.constData() + done, std::size_t(bytes.size() - done), off_t(done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += n;
+    }
+    return true;
+}
+
+// Opens without blocking on a pipe or a device, and only ever hands back a
+// regular file: a link to /dev/zero must not be read for ever.
+int openRegular(const QByteArray& path, int flags)
+{
+    const int fd = ::open(path.constData(), flags | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0)
+        return -1;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+bool readWhole(const QByteArray& path, QByteArray& bytes)
+{
+    const int fd = openRegular(path, O_RDONLY);
+    if (fd < 0)
+        return false;
+    bytes.clear();
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            ::close(fd);
+            return false;
+        }
+        if (n == 0)
+            break;
+        bytes.append(buffer, n);
+    }
+    ::close(fd);
+    return true;
+}
+
+// Through a link the target is written where it is, as editors do: replacing
+// it would leave a file outside the store's folder, and a link never turns into
+// a copy.
+bool writeInPlace(const QByteArray& path, const QByteArray& bytes)
+{
+    const int fd = openRegular(path, O_WRONLY);
+    if (fd < 0)
+        return false;
+    const bool ok = writeAll(fd, bytes) && ::ftruncate(fd, off_t(bytes.size())) == 0 && ::fsync(fd) == 0;
+    return ::close(fd) == 0 && ok;
+}
+
+// A new file beside the old one, renamed over it: a crash in the middle
+// leaves the old file whole.
+bool writeReplacing(const QString& file, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    QSaveFile f(file);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    if (f.write(bytes) != bytes.size()) {
+        f.cancelWriting();
+        return false;
+    }
+    return f.commit();
+}
+
+// Which file, and whether it changed since it was read: the text is read
+// again only then, so a large file is not read at every call.
+template <class Id>
+Id idOf(const struct stat& st)
+{
+    return Id{std::uint64_t(st.st_dev), std::uint64_t(st.st_ino), st.st_size,
+              st.st_mtim.tv_sec * 1'000'000'000LL + st.st_mtim.tv_nsec,
+              st.st_ctim.tv_sec * 1'000'000'000LL + st.st_ctim.tv_nsec};
+}
+
+// The name as held, to the last character: QString::fromStdString would drop
+// a leading U+FEFF as if it were a byte order mark.
+QString textOf(const std::string& utf8)
+{
+    QStringDecoder decode(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom | QStringDecoder::Flag::Stateless);
+    return decode(QByteArrayView(utf8.data(), qsizetype(utf8.size())));
+}
+
+std::array<QString, kRecordKeyCount> textsOf(const AppState& a)
+{
+    std::array<QString, kRecordKeyCount> texts;
+    for (std::size_t k = 0; k < kRecordKeys.size(); ++k) {
+        const RecordKey& key = kRecordKeys[k];
+        texts[k] = key.narrow ? QString::number(a.*key.narrow)
+            : key.wide        ? QString::number(a.*key.wide)
+                              : textOf(a.*key.text);
+    }
+    return texts;
 }
 
 } // namespace
@@ -155,62 +227,131 @@ std::optional<qint64> returnedtoplayer(const AppState& a)
     return qint64(std::floor(percent));
 }
 
-RecordStore::RecordStore() = default;
-
-QString RecordStore::fileName() const { return openStore().fileName(); }
-
-RecordStore::FileState RecordStore::prepare() const
+QString setAsideMessage(const QString& file, const QString& kept)
 {
-    const QString file = fileName();
-    QFile f(file);
-    if (!QFileInfo(file).isFile() || !f.open(QIODevice::ReadOnly))
-        return FileState::Usable; // nothing there, or nothing we could lose
-    const QByteArray bytes = f.readAll();
-    f.close();
-    if (readableAsSettings(bytes) && openStore().status() != QSettings::FormatError)
-        return FileState::Usable;
-    const QString aside = freeAsideName(file);
-    if (!QFile::rename(file, aside))
-        return FileState::Unusable;
-    setAside_ = aside;
-    return FileState::Usable;
+    return QStringLiteral("Nothing in the player records file\r%1\rcould be read, so it was kept as\r%2\r"
+                          "and the game starts with new records.")
+        .arg(QDir::toNativeSeparators(file), QDir::toNativeSeparators(kept));
+}
+
+RecordStore::RecordStore()
+    : file_(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/')
+            + QLatin1String(kSettingsName) + QLatin1Char('/') + QLatin1String(kSettingsName) + QStringLiteral(".ini"))
+{
+}
+
+RecordStore::~RecordStore() = default;
+
+QString RecordStore::takeSetAsideNotice()
+{
+    if (!untold_)
+        return {};
+    untold_ = false;
+    return setAside_;
+}
+
+const RecordText& RecordStore::current() const
+{
+    static const RecordText kNothing;
+    const QByteArray path = QFile::encodeName(file_);
+    struct stat st {};
+    if (::stat(path.constData(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        // Nothing there, or nothing that is ours to read.
+        text_.reset();
+        id_.reset();
+        stuck_.clear();
+        return kNothing;
+    }
+    const FileId id = idOf<FileId>(st);
+    if (!text_ || id_ != id || !stuck_.isEmpty()) {
+        QByteArray bytes;
+        if (!readWhole(path, bytes)) {
+            text_.reset();
+            id_.reset();
+            stuck_ = QStringLiteral("It cannot be read, and a save would lose what it holds.");
+            return kNothing;
+        }
+        text_ = std::make_unique<RecordText>(std::move(bytes));
+        id_ = id;
+        stuck_.clear();
+        // Only a file of which nothing reads as the store is moved aside; the
+        // records in any other file are read line by line.
+        if (!text_->bytes().isEmpty() && !text_->hasRecords() && !text_->plainText()) {
+            const QString aside = freeAsideName(file_);
+            if (::rename(path.constData(), QFile::encodeName(aside).constData()) == 0) {
+                setAside_ = aside;
+                untold_ = true;
+                text_.reset();
+                id_.reset();
+                return kNothing;
+            }
+            stuck_ = QStringLiteral("The file cannot be read as player records and could not be moved aside.");
+        }
+    }
+    return *text_;
 }
 
 int RecordStore::readrecord(AppState& a, int slot) const
 {
-    std::optional<QSettings> store;
-    if (prepare() == FileState::Usable)
-        store.emplace(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Zandor"), QStringLiteral("Zandor"));
-    const QSettings* s = store ? &*store : nullptr;
+    const RecordText& text = current();
     int failed = 0;
-    auto read16 = [&](const char* key, int16_t& field) {
-        if (auto v = parseInt16(readText(s, slot, key)))
-            field = *v;
-        else
-            ++failed;
-    };
-    auto read32 = [&](const char* key, int32_t& field) {
-        if (auto v = parseInt32(readText(s, slot, key)))
-            field = *v;
-        else
-            ++failed;
-    };
-    read16("reelspeed", a.reelspeed);
-    read32("amountinvested", a.amountinvested);
-    read32("wager", a.wager);
-    read32("total", a.total);
-    read32("bank", a.bank);
-    read32("games", a.games);
-    a.currentplayer = readText(s, slot, "currentplayer").toStdString();
+    for (int k = 0; k < kRecordKeyCount; ++k) {
+        const RecordKey& key = kRecordKeys[std::size_t(k)];
+        const QString stored = text.value(slot, k).value_or(QString());
+        if (key.text) {
+            a.*key.text = stored.toStdString();
+        } else if (key.narrow) {
+            if (const auto v = parseInt16(stored))
+                a.*key.narrow = *v;
+            else
+                ++failed;
+        } else {
+            if (const auto v = parseInt32(stored))
+                a.*key.wide = *v;
+            else
+                ++failed;
+        }
+    }
     return failed;
 }
 
 int RecordStore::loadrecord(AppState& a, int slot) const
 {
-    a.reelspeed = 0;
-    a.amountinvested = a.wager = a.total = a.bank = a.games = 0;
-    a.currentplayer.clear();
+    for (const RecordKey& key : kRecordKeys) {
+        if (key.narrow)
+            a.*key.narrow = 0;
+        else if (key.wide)
+            a.*key.wide = 0;
+        else
+            (a.*key.text).clear();
+    }
     return readrecord(a, slot);
+}
+
+QString RecordStore::readslotname(int slot) const
+{
+    return current().value(slot, kNameKey).value_or(QString());
+}
+
+bool RecordStore::makeBackup(const QByteArray& original)
+{
+    for (int n = 1; n <= 1000; ++n) {
+        const QString name = file_ + QStringLiteral(".bak") + (n == 1 ? QString() : QStringLiteral("-%1").arg(n));
+        const int fd = ::open(QFile::encodeName(name).constData(),
+                              O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0600);
+        if (fd < 0 && errno == EEXIST)
+            continue; // an earlier copy is never overwritten
+        if (fd < 0)
+            return false;
+        const bool ok = writeAll(fd, original) && ::fsync(fd) == 0;
+        if (::close(fd) != 0 || !ok) {
+            ::unlink(QFile::encodeName(name).constData());
+            return false;
+        }
+        backup_ = name;
+        return true;
+    }
+    return false;
 }
 
 bool RecordStore::saverecord(const AppState& a)
@@ -221,35 +362,52 @@ bool RecordStore::saverecord(const AppState& a)
         saveError_ = QStringLiteral("No player slot is active.");
         return false;
     }
-    if (prepare() == FileState::Unusable) {
-        // Writing now would throw away whatever the file holds.
-        saveError_ = QStringLiteral("The file cannot be read as player records and could not be moved aside.");
+    const RecordText& text = current();
+    if (!stuck_.isEmpty()) {
+        saveError_ = stuck_;
         return false;
     }
-    QSettings s = openStore();
-    s.beginGroup(section(slot));
-    s.setValue(QStringLiteral("reelspeed"), QString::number(a.reelspeed));
-    s.setValue(QStringLiteral("amountinvested"), QString::number(a.amountinvested));
-    s.setValue(QStringLiteral("wager"), QString::number(a.wager));
-    s.setValue(QStringLiteral("total"), QString::number(a.total));
-    s.setValue(QStringLiteral("bank"), QString::number(a.bank));
-    s.setValue(QStringLiteral("games"), QString::number(a.games));
-    s.setValue(QStringLiteral("currentplayer"), QString::fromStdString(a.currentplayer));
-    s.endGroup();
-    s.sync();
-    if (s.status() == QSettings::AccessError) {
-        saveError_ = whySaveFailed(s.fileName());
+
+    // Only a regular file, or a link to one, is ever written.
+    const QByteArray path = QFile::encodeName(file_);
+    struct stat st {};
+    const bool exists = ::lstat(path.constData(), &st) == 0;
+    const bool viaLink = exists && S_ISLNK(st.st_mode);
+    if (viaLink && (::stat(path.constData(), &st) != 0 || !S_ISREG(st.st_mode))) {
+        saveError_ = whySaveFailed(file_);
         return false;
+    }
+    if (exists && !S_ISREG(st.st_mode)) {
+        saveError_ = whySaveFailed(file_);
+        return false;
+    }
+
+    const RecordText::Edit edit = text.withRecord(slot, textsOf(a));
+    if (exists && !edit.changed)
+        return true;
+    const bool covered = coveredByBackup_ && id_ && *coveredByBackup_ == *id_;
+    const bool backUp = edit.replacesForeign && !covered;
+    if (backUp && !makeBackup(text.bytes())) {
+        saveError_ = QStringLiteral("No copy of it could be made beside it, so it was left as it was.");
+        return false;
+    }
+    if (!(viaLink ? writeInPlace(path, edit.bytes) : writeReplacing(file_, edit.bytes))) {
+        saveError_ = whySaveFailed(file_);
+        return false;
+    }
+
+    // What was written is the file's text now; no need to read it back.
+    const QByteArray written = edit.bytes;
+    text_.reset();
+    id_.reset();
+    coveredByBackup_.reset();
+    if (::stat(path.constData(), &st) == 0 && S_ISREG(st.st_mode)) {
+        text_ = std::make_unique<RecordText>(written);
+        id_ = idOf<FileId>(st);
+        if (backUp || covered)
+            coveredByBackup_ = id_;
     }
     return true;
-}
-
-QString RecordStore::readslotname(int slot) const
-{
-    if (prepare() == FileState::Unusable)
-        return {};
-    const QSettings s = openStore();
-    return readText(&s, slot, "currentplayer");
 }
 
 } // namespace zandore

@@ -1,17 +1,43 @@
 #pragma once
 // The six player records, kept between runs in the per-user settings file
 // ($XDG_CONFIG_HOME/Zandor/Zandor.ini), one group "player1".."player6" each.
+//
+// The file is the player's: whatever else it holds (comments, other groups,
+// lines this program cannot read) stays in it. A save changes only the lines
+// of the record it writes, and copies the file aside first when that would
+// replace text the program did not write itself.
 
 #include "engine/gamestate.h"
 
 #include <QString>
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
 namespace zandore {
 
 inline constexpr int kPlayerSlots = 6;
+
+// The seven keys of a record in stored order, each with the field it holds:
+// reading and saving both walk this table.
+struct RecordKey {
+    const char* name;
+    int16_t AppState::*narrow = nullptr;   // 16-bit number
+    int32_t AppState::*wide = nullptr;     // 32-bit number
+    std::string AppState::*text = nullptr; // text, taken as stored
+};
+inline constexpr int kRecordKeyCount = 7;
+inline constexpr std::array<RecordKey, kRecordKeyCount> kRecordKeys{{
+    {.name = "reelspeed", .narrow = &AppState::reelspeed},
+    {.name = "amountinvested", .wide = &AppState::amountinvested},
+    {.name = "wager", .wide = &AppState::wager},
+    {.name = "total", .wide = &AppState::total},
+    {.name = "bank", .wide = &AppState::bank},
+    {.name = "games", .wide = &AppState::games},
+    {.name = "currentplayer", .text = &AppState::currentplayer},
+}};
 
 // The reading rule: decimal digits with an optional leading '-', within the
 // field's range; anything else (empty, junk, out of range) is no value.
@@ -29,10 +55,14 @@ qint64 winninglosing(const AppState& a);
 // down. Nothing when it cannot be worked out (nothing wagered).
 std::optional<qint64> returnedtoplayer(const AppState& a);
 
+class RecordText;
+
 class RecordStore {
 public:
     RecordStore();
-    virtual ~RecordStore() = default;
+    virtual ~RecordStore();
+    RecordStore(const RecordStore&) = delete;
+    RecordStore& operator=(const RecordStore&) = delete;
 
     // Reads the seven keys of `slot` into `a` in stored order. A value that
     // cannot be read leaves its field as it was. Returns how many reads failed.
@@ -48,21 +78,50 @@ public:
     // Why the last saverecord failed, in words for the player; empty after a
     // save that worked.
     QString saveError() const { return saveError_; }
-    // Where a file that could not be read as player records was moved to, so
-    // that the first save does not destroy it; empty when that never happened.
+    // Where a file in which nothing could be read as player records was moved
+    // to, so that the first save does not destroy it; empty when that never
+    // happened.
     QString setAsideFile() const { return setAside_; }
+    // The same, but only the first time it is asked after the move: the
+    // player is told once.
+    QString takeSetAsideNotice();
+    // Where the copy of the file was made before a save replaced text this
+    // program did not write; empty when none was needed.
+    QString backupFile() const { return backup_; }
 
     static QString section(int slot) { return QStringLiteral("player%1").arg(slot); }
-    QString fileName() const;
+    QString fileName() const { return file_; }
 
 private:
-    enum class FileState { Usable, Unusable };
-    // Moves an unreadable file out of the way before anything reads or writes
-    // over it. Unusable when such a file is still in place.
-    FileState prepare() const;
+    struct FileId {
+        unsigned long long dev = 0, ino = 0;
+        long long size = 0, mtimeNs = 0, ctimeNs = 0;
+        bool operator==(const FileId&) const = default;
+    };
 
-    QString saveError_;
+    // The file as it stands, read again only when it changed on disk. A file
+    // in which nothing can be read is moved aside first.
+    const RecordText& current() const;
+    bool makeBackup(const QByteArray& original);
+
+    QString file_;
+    mutable std::unique_ptr<RecordText> text_;
+    mutable std::optional<FileId> id_;
+    // Why writing now would throw away what the file holds: it cannot be
+    // read at all, or nothing in it reads as records and it could not be
+    // moved aside. Empty when the file may be written.
+    mutable QString stuck_;
     mutable QString setAside_;
+    mutable bool untold_ = false;
+    QString saveError_;
+    QString backup_;
+    // The file as this store last wrote it, while the original it came from
+    // is safe in a backup: further saves need no new copy.
+    std::optional<FileId> coveredByBackup_;
 };
+
+// What the player is told when `kept` holds a records file that could not be
+// read, lines separated by a carriage return alone.
+QString setAsideMessage(const QString& file, const QString& kept);
 
 } // namespace zandore

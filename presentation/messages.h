@@ -10,6 +10,10 @@ class QWidget;
 
 namespace zandore {
 
+// Refusing more credit, whether coins or the options window's quick credit.
+inline constexpr const char* kCreditLimitText
+    = "Sorry... You've reached the limit, \rPlease lose some more first\r(Shouldn't take long !!!)";
+
 enum class MessageIcon { None, Information, Critical, Warning };
 
 class MessageBoxes {

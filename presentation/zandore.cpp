@@ -309,8 +309,15 @@ void Zandore::closeEvent(QCloseEvent* e)
 
 void Zandore::coinsinClick()
 {
-    if (!insertCoins(app_))
+    switch (insertCoins(app_)) {
+    case CoinInsert::Busy:
         return;
+    case CoinInsert::Full:
+        s_.messages.show(this, QString::fromLatin1(kCreditLimitText), MessageIcon::Information, QString());
+        return;
+    case CoinInsert::Inserted:
+        break;
+    }
     s_.sound.play(sound103);
     showCredit(QString::number(app_.bank));
 }

@@ -11,6 +11,13 @@ ZANDORE_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-multimedia-dev libgl-de
 # What ./test needs on top: the validators of the desktop entry and metainfo.
 ZANDORE_TEST_PACKAGES=(desktop-file-utils appstream)
 
+# What the sanitized build and the record store's fuzzer need besides: clang
+# and its runtime libraries, which hold libFuzzer.
+ZANDORE_SANITIZE_PACKAGES=(clang libclang-rt-14-dev)
+ZANDORE_ASAN_BUILD="$ZANDORE_ROOT/build-asan"
+ZANDORE_FUZZ_BUILD="$ZANDORE_ROOT/build-fuzz"
+ZANDORE_SANITIZE_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
+
 zandore_missing() {
     local p missing=()
     for p in "$@"; do
@@ -41,4 +48,34 @@ zandore_build() {
         cmake -S "$ZANDORE_ROOT" -B "$ZANDORE_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
     fi
     cmake --build "$ZANDORE_BUILD" ${1:+--target "$@"}
+}
+
+# zandore_build_sanitized: everything, with AddressSanitizer and
+# UndefinedBehaviorSanitizer, into build-asan/.
+zandore_build_sanitized() {
+    if [ ! -f "$ZANDORE_ASAN_BUILD/build.ninja" ]; then
+        cmake -S "$ZANDORE_ROOT" -B "$ZANDORE_ASAN_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+              -DCMAKE_CXX_FLAGS="$ZANDORE_SANITIZE_FLAGS" \
+              -DCMAKE_EXE_LINKER_FLAGS="$ZANDORE_SANITIZE_FLAGS" \
+              -DCMAKE_SHARED_LINKER_FLAGS="$ZANDORE_SANITIZE_FLAGS" >/dev/null
+    fi
+    cmake --build "$ZANDORE_ASAN_BUILD"
+}
+
+# zandore_build_fuzzer: the record store's libFuzzer target, built with clang
+# into build-fuzz/ (the rest of the program needs no clang).
+zandore_build_fuzzer() {
+    if [ ! -f "$ZANDORE_FUZZ_BUILD/build.ninja" ]; then
+        cmake -S "$ZANDORE_ROOT/tests/fuzz" -B "$ZANDORE_FUZZ_BUILD" -G Ninja \
+              -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+    fi
+    cmake --build "$ZANDORE_FUZZ_BUILD"
+}
+
+# The sanitizers' settings for every run: stop at the first report, and the
+# one leak suppression the suite allows.
+zandore_sanitizer_env() {
+    export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:check_initialization_order=1"
+    export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+    export LSAN_OPTIONS="suppressions=$ZANDORE_ROOT/tests/sanitize/lsan.supp:print_suppressions=0"
 }

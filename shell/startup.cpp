@@ -62,6 +62,7 @@ void Program::start()
     soundSwitch.setOn(on);
     window.mnuSound()->setChecked(on);
     window.load([this](AppState& a) { store.readrecord(a, 1); });
+    tellSetAside(store, messages, &window);
 }
 
 int runGame(QApplication& app)

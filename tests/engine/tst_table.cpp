@@ -59,11 +59,11 @@ void TestTable::coins()
 {
     AppState a;
     a.bank = 3;
-    QVERIFY(insertCoins(a));
+    QCOMPARE(insertCoins(a), CoinInsert::Inserted);
     QCOMPARE(a.bank, 8);
     QCOMPARE(a.amountinvested, 5);
     a.gamebusy = 1;
-    QVERIFY(!insertCoins(a));
+    QCOMPARE(insertCoins(a), CoinInsert::Busy);
     QCOMPARE(a.bank, 8);
     QCOMPARE(a.amountinvested, 5);
 }

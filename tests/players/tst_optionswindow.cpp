@@ -60,12 +60,25 @@ private slots:
     void okSavesTwiceAndCloses();
     void closeBoxClosesOnce();
     void failedSaveWarnsOnceAndKeepsValues();
+    void setAsideFileIsToldOnce();
+    void captionsStayReadable_data();
+    void captionsStayReadable();
 
 private:
     // The state start-up leaves: slot 1 read, speed raised to 1.
     void startUp();
     void openWindow();
-    QString text(const char* label) const { return window_->findChild<QLabel*>(QLatin1String(label))->text(); }
+    // The whole caption, even where the widget shows it squeezed or cut.
+    static QString caption(const QWidget* w)
+    {
+        const QVariant whole = w->property("caption");
+        if (whole.isValid())
+            return whole.toString();
+        if (auto* l = qobject_cast<const QLabel*>(w))
+            return l->text();
+        return static_cast<const QAbstractButton*>(w)->text();
+    }
+    QString text(const char* label) const { return caption(window_->findChild<QLabel*>(QLatin1String(label))); }
     QLineEdit* player1() const { return window_->findChild<QLineEdit*>(QStringLiteral("player1")); }
     Command3D* button(const char* name) const { return window_->findChild<Command3D*>(QLatin1String(name)); }
     QString stored(int slot, const char* key) const { return store_.raw(slot, QLatin1String(key)); }
@@ -193,7 +206,7 @@ void TestOptionsWindow::openingFirstRun()
     openWindow();
     QVERIFY(window_->isVisible());
     for (int n = 1; n <= kPlayerSlots; ++n)
-        QCOMPARE(window_->machine(n)->text(), QString("Vacant"));
+        QCOMPARE(caption(window_->machine(n)), QString("Vacant"));
     QVERIFY(window_->machine(1)->isChecked());
     QCOMPARE(checkedSpeed(), -1);
     QCOMPARE(text("speedlab"), QString());
@@ -202,7 +215,7 @@ void TestOptionsWindow::openingFirstRun()
                                    "Winning/Losing" + blanks(5), "Returned To Player" + blanks(5),
                                    "Total Invested" + blanks(6)}));
     QCOMPARE(text("lblcurrentplayer"), "Current Player" + blanks(4));
-    QCOMPARE(button("Btndeletedetails")->text(), QString("Delete Currentplayer  () Details"));
+    QCOMPARE(caption(button("Btndeletedetails")), QString("Delete Currentplayer  () Details"));
     QCOMPARE(host_.title, expectedTitle(QString()));
     QCOMPARE(host_.credit, QString("0"));
     // The opening stored the record of the active slot.
@@ -220,16 +233,16 @@ void TestOptionsWindow::openingStoredPlayer()
 
     QCOMPARE(stored(1, "bank"), QString("130"));
     QCOMPARE(app_.bank, 130);
-    QCOMPARE(window_->machine(1)->text(), QString("ANNA"));
-    QCOMPARE(window_->machine(5)->text(), QString::fromUtf8("ZOË"));
-    QCOMPARE(window_->machine(2)->text(), QString("Vacant"));
+    QCOMPARE(caption(window_->machine(1)), QString("ANNA"));
+    QCOMPARE(caption(window_->machine(5)), QString::fromUtf8("ZOË"));
+    QCOMPARE(caption(window_->machine(2)), QString("Vacant"));
     QCOMPARE(stats(), QStringList({"Games Played" + blanks(12) + "4", "Total Wagered" + blanks(11) + "100",
                                    "Total Won" + blanks(19) + "29", "Winning/Losing" + blanks(11) + "-70",
                                    "Returned To Player" + blanks(5) + "% 28", "Total Invested" + blanks(13) + "200"}));
     QCOMPARE(text("lblcurrentplayer"), "Current Player" + blanks(4) + "ANNA");
     QCOMPARE(checkedSpeed(), 3);
     QCOMPARE(text("speedlab"), "Current Speed =" + blanks(3) + "4");
-    QCOMPARE(button("Btndeletedetails")->text(), QString("Delete Currentplayer  (Anna) Details"));
+    QCOMPARE(caption(button("Btndeletedetails")), QString("Delete Currentplayer  (Anna) Details"));
     QCOMPARE(host_.title, expectedTitle("ANNA"));
     QCOMPARE(host_.credit, QString("130"));
 }
@@ -251,7 +264,7 @@ void TestOptionsWindow::slotSelection()
                                    "Total Invested" + blanks(5)}));
     QCOMPARE(host_.title, expectedTitle("BO"));
     QCOMPARE(host_.credit, QString("50"));
-    QCOMPARE(button("Btndeletedetails")->text(), QString("Delete Currentplayer  (Bo) Details"));
+    QCOMPARE(caption(button("Btndeletedetails")), QString("Delete Currentplayer  (Bo) Details"));
     QCOMPARE(checkedSpeed(), 0);
     QCOMPARE(text("speedlab"), "Current Speed =" + blanks(3) + "1");
 
@@ -265,12 +278,12 @@ void TestOptionsWindow::slotSelection()
     // A vacant slot: speed 1, and the speed buttons keep the last selection.
     window_->machine(3)->click();
     QCOMPARE(app_.reelspeed, int16_t(1));
-    QCOMPARE(window_->machine(3)->text(), QString("Vacant"));
+    QCOMPARE(caption(window_->machine(3)), QString("Vacant"));
     QCOMPARE(host_.title, expectedTitle(QString()));
     QCOMPARE(host_.credit, QString("0"));
     QCOMPARE(checkedSpeed(), 3);
     QCOMPARE(text("speedlab"), "Current Speed =" + blanks(3) + "4");
-    QCOMPARE(window_->machine(1)->text(), QString("ANNA"));
+    QCOMPARE(caption(window_->machine(1)), QString("ANNA"));
 }
 
 void TestOptionsWindow::storedRecordOnSelection_data()
@@ -363,8 +376,8 @@ void TestOptionsWindow::nameEntry()
     QCOMPARE(text("lblcurrentplayer"), "Current Player" + blanks(2) + typed.toUpper());
     QCOMPARE(host_.title, expectedTitle(typed.toUpper()));
     QCOMPARE(host_.credit, QString("35"));
-    QCOMPARE(window_->machine(1)->text(), typed.toUpper());
-    QCOMPARE(button("Btndeletedetails")->text(), "Delete Currentplayer  (" + typed + ") Details");
+    QCOMPARE(caption(window_->machine(1)), typed.toUpper());
+    QCOMPARE(caption(button("Btndeletedetails")), "Delete Currentplayer  (" + typed + ") Details");
 }
 
 void TestOptionsWindow::quickCredit_data()
@@ -433,7 +446,7 @@ void TestOptionsWindow::switchingSlotsKeepsOnlyWhatWasSaved()
     QCOMPARE(app_.bank, 0);
     QCOMPARE(app_.games, 0);
     QCOMPARE(app_.reelspeed, int16_t(10));
-    QCOMPARE(window_->machine(1)->text(), QString("ZED"));
+    QCOMPARE(caption(window_->machine(1)), QString("ZED"));
 }
 
 void TestOptionsWindow::deleteDetails()
@@ -531,7 +544,7 @@ void TestOptionsWindow::failedSaveWarnsOnceAndKeepsValues()
     QCOMPARE(app_.bank, 1234);
     QCOMPARE(app_.currentplayer, std::string("Eve"));
     QCOMPARE(host_.credit, QString("1234"));
-    QCOMPARE(window_->machine(1)->text(), QString("EVE"));
+    QCOMPARE(caption(window_->machine(1)), QString("EVE"));
 
     QTest::keyClicks(player1(), "Eva");
     QTest::keyClick(player1(), Qt::Key_Return);
@@ -539,6 +552,75 @@ void TestOptionsWindow::failedSaveWarnsOnceAndKeepsValues()
     button("btnokplayer")->click();
     QCOMPARE(messages_.shown.size(), std::size_t(1));
     QCOMPARE(app_.bank, 1234);
+}
+
+// A records file of which nothing could be read was moved aside at start-up:
+// the first opening names the kept copy, later ones say nothing more.
+void TestOptionsWindow::setAsideFileIsToldOnce()
+{
+    store_.write(QByteArray("\x01\x02\x03 not records"));
+    startUp();
+    QVERIFY(!records_->setAsideFile().isEmpty());
+    openWindow();
+    QCOMPARE(messages_.shown.size(), std::size_t(1));
+    QCOMPARE(messages_.shown[0].icon, MessageIcon::Warning);
+    QVERIFY(messages_.shown[0].text.contains(QDir::toNativeSeparators(records_->setAsideFile())));
+    QCOMPARE(stored(1, "reelspeed"), QString("1")); // the new file holds the record in play
+    window_->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    openWindow();
+    QCOMPARE(messages_.shown.size(), std::size_t(1));
+}
+
+void TestOptionsWindow::captionsStayReadable_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("twelve wide letters") << QString(12, QLatin1Char('W'));
+    QTest::newRow("a million characters") << QString(1'000'000, QLatin1Char('m'));
+    QTest::newRow("long beyond the basic plane") << QString::fromUtf8("\xF0\x9F\x8E\xB2").repeated(500);
+}
+
+// Never below 8 pt: what does not fit is cut with an ellipsis and shown whole
+// as a tooltip; runs of blanks give way before words do; a stored name of any
+// length is kept as it is.
+void TestOptionsWindow::captionsStayReadable()
+{
+    QFETCH(QString, name);
+    store_.writeRecord(1, fullRecord("10", "5", "20", "7", "5", "3", name));
+    startUp();
+    openWindow();
+
+    const QList<QWidget*> captions{window_->findChild<QLabel*>("lblcurrentplayer"),
+                                   window_->machine(1),
+                                   button("Btndeletedetails"),
+                                   window_->findChild<QLabel*>("lblplayername"),
+                                   window_->findChild<QLabel*>("fastslow"),
+                                   window_->findChild<QLabel*>("lbltotalwon")};
+    for (QWidget* w : captions) {
+        QVERIFY2(w->font().pointSizeF() >= 8.0, qPrintable(w->objectName()));
+        const QString shown = qobject_cast<QLabel*>(w) ? static_cast<QLabel*>(w)->text()
+                                                       : static_cast<QAbstractButton*>(w)->text();
+        auto words = [](QString t) { return t.remove(QLatin1Char(' ')); };
+        if (shown.endsWith(QChar(0x2026))) {
+            QCOMPARE(w->toolTip(), caption(w));
+            QVERIFY(words(caption(w)).startsWith(words(shown.chopped(1))));
+        } else {
+            QVERIFY(w->toolTip().isEmpty());
+            QCOMPARE(words(shown), words(caption(w)));
+        }
+        QVERIFY2(shown.size() < 100, qPrintable(w->objectName()));
+    }
+    // Fixed captions lose blanks, never words.
+    QVERIFY(window_->findChild<QLabel*>("lblplayername")->text().endsWith("Then Enter"));
+    QVERIFY(window_->findChild<QLabel*>("fastslow")->text().endsWith("Slower>>>"));
+    QVERIFY(caption(window_->machine(1)).size() <= 40);
+    QVERIFY(host_.title.size() < 100);
+    QCOMPARE(text("lbltotalwon"), "Total Won" + blanks(19) + "7");
+
+    QCOMPARE(records_->readslotname(1), name);
+    button("btnokplayer")->click();
+    QCOMPARE(records_->readslotname(1), name);
+    QCOMPARE(app_.currentplayer, name.toStdString());
 }
 
 QTEST_MAIN(TestOptionsWindow)

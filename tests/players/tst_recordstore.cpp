@@ -180,6 +180,7 @@ void TestRecordStore::nameRoundTrip_data()
     QTest::newRow("accents and scripts") << QString::fromUtf8("Zoë Ελένη 名前");
     QTest::newRow("outside the basic plane") << QString::fromUtf8("\xF0\x9F\x8E\xB2 Dice");
     QTest::newRow("line break") << "x\n[player1]\nbank=99";
+    QTest::newRow("starts with what looks like a byte order mark") << QChar(0xFEFF) + QStringLiteral("Anna");
 }
 
 void TestRecordStore::nameRoundTrip()
@@ -192,7 +193,7 @@ void TestRecordStore::nameRoundTrip()
     QCOMPARE(rs.readslotname(3), name);
     AppState back;
     QCOMPARE(rs.loadrecord(back, 3), 0);
-    QCOMPARE(QString::fromStdString(back.currentplayer), name);
+    QCOMPARE(back.currentplayer, name.toStdString());
     QCOMPARE(back.bank, 4);
     AppState first;
     rs.loadrecord(first, 1);
@@ -257,16 +258,16 @@ void TestRecordStore::unreadableFileIsSetAside_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<bool>("unreadable");
     QTest::newRow("binary junk") << QByteArray("\x00\x01\x02\xff\xfe junk", 11) << true;
-    QTest::newRow("not UTF-8") << QByteArray("[player1]\nbank=40\ncurrentplayer=Caf\xe9\n") << true;
-    QTest::newRow("unclosed section") << QByteArray("[player1\nbank=40\n") << true;
-    QTest::newRow("line without a key") << QByteArray("[player1]\nbank=40\nsome words\n") << true;
+    QTest::newRow("not UTF-8") << QByteArray("[player1]\nbank=40\ncurrentplayer=Caf\xe9\n") << false;
+    QTest::newRow("unclosed section") << QByteArray("[player1\nbank=40\n") << false;
+    QTest::newRow("line without a key") << QByteArray("[player1]\nbank=40\nsome words\n") << false;
     QTest::newRow("UTF-16") << QByteArray("\xff\xfe[\0p\0", 6) << true;
     QTest::newRow("good file with comments") << QByteArray("; mine\n\n[player1]\nbank=40\r\n# note\n") << false;
     QTest::newRow("empty file") << QByteArray() << false;
 }
 
-// The settings reader skips what it does not understand and then writes over
-// it; a player's file must never be lost that way.
+// A file in which nothing reads as records is moved aside whole before the
+// first save could write over it; any other file is read line by line.
 void TestRecordStore::unreadableFileIsSetAside()
 {
     QFETCH(QByteArray, bytes);
@@ -323,6 +324,7 @@ void TestRecordStore::failedSaveIsReported_data()
     QTest::newRow("folder in the way") << "folder" << "folder";
     QTest::newRow("read-only file") << "read-only file" << "read-only";
     QTest::newRow("read-only folder") << "read-only folder" << "read-only";
+    QTest::newRow("file that cannot be read") << "write-only file" << "cannot be read";
 }
 
 void TestRecordStore::failedSaveIsReported()
@@ -335,10 +337,15 @@ void TestRecordStore::failedSaveIsReported()
     } else if (obstacle == QLatin1String("read-only file")) {
         store_.writeRecord(1, {{"bank", "40"}});
         QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadUser));
+    } else if (obstacle == QLatin1String("write-only file")) {
+        store_.writeRecord(1, {{"bank", "40"}});
+        QVERIFY(QFile::setPermissions(file, QFile::WriteOwner | QFile::WriteUser));
     } else {
         QVERIFY(QFile::setPermissions(store_.folder(), QFile::ReadOwner | QFile::ExeOwner));
     }
-    const bool blocked = !QFileInfo(obstacle == QLatin1String("read-only folder") ? store_.folder() : file).isWritable();
+    const bool blocked = obstacle == QLatin1String("write-only file")
+        ? !QFileInfo(file).isReadable()
+        : !QFileInfo(obstacle == QLatin1String("read-only folder") ? store_.folder() : file).isWritable();
     auto restore = qScopeGuard([&] {
         QFile::setPermissions(store_.folder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
