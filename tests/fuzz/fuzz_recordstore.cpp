@@ -67,17 +67,21 @@ int32_t numberFrom(const QByteArray& in, int at)
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    // In memory where there is room: every save syncs its file to disk.
+    // The folder tests/fuzz/run made (and removes); else one in memory where
+    // there is room, since every save syncs its file to disk.
     char shm[] = "/dev/shm/zandore-fuzz-XXXXXX";
     char tmp[] = "/tmp/zandore-fuzz-XXXXXX";
-    char* base = mkdtemp(shm);
-    if (!base)
-        base = mkdtemp(tmp);
-    if (!base)
-        fail("no temporary folder");
+    char* base = std::getenv("ZANDORE_FUZZ_HOME");
+    if (!base) {
+        base = mkdtemp(shm);
+        if (!base)
+            base = mkdtemp(tmp);
+        if (!base)
+            fail("no temporary folder");
+        static const QString made = QString::fromLocal8Bit(base);
+        std::atexit([] { QDir(made).removeRecursively(); });
+    }
     setenv("XDG_CONFIG_HOME", base, 1);
-    static const QString made = QString::fromLocal8Bit(base);
-    std::atexit([] { QDir(made).removeRecursively(); });
     folder = QString::fromLocal8Bit(base) + QStringLiteral("/Zandor");
     QDir().mkpath(folder);
     return 0;
