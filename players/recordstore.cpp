@@ -189,6 +189,17 @@ std::array<QString, kRecordKeyCount> textsOf(const AppState& a)
 
 } // namespace
 
+bool writeRecordsFile(const QString& file, const QByteArray& bytes)
+{
+    const QByteArray path = QFile::encodeName(file);
+    struct stat st {};
+    if (::lstat(path.constData(), &st) != 0)
+        return errno == ENOENT && writeReplacing(file, bytes);
+    if (S_ISLNK(st.st_mode))
+        return ::stat(path.constData(), &st) == 0 && S_ISREG(st.st_mode) && writeInPlace(path, bytes);
+    return S_ISREG(st.st_mode) && writeReplacing(file, bytes);
+}
+
 std::optional<int16_t> parseInt16(const QString& text)
 {
     if (auto v = parseWhole(text, std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max()))
@@ -391,7 +402,7 @@ bool RecordStore::saverecord(const AppState& a)
         saveError_ = QStringLiteral("No copy of it could be made beside it, so it was left as it was.");
         return false;
     }
-    if (!(viaLink ? writeInPlace(path, edit.bytes) : writeReplacing(file_, edit.bytes))) {
+    if (!writeRecordsFile(file_, edit.bytes)) {
         saveError_ = whySaveFailed(file_);
         return false;
     }

@@ -120,6 +120,13 @@ private:
     std::optional<FileId> coveredByBackup_;
 };
 
+// Writes the whole settings file, for the records and for anything else kept
+// in it: a regular file (or none yet) is replaced by a new one written beside
+// it; through a link, the regular file it names is written where it is, so
+// nothing outside the file's folder is created or replaced; anything else is
+// refused. False when the bytes did not reach the file.
+bool writeRecordsFile(const QString& file, const QByteArray& bytes);
+
 // What the player is told when `kept` holds a records file that could not be
 // read, lines separated by a carriage return alone.
 QString setAsideMessage(const QString& file, const QString& kept);

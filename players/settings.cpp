@@ -2,10 +2,8 @@
 
 #include "players/recordstore.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace zandore {
 namespace {
@@ -117,25 +115,19 @@ bool Settings::setSound(bool on)
 {
     if (!plainOrMissing(file_))
         return false;
-    // Through a link to the file it leads to, so the link stays.
     const QFileInfo info(file_);
-    const QString target = info.exists() ? info.canonicalFilePath() : file_;
     QByteArray bytes;
     if (info.exists()) {
-        QFile f(target);
+        QFile f(file_);
         if (!f.open(QIODevice::ReadOnly))
             return false;
         bytes = f.readAll();
-    } else if (!QDir().mkpath(info.absolutePath())) {
-        return false;
     }
     const QByteArray edited = withValue(bytes, "sound", on ? "on" : "off");
     if (info.exists() && edited == bytes)
         return true;
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly) || out.write(edited) != edited.size())
-        return false;
-    return out.commit();
+    // Written as the records are: through a link, where the file it names is.
+    return writeRecordsFile(file_, edited);
 }
 
 } // namespace zandore

@@ -3,6 +3,7 @@
 // and a file is set aside only when nothing in it reads as records.
 
 #include "players/recordstore.h"
+#include "players/settings.h"
 #include "storecheck.h"
 #include "storefixture.h"
 
@@ -322,6 +323,16 @@ void TestHostileStore::linkToAFileIsWrittenThrough()
     QCOMPARE(QDir(elsewhere.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"records.ini"});
     QVERIFY(readAll(real).startsWith("; kept in my dotfiles\n[player2]\nbank=7\n"));
     AppState back;
+    RecordStore().loadrecord(back, 1);
+    QCOMPARE(back.bank, 40);
+
+    // The sound switch shares the file and writes it the same way.
+    QVERIFY(Settings().setSound(false));
+    QVERIFY(QFileInfo(store_.expectedFile()).isSymLink());
+    QCOMPARE(::stat(QFile::encodeName(real).constData(), &after), 0);
+    QCOMPARE(after.st_ino, before.st_ino);
+    QCOMPARE(QDir(elsewhere.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"records.ini"});
+    QVERIFY(readAll(real).endsWith("[settings]\nsound=off\n"));
     RecordStore().loadrecord(back, 1);
     QCOMPARE(back.bank, 40);
 }
