@@ -9,7 +9,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <cmath>
 #include <limits>
 
@@ -42,10 +41,13 @@ QList<QByteArray> linesOf(const QByteArray& bytes)
 }
 
 // A history file must be a plain file: a pipe or a device would make reading
-// or writing it hang the game.
+// or writing it hang the game. A link must name one that exists: writing
+// through a dangling link would create a file outside the settings folder.
 bool usable(const QString& file)
 {
     const QFileInfo info(file);
+    if (info.isSymLink())
+        return info.isFile();
     return !info.exists() || info.isFile();
 }
 
@@ -175,13 +177,11 @@ bool HistoryStore::append(int slot, const GameRecord& r)
     // Otherwise the file is written anew with the last games that can be read:
     // a line cut short by a crash would swallow the next one appended to it.
     lines.removeIf([](const QByteArray& l) { return !readHistoryLine(l); });
-    QSaveFile f(file);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
+    QByteArray kept;
     for (qsizetype i = qMax<qsizetype>(0, lines.size() - (kKept - 1)); i < lines.size(); ++i)
-        f.write(lines[i] + '\n');
-    f.write(line);
-    return f.commit();
+        kept += lines[i] + '\n';
+    // Written the way the settings file is, so a link stays a link.
+    return writeRecordsFile(file, kept + line);
 }
 
 std::vector<GameRecord> HistoryStore::read(int slot) const

@@ -3,6 +3,7 @@
 #include "engine/capped.h"
 #include "presentation/identity.h"
 #include "presentation/imagelists.h"
+#include "presentation/style.h"
 #include "presentation/twips.h"
 
 #include <QAbstractButton>
@@ -29,20 +30,8 @@ const QString kPlayerSelected = QStringLiteral("Current Player   ");
 const QString kPlayerNamed = QStringLiteral("Current Player  ");
 const QString kPlayerDeleted = QStringLiteral("Current Player   ");
 
-QFont comic(double points, bool bold = false)
-{
-    QFont f(QStringLiteral("Comic Sans MS"));
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
-
-QFont sansSerif()
-{
-    QFont f(QStringLiteral("MS Sans Serif"));
-    f.setPointSizeF(8.25);
-    return f;
-}
+using style::comic;
+using style::sansSerif;
 
 QLabel* makeLabel(QWidget* parent, const char* name, const QRect& r)
 {
@@ -141,20 +130,6 @@ void setFitted(Option3D* b, const QString& text)
 void setFitted(Command3D* b, const QString& text)
 {
     setFittedCaption(b, text, b->width() - 8, [b](const QString& t) { b->setText(t); });
-}
-
-// A name read from the store is kept whatever its length, but no caption can
-// show more than this much of it.
-constexpr qsizetype kShownNameLength = 40;
-
-QString shownName(const QString& name)
-{
-    if (name.size() <= kShownNameLength)
-        return name;
-    qsizetype n = kShownNameLength;
-    if (name.at(n - 1).isHighSurrogate())
-        --n;
-    return name.first(n);
 }
 
 void singleBorder(QLabel* l)

@@ -12,7 +12,22 @@ inline constexpr char kSettingsName[] = "Zandor";
 // The title of message boxes that have none of their own.
 inline constexpr char kAppTitle[] = "Zandore";
 
+// A name read from the store is kept whatever its length, but no caption or
+// title shows more than this much of it: a hand-edited file could hold a
+// name long enough to freeze every text measurement.
+inline constexpr qsizetype kShownNameLength = 40;
+
+inline QString shownName(const QString& name)
+{
+    if (name.size() <= kShownNameLength)
+        return name;
+    qsizetype n = kShownNameLength;
+    if (name.at(n - 1).isHighSurrogate())
+        --n;
+    return name.first(n);
+}
+
 // The main window's title once a player is chosen: "Current Player       NAME".
-inline QString playerTitle(const QString& name) { return QStringLiteral("Current Player       ") + name; }
+inline QString playerTitle(const QString& name) { return QStringLiteral("Current Player       ") + shownName(name); }
 
 } // namespace zandore

@@ -3,6 +3,7 @@
 // the records file and read its text back exactly as stored.
 
 #include "players/recordstore.h"
+#include "presentation/identity.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -29,7 +30,7 @@ public:
     }
 
     QString expectedFile() const { return dir_->path() + QStringLiteral("/Zandor/Zandor.ini"); }
-    QString folder() const { return dir_->path() + QStringLiteral("/Zandor"); }
+    QString folder() const { return dir_->path() + QLatin1Char('/') + QLatin1String(kSettingsName); }
 
     // Back to an empty store: no file, nothing set aside.
     void clear()

@@ -2,6 +2,7 @@
 // a failed write reported instead of thrown.
 
 #include "players/history.h"
+#include "presentation/identity.h"
 
 #include <QDir>
 #include <QFile>
@@ -57,6 +58,7 @@ private slots:
     void keepsTheLast200AcrossRestarts();
     void damagedLinesSkippedAndTornLineNeverSwallowsTheNext();
     void failedWritesAreReported();
+    void linksWrittenWhereTheyPoint();
     void clearForgetsOneSlot();
     void totals();
 };
@@ -107,7 +109,7 @@ void TestHistory::damagedLinesReadAsNothing()
 void TestHistory::keepsTheLast200AcrossRestarts()
 {
     QTemporaryDir dir;
-    const QString folder = dir.filePath(QStringLiteral("Zandor")); // made on the first write
+    const QString folder = dir.filePath(QLatin1String(kSettingsName)); // made on the first write
     {
         HistoryStore store(folder);
         for (int i = 1; i <= 205; ++i)
@@ -163,6 +165,28 @@ void TestHistory::failedWritesAreReported()
         QSKIP("running with the rights to write a read-only file");
     QVERIFY(!store.append(5, game(2)));
     QCOMPARE(credits(store.read(5)), (std::vector<int32_t>{1}));
+}
+
+// Nothing outside the settings folder is created or replaced through a link.
+void TestHistory::linksWrittenWhereTheyPoint()
+{
+    QTemporaryDir dir;
+    QTemporaryDir elsewhere;
+    HistoryStore store(dir.path());
+
+    const QString missing = elsewhere.filePath(QStringLiteral("missing.jsonl"));
+    QVERIFY(QFile::link(missing, store.fileName(1)));
+    QVERIFY(!store.append(1, game(1)));
+    QVERIFY(!QFileInfo::exists(missing));
+
+    // A link to a plain file: appended to, and rewritten in place once full.
+    const QString target = elsewhere.filePath(QStringLiteral("kept.jsonl"));
+    writeBytes(target, historyLine(game(1)) + "\n" + historyLine(game(2)).left(9));
+    QVERIFY(QFile::link(target, store.fileName(2)));
+    QVERIFY(store.append(2, game(3)));
+    QVERIFY(QFileInfo(store.fileName(2)).isSymLink());
+    QCOMPARE(credits(store.read(2)), (std::vector<int32_t>{1, 3}));
+    QCOMPARE(fileBytes(target).count('\n'), 2);
 }
 
 void TestHistory::clearForgetsOneSlot()

@@ -2,6 +2,7 @@
 // games (coins, bet, board, AUTO SELECT, ERASE).
 
 #include "players/recordstore.h"
+#include "presentation/identity.h"
 #include "presentation/twips.h"
 #include "presentation/zandore.h"
 #include "tests/presentation/tablefixture.h"
@@ -27,7 +28,7 @@ struct MainTable : test::Table {
 
 void writeRecord(const QString& slot, const QList<QPair<QString, QString>>& keys)
 {
-    QSettings s(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Zandor"), QStringLiteral("Zandor"));
+    QSettings s(QSettings::IniFormat, QSettings::UserScope, QLatin1String(kSettingsName), QLatin1String(kSettingsName));
     for (const auto& [k, v] : keys)
         s.setValue(slot + QLatin1Char('/') + k, v);
     s.sync();
@@ -54,6 +55,7 @@ private slots:
     void startupWithoutRecord();
     void startupReadsRecord_data();
     void startupReadsRecord();
+    void overlongNameKeptButTitleShort();
     void exitEndsWithoutSaving();
 
     void coinsAddFiveAndRefuseDuringGame();
@@ -260,6 +262,16 @@ void TestZandore::startupReadsRecord()
     // The title keeps the stored case.
     QCOMPARE(t.w.windowTitle(), QStringLiteral("Current Player       ") + name);
     QCOMPARE(t.get<Panel3D>(QStringLiteral("credit"))->caption(), QString::number(wantBank));
+}
+
+// Only a hand-edited file holds such a name; the record keeps it whole.
+void TestZandore::overlongNameKeptButTitleShort()
+{
+    const QString name = QStringLiteral("Anna") + QString(100'000, QLatin1Char('n'));
+    writeRecord(QStringLiteral("player1"), {{"currentplayer", name}});
+    MainTable t([](AppState& a) { RecordStore().readrecord(a, 1); });
+    QCOMPARE(QString::fromStdString(t.w.app().currentplayer), name);
+    QCOMPARE(t.w.windowTitle(), QStringLiteral("Current Player       ") + name.left(40));
 }
 
 void TestZandore::exitEndsWithoutSaving()

@@ -3,6 +3,7 @@
 // stored name of 1,000,000 characters. Runs offscreen in a folder of its own.
 
 #include "players/optionswindow.h"
+#include "presentation/identity.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -72,7 +73,7 @@ int main(int argc, char* argv[])
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
     QApplication qapp(argc, argv);
     const QString file = config.path() + QStringLiteral("/Zandor/Zandor.ini");
-    QDir().mkpath(config.path() + QStringLiteral("/Zandor"));
+    QDir().mkpath(config.path() + QLatin1Char('/') + QLatin1String(kSettingsName));
 
     QByteArray big = records("Bo") + "[extra]\n";
     for (int i = 0; big.size() < 10'000'000; ++i)
