@@ -32,16 +32,6 @@ int backdropFor(int flutes)
     }
 }
 
-PictureBox* childBox(QWidget* parent, const char* name, QRect twips, const QString& art)
-{
-    auto* b = new PictureBox(parent);
-    b->setObjectName(QLatin1String(name));
-    b->setGeometry(twipRect(twips.x(), twips.y(), twips.width(), twips.height()));
-    if (!art.isEmpty())
-        b->setPicture(artwork(art));
-    return b;
-}
-
 } // namespace
 
 // ------------------------------------------------------------------ BallArea
@@ -76,13 +66,13 @@ BallView::BallView(BallViewParts parts, const TableState& table, QObject* parent
     : QObject(parent), parts_(parts), table_(table), fallingBalls_(loadDropBalls())
 {
     BallArea* area = &parts_.area;
-    nohitblack_ = childBox(area, "nohitblack", QRect(3240, 240, 600, 600), QStringLiteral("nohitblack"));
-    auto* first = childBox(area, "dropball(1)", QRect(360, -480, 495, 615), QString());
+    nohitblack_ = placePictureBox(area, "nohitblack", QRect(3240, 240, 600, 600), QStringLiteral("nohitblack"));
+    auto* first = placePictureBox(area, "dropball(1)", QRect(360, -480, 495, 615), QString());
     first->setPersistent(false);
     first->setTextColor(style::kWindowText);
     dropball_ = {nullptr, first};
-    nohitwhite_ = childBox(area, "nohitwhite", QRect(4800, 240, 600, 600), QStringLiteral("nohitwhite"));
-    nohit_ = childBox(area, "nohit", QRect(2520, 240, 600, 600), QStringLiteral("nohit"));
+    nohitwhite_ = placePictureBox(area, "nohitwhite", QRect(4800, 240, 600, 600), QStringLiteral("nohitwhite"));
+    nohit_ = placePictureBox(area, "nohit", QRect(2520, 240, 600, 600), QStringLiteral("nohit"));
     // Lowered from the top of the stacking order down, so the first ends on top.
     for (PictureBox* b : {nohitblack_, first, nohitwhite_, nohit_}) {
         b->hide();

@@ -1,5 +1,6 @@
 #include "presentation/widgets.h"
 
+#include "presentation/imagelists.h"
 #include "presentation/twips.h"
 
 #include <QMouseEvent>
@@ -259,6 +260,16 @@ void Option3D::paintEvent(QPaintEvent*)
         p.setPen(palette().windowText().color());
         p.drawText(rect().adjusted(d + 8, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, text());
     }
+}
+
+PictureBox* placePictureBox(QWidget* parent, const char* name, QRect twips, const QString& art)
+{
+    auto* b = new PictureBox(parent);
+    b->setObjectName(QLatin1String(name));
+    b->setGeometry(twipRect(twips.x(), twips.y(), twips.width(), twips.height()));
+    if (!art.isEmpty())
+        b->setPicture(artwork(art));
+    return b;
 }
 
 } // namespace zandore

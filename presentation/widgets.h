@@ -68,6 +68,11 @@ private:
     QPoint drawnAt_;
 };
 
+// A picture box named `name` inside `parent` at `twips`, showing the artwork
+// `art` when given. The laid-out size holds until a picture sizes the box to
+// itself.
+PictureBox* placePictureBox(QWidget* parent, const char* name, QRect twips, const QString& art);
+
 // Writes the number n on a ball picture box: one blank before the digits,
 // 100 twips in for 1..9 and 0 for 10 and above, 80 twips down. Every number on
 // every ball goes through here.

@@ -58,17 +58,6 @@ Zandore::Zandore(Services services, QWidget* parent)
 
 Zandore::~Zandore() = default;
 
-PictureBox* Zandore::pictureBox(QWidget* parent, const char* name, QRect twips, const QString& art)
-{
-    auto* b = new PictureBox(parent);
-    b->setObjectName(QLatin1String(name));
-    // The laid-out size holds until a picture sizes the box to itself.
-    b->setGeometry(twipRect(twips.x(), twips.y(), twips.width(), twips.height()));
-    if (!art.isEmpty())
-        b->setPicture(artwork(art));
-    return b;
-}
-
 void Zandore::buildMenus()
 {
     auto add = [this](const char* name, const QString& text) {
@@ -111,11 +100,11 @@ void Zandore::buildLayout()
     // at the end so the first ends on top.
     std::vector<QWidget*> stacking;
 
-    extraballs_ = pictureBox(client_, "extraballs", QRect(10430, 5150, 1500, 1050), QStringLiteral("extraballs"));
+    extraballs_ = placePictureBox(client_, "extraballs", QRect(10430, 5150, 1500, 1050), QStringLiteral("extraballs"));
     extraballs_->hide();
-    extraback_ = pictureBox(client_, "extraback", QRect(10380, 5100, 1575, 1125), QStringLiteral("extraback"));
+    extraback_ = placePictureBox(client_, "extraback", QRect(10380, 5100, 1575, 1125), QStringLiteral("extraback"));
     extraback_->hide();
-    goodluck_ = pictureBox(client_, "goodluck", QRect(4440, 7260, 3000, 450), QStringLiteral("goodluck"));
+    goodluck_ = placePictureBox(client_, "goodluck", QRect(4440, 7260, 3000, 450), QStringLiteral("goodluck"));
     goodluck_->hide();
     // Where GOOD LUCK shows, while a run of auto-play goes on.
     autostatus_ = new Panel3D(client_);
@@ -124,7 +113,7 @@ void Zandore::buildLayout()
     autostatus_->setFont(comic(14.25, true));
     autostatus_->setColors(kYellow, kPurple);
     autostatus_->hide();
-    coinsin_ = pictureBox(client_, "coinsin", QRect(10400, 100, 1500, 1050), QStringLiteral("coins"));
+    coinsin_ = placePictureBox(client_, "coinsin", QRect(10400, 100, 1500, 1050), QStringLiteral("coins"));
     connect(coinsin_, &PictureBox::clicked, this, &Zandore::coinsinClick);
     stacking.insert(stacking.end(), {extraballs_, extraback_, goodluck_, autostatus_, coinsin_});
 
@@ -145,9 +134,9 @@ void Zandore::buildLayout()
     extraballtimer_->setObjectName(QStringLiteral("extraballtimer"));
     extraballtimer_->setInterval(kFlashIntervalMs);
 
-    coinsbet_ = pictureBox(client_, "coinsbet", QRect(1100, 6360, 900, 450), QStringLiteral("bet"));
+    coinsbet_ = placePictureBox(client_, "coinsbet", QRect(1100, 6360, 900, 450), QStringLiteral("bet"));
     stacking.push_back(coinsbet_);
-    stacking.push_back(pictureBox(client_, "Picture4", QRect(1200, 0, 1380, 780), QStringLiteral("luckyballs")));
+    stacking.push_back(placePictureBox(client_, "Picture4", QRect(1200, 0, 1380, 780), QStringLiteral("luckyballs")));
 
     struct Button {
         bool play;
@@ -162,7 +151,7 @@ void Zandore::buildLayout()
         {true, 1, 3000, 7500, 1350, 450, "play1"},   {false, 1, 3000, 7020, 1200, 450, "bet1"},
     };
     for (const Button& b : buttons) {
-        auto* box = pictureBox(client_, "", QRect(b.left, b.top, b.width, b.height), QLatin1String(b.art));
+        auto* box = placePictureBox(client_, "", QRect(b.left, b.top, b.width, b.height), QLatin1String(b.art));
         box->setObjectName(indexed(b.play ? "PLAY" : "btnBET", b.index));
         box->setFocusPolicy(Qt::ClickFocus);
         const int i = b.index;
@@ -176,12 +165,12 @@ void Zandore::buildLayout()
         stacking.push_back(box);
     }
 
-    stacking.push_back(pictureBox(client_, "Picture7", QRect(10600, 3420, 1200, 450), QStringLiteral("win")));
-    stacking.push_back(pictureBox(client_, "Picture6", QRect(10600, 2400, 900, 450), QStringLiteral("bet")));
-    stacking.push_back(pictureBox(client_, "Picture5", QRect(10400, 1140, 1650, 450), QStringLiteral("credit")));
-    RUBBER_ = pictureBox(client_, "RUBBER", QRect(1020, 6840, 1500, 1050), QStringLiteral("erase"));
+    stacking.push_back(placePictureBox(client_, "Picture7", QRect(10600, 3420, 1200, 450), QStringLiteral("win")));
+    stacking.push_back(placePictureBox(client_, "Picture6", QRect(10600, 2400, 900, 450), QStringLiteral("bet")));
+    stacking.push_back(placePictureBox(client_, "Picture5", QRect(10400, 1140, 1650, 450), QStringLiteral("credit")));
+    RUBBER_ = placePictureBox(client_, "RUBBER", QRect(1020, 6840, 1500, 1050), QStringLiteral("erase"));
     connect(RUBBER_, &PictureBox::clicked, this, &Zandore::rubberClick);
-    AUTOSELECT_ = pictureBox(client_, "AUTOSELECT", QRect(10400, 6800, 1500, 1050), QStringLiteral("autoselect"));
+    AUTOSELECT_ = placePictureBox(client_, "AUTOSELECT", QRect(10400, 6800, 1500, 1050), QStringLiteral("autoselect"));
     connect(AUTOSELECT_, &PictureBox::clicked, this, &Zandore::autoselectClick);
     stacking.insert(stacking.end(), {RUBBER_, AUTOSELECT_});
 
@@ -197,7 +186,7 @@ void Zandore::buildLayout()
     stacking.push_back(ballplay_);
 
     for (int k = 10; k >= 1; --k) {
-        auto* b = pictureBox(client_, "", QRect(240, 6720 - 600 * k, 600, 600), QString());
+        auto* b = placePictureBox(client_, "", QRect(240, 6720 - 600 * k, 600, 600), QString());
         b->setObjectName(indexed("ball", k));
         b->setAutoSize(false);
         b->resize(twipSize(600, 600));
@@ -209,14 +198,14 @@ void Zandore::buildLayout()
         stacking.push_back(b);
     }
 
-    stacking.push_back(pictureBox(client_, "Picture2", QRect(0, 120, 1080, 7050), QStringLiteral("tube")));
+    stacking.push_back(placePictureBox(client_, "Picture2", QRect(0, 120, 1080, 7050), QStringLiteral("tube")));
 
-    Picture1_ = pictureBox(client_, "Picture1", QRect(3000, 120, 6630, 6585), QStringLiteral("board"));
+    Picture1_ = placePictureBox(client_, "Picture1", QRect(3000, 120, 6630, 6585), QStringLiteral("board"));
     for (int n = 1; n <= kBoardNumbers; ++n) {
         const int r = (n - 1) / 10;
         const int c = (n - 1) % 10;
         const int top = n <= 40 ? 300 + 600 * r : 3930 + 600 * (r - 4);
-        auto* cellBox = pictureBox(Picture1_, "", QRect(360 + 600 * c, top, 600, 600), QString());
+        auto* cellBox = placePictureBox(Picture1_, "", QRect(360 + 600 * c, top, 600, 600), QString());
         cellBox->setObjectName(indexed("a", n));
         cellBox->setAutoSize(false);
         cellBox->resize(twipSize(600, 600));
@@ -224,7 +213,7 @@ void Zandore::buildLayout()
         connect(cellBox, &PictureBox::clicked, this, [this, n] { cellClick(n); });
         a_[std::size_t(n)] = cellBox;
     }
-    pictureBox(Picture1_, "Picture3", QRect(0, 3100, 6645, 525), QStringLiteral("banner"))->lower();
+    placePictureBox(Picture1_, "Picture3", QRect(0, 3100, 6645, 525), QStringLiteral("banner"))->lower();
     stacking.push_back(Picture1_);
 
     auto panel = [this](const char* name, int left, int top, int w, int h, const QString& caption) {

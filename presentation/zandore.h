@@ -125,7 +125,6 @@ protected:
 private:
     void buildLayout();
     void buildMenus();
-    PictureBox* pictureBox(QWidget* parent, const char* name, QRect twips, const QString& art);
 
     // Handlers.
     void coinsinClick();

@@ -61,9 +61,7 @@ void Menus::mnupayClick()
     if (gameRunning())
         return;
     if (paysheet_) {
-        paysheet_->showNormal();
-        paysheet_->raise();
-        paysheet_->activateWindow();
+        bringForward(*paysheet_);
         return;
     }
     paysheet_ = new PaySheet(main_);
@@ -106,9 +104,7 @@ void Menus::mnuAutoPlayClick()
 void Menus::mnuHistoryClick()
 {
     if (history_) {
-        history_->showNormal();
-        history_->raise();
-        history_->activateWindow();
+        bringForward(*history_);
         return;
     }
     history_ = new HistoryWindow(main_);

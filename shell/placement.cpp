@@ -23,4 +23,11 @@ void attachToOwner(QWidget& window, QWidget& owner)
         window.windowHandle()->setTransientParent(top->windowHandle());
 }
 
+void bringForward(QWidget& window)
+{
+    window.showNormal();
+    window.raise();
+    window.activateWindow();
+}
+
 } // namespace zandore

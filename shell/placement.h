@@ -15,6 +15,9 @@ namespace zandore {
 // than the area hangs out by the same amount on both sides.
 QPoint centredTopLeft(const QRect& area, const QSize& window);
 
+// Brings an open window back to the player: restored, on top and active.
+void bringForward(QWidget& window);
+
 // Keeps `window` above `owner` and out of the task bar while leaving it a
 // top-level window of its own.
 void attachToOwner(QWidget& window, QWidget& owner);
