@@ -10,12 +10,16 @@ namespace {
 
 using Kind = Step::Kind;
 
-// The drop runs a few hundred times per game in the simulator, so the script
-// is written through these small builders into a vector whose capacity
-// survives from game to game: no allocation once it has grown.
+// The script is written through these small builders into a vector whose
+// capacity survives from game to game: no allocation once it has grown.
+// Without a script they build nothing and keep only the state land() keeps.
 class Writer {
 public:
-    Writer(TableState& t, Script& out) : t_(t), out_(out) { out_.clear(); }
+    Writer(TableState& t, ScriptSink sink) : t_(t), out_{sink.script()}
+    {
+        if (out_.script)
+            out_.script->clear();
+    }
 
     int16_t picture() const { return t_.dropindex <= kDropBalls ? t_.dropindex : int16_t(0); }
 
@@ -90,8 +94,17 @@ public:
     void wait(Pace pace) { out_.push_back(Step{.kind = Kind::Wait, .pace = pace}); }
 
 private:
+    struct Out {
+        Script* script;
+        void push_back(const Step& s)
+        {
+            if (script)
+                script->push_back(s);
+        }
+    };
+
     TableState& t_;
-    Script& out_;
+    Out out_;
 };
 
 // spotat[n]: the place k of number n among the spots, 0 when n is no spot.
@@ -115,7 +128,7 @@ int spotof(const SpotIndex& at, int b)
 
 } // namespace
 
-PlayResult Game::play(int flutes, Script& out)
+PlayResult Game::play(int flutes, ScriptSink out)
 {
     if (inProgress())
         return PlayResult::Busy;
@@ -224,7 +237,7 @@ void Game::setStage(Stage s)
     a_.gamebusy = s == Stage::Idle ? 0 : 1;
 }
 
-void Game::dropExtraBalls(Script& out)
+void Game::dropExtraBalls(ScriptSink out)
 {
     Writer w(t_, out);
     if (stage_ != Stage::Waiting)

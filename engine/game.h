@@ -86,6 +86,20 @@ struct Step {
 
 using Script = std::vector<Step>;
 
+// Where a game's steps go, chosen by the caller. The window hands its script
+// and animates every step; the simulator, which shows nothing, hands an empty
+// sink and the engine builds no steps at all. The game itself is settled the
+// same either way.
+class ScriptSink {
+public:
+    ScriptSink() = default;
+    ScriptSink(Script& script) : script_(&script) {} // NOLINT: a script is a sink
+    Script* script() const { return script_; }
+
+private:
+    Script* script_ = nullptr;
+};
+
 enum class PlayResult {
     TooFewSpots, // refused: fewer than 3 spots; games and wager unchanged
     NoCredit,    // refused: bank < totalbet; games and wager unchanged
@@ -112,7 +126,7 @@ public:
     // refused click leaves `out`, games and wager untouched and the window
     // draws the spot column itself. `flutes` outside 1..10 is taken as the
     // nearest of them.
-    PlayResult play(int flutes, Script& out);
+    PlayResult play(int flutes, ScriptSink out);
 
     // The end of the main draw: clears the unplayed flutes' hits and pays the
     // flutes. When no flute earned extra balls, the game is paid and over.
@@ -120,7 +134,7 @@ public:
 
     // The click on EXTRA BALLS: `out` receives the steps (cleared first); the
     // flutes are evaluated and their prizes added to gamewin.
-    void dropExtraBalls(Script& out);
+    void dropExtraBalls(ScriptSink out);
 
     // Pays gamewin into bank and total and ends the game.
     DrawEnd endExtraBalls();

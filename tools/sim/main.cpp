@@ -1,5 +1,5 @@
 // zandore-sim: plays many games headless over the same engine the window
-// uses, scripts included, and prints what they paid and how often the rare
+// uses, without the animation script nobody would watch, and prints what they paid and how often the rare
 // events came up.
 
 #include "engine/game.h"
@@ -129,8 +129,6 @@ int main(int argc, char** argv)
     TableState t;
     SeededRandom rng(o.seed);
     Game game(a, t, rng);
-    Script script;
-    script.reserve(1024);
 
     chooseBet(t, betbutton(o.bet));
     t.spotcount = int16_t(o.spots); // AUTO SELECT keeps a count of 3 or more
@@ -148,7 +146,7 @@ int main(int argc, char** argv)
         // totals are kept here in 64 bits instead, where they cannot overflow.
         a.bank = 1000;
         a.wager = a.total = a.games = 0;
-        if (game.play(o.flutes, script) != PlayResult::Started) {
+        if (game.play(o.flutes, ScriptSink{}) != PlayResult::Started) {
             std::fprintf(stderr, "zandore-sim: game %lld refused\n", g + 1);
             return 1;
         }
@@ -165,7 +163,7 @@ int main(int argc, char** argv)
         if (game.endDraw().extraballs) {
             for (int f = 1; f <= o.flutes; ++f)
                 extraflutes += t.extraflag[std::size_t(f)];
-            game.dropExtraBalls(script);
+            game.dropExtraBalls(ScriptSink{});
             game.endExtraBalls();
         }
         won += a.gamewin;
