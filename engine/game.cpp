@@ -4,6 +4,7 @@
 #include "engine/payout.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace zandore {
 namespace {
@@ -12,12 +13,14 @@ using Kind = Step::Kind;
 
 // The script is written through these small builders into a vector whose
 // capacity survives from game to game: no allocation once it has grown.
-// Without a script they build nothing and keep only the state land() keeps.
+// Without a script (Record false) they build nothing and keep only the state
+// land() keeps, and a loop over them compiles to no calls at all.
+template <bool Record>
 class Writer {
 public:
     Writer(TableState& t, ScriptSink sink) : t_(t), out_{sink.script()}
     {
-        if (out_.script)
+        if constexpr (Record)
             out_.script->clear();
     }
 
@@ -25,6 +28,8 @@ public:
 
     void fall(int f, int16_t image, int16_t number, int16_t speed, Pace pace)
     {
+        if constexpr (!Record)
+            return;
         out_.push_back(Step{.kind = Kind::Fall,
                             .pace = pace,
                             .picture = picture(),
@@ -61,6 +66,8 @@ public:
 
     void nohit(int f, Burst burst, Pace pace)
     {
+        if constexpr (!Record)
+            return;
         out_.push_back(Step{.kind = Kind::NoHit,
                             .pace = pace,
                             .burst = burst,
@@ -73,11 +80,15 @@ public:
     // f: the flute the cue belongs to, 0 for none.
     void sound(Sound s, int f = 0, bool loop = false)
     {
+        if constexpr (!Record)
+            return;
         out_.push_back(Step{.kind = Kind::Sound, .loop = loop, .sound = s, .flute = int16_t(f)});
     }
 
     void spotball(int k, int16_t image, Pace pace)
     {
+        if constexpr (!Record)
+            return;
         out_.push_back(Step{.kind = Kind::SpotBall,
                             .pace = pace,
                             .image = image,
@@ -98,7 +109,7 @@ private:
         Script* script;
         void push_back(const Step& s)
         {
-            if (script)
+            if constexpr (Record)
                 script->push_back(s);
         }
     };
@@ -128,6 +139,12 @@ int spotof(const SpotIndex& at, int b)
 
 } // namespace
 
+PlayResult Game::play(int flutes, ScriptSink out)
+{
+    return out.script() ? play<true>(flutes, out) : play<false>(flutes, out);
+}
+
+template <bool Record>
 PlayResult Game::play(int flutes, ScriptSink out)
 {
     if (inProgress())
@@ -166,7 +183,7 @@ PlayResult Game::play(int flutes, ScriptSink out)
     picknums(t_, rng_);
 
     // The drop, row by row across the ten flutes.
-    Writer w(t_, out);
+    Writer<Record> w(t_, out);
     w.spotcolumn();
     const SpotIndex at = spotindex(t_);
     const int16_t speed = a_.reelspeed;
@@ -239,7 +256,16 @@ void Game::setStage(Stage s)
 
 void Game::dropExtraBalls(ScriptSink out)
 {
-    Writer w(t_, out);
+    if (out.script())
+        dropExtraBalls<true>(out);
+    else
+        dropExtraBalls<false>(out);
+}
+
+template <bool Record>
+void Game::dropExtraBalls(ScriptSink out)
+{
+    Writer<Record> w(t_, out);
     if (stage_ != Stage::Waiting)
         return;
 
@@ -314,13 +340,18 @@ void picknums(TableState& t, Random& rng)
         auto& row = t.drawn[f];
         for (;;) {
             rng.stir();
-            t.pool = kFreshPool;
+            // A plain copy of bytes: a fraction of the time the compiler's
+            // rebuilding of the constant takes.
+            std::memcpy(t.pool.data(), kFreshPool.data(), sizeof t.pool);
+            std::array<int16_t, kRows> picks;
+            rng.pickdown(kWildBall, kRows, picks.data());
             bool wild = false;
             for (int i = 1; i <= kRows; ++i) {
                 const int n = kWildBall + 1 - i;
-                const auto k = std::size_t(rng.upTo(n));
-                row[std::size_t(i)] = t.pool[k];
-                wild = wild || t.pool[k] == kWildBall;
+                const auto k = std::size_t(picks[std::size_t(i - 1)]);
+                const int16_t drawn = t.pool[k];
+                row[std::size_t(i)] = drawn;
+                wild = wild || drawn == kWildBall;
                 t.pool[k] = t.pool[std::size_t(n)];
             }
             // A wild ball stands only as the eighth drawn since the last one

@@ -157,6 +157,13 @@ private:
     void settle();
     DrawEnd progress() const;
 
+    // play and dropExtraBalls, compiled once with a script to write and once
+    // without, so the simulator's games run the same code minus the steps.
+    template <bool Record>
+    PlayResult play(int flutes, ScriptSink out);
+    template <bool Record>
+    void dropExtraBalls(ScriptSink out);
+
     AppState& a_;
     TableState& t_;
     Random& rng_;

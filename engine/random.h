@@ -2,6 +2,8 @@
 // The source of chance for the draw and AUTO SELECT. The engine never reads a
 // clock, so whoever owns the real generator decides how stir() freshens it.
 
+#include <cstdint>
+
 namespace zandore {
 
 class Random {
@@ -15,6 +17,15 @@ public:
     virtual void stir() {}
     // A whole number uniform in 1..n, the way the rules take it from a fraction.
     int upTo(int n) { int k = static_cast<int>(fraction() * n) + 1; return k > n ? n : k; }
+    // The picks of a draw from a shrinking pool: out[i] = upTo(top - i) for i
+    // in 0..count-1, in that order. The draw asks for them all at once, so a
+    // generator built for speed can override this and pick them without a
+    // virtual call, or a fraction, per number.
+    virtual void pickdown(int top, int count, int16_t* out)
+    {
+        for (int i = 0; i < count; ++i)
+            out[i] = static_cast<int16_t>(upTo(top - i));
+    }
 };
 
 } // namespace zandore

@@ -2,6 +2,7 @@
 
 #include "engine/capped.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace zandore {
@@ -62,9 +63,12 @@ void autoSelect(TableState& t, Random& rng)
     std::array<int16_t, kBoardNumbers + 1> pool{};
     for (int i = 1; i <= kBoardNumbers; ++i)
         pool[std::size_t(i)] = int16_t(i);
-    for (int i = 1; i <= t.spotcount; ++i) {
+    std::array<int16_t, kMaxSpots> picks{};
+    const int count = std::min<int>(t.spotcount, kMaxSpots);
+    rng.pickdown(kBoardNumbers, count, picks.data());
+    for (int i = 1; i <= count; ++i) {
         const int m = kBoardNumbers + 1 - i;
-        const int k = rng.upTo(m);
+        const int k = picks[std::size_t(i - 1)];
         t.spots[std::size_t(i)] = pool[std::size_t(k)];
         pool[std::size_t(k)] = pool[std::size_t(m)];
     }

@@ -1,36 +1,30 @@
 // zandore-sim: plays many games headless over the same engine the window
-// uses, without the animation script nobody would watch, and prints what they paid and how often the rare
-// events came up.
+// uses, without the animation script nobody would watch, and prints what
+// they paid and how often the rare events came up; with --exact, prints the
+// same figures as the rules give them exactly.
 
+#include "engine/fastrandom.h"
 #include "engine/game.h"
+#include "engine/odds.h"
 #include "engine/table.h"
 
 #include <algorithm>
-#include <cerrno>
+#include <array>
 #include <chrono>
 #include <cmath>
-#include <ctime>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <random>
+#include <ctime>
+#include <limits>
+#include <string>
 #include <string_view>
+#include <thread>
+#include <vector>
 
 using namespace zandore;
 
 namespace {
-
-// Reproducible chance: a seeded Mersenne Twister. stir() leaves the stream as
-// it is, which keeps a run repeatable from its seed and never repeats a draw.
-class SeededRandom final : public Random {
-public:
-    explicit SeededRandom(uint64_t seed) : engine_(seed) {}
-    double fraction() override { return double(engine_() >> 11) * 0x1.0p-53; }
-
-private:
-    std::mt19937_64 engine_;
-};
 
 struct Options {
     int spots = 0;
@@ -38,79 +32,120 @@ struct Options {
     int bet = 0;
     long long games = 0;
     uint64_t seed = 1;
+    int threads = 0;
+    bool exact = false;
 };
 
-[[noreturn]] void usage(const char* why)
+constexpr int kMaxThreads = 1024;
+
+const char* const kUsage =
+    "usage: zandore-sim --spots S --flutes F --bet B --games N [--seed X] [--threads T]\n"
+    "       zandore-sim --exact [--spots S]\n"
+    "  S: spots marked, 3 to 10 (--exact without it: every count)\n"
+    "  F: flutes played, 1, 3, 5 or 10\n"
+    "  B: coins bet per flute, 1, 2, 5 or 10\n"
+    "  N: games to play, 1 or more\n"
+    "  X: seed of the generator, 0 to 18446744073709551615 (default 1)\n"
+    "  T: threads to play in, 1 to 1024 (default: one per core); the same\n"
+    "     seed and thread count always give the same figures\n"
+    "  --exact: the figures worked out from the rules instead of played\n";
+
+[[noreturn]] void usage(const std::string& why)
 {
-    std::FILE* to = why ? stderr : stdout;
-    if (why)
-        std::fprintf(to, "zandore-sim: %s\n", why);
-    std::fprintf(to,
-                 "usage: zandore-sim --spots S --flutes F --bet B --games N [--seed X]\n"
-                 "  S: spots marked, 3 to 10\n"
-                 "  F: flutes played, 1, 3, 5 or 10\n"
-                 "  B: coins bet per flute, 1, 2, 5 or 10\n"
-                 "  N: games to play, 1 or more\n"
-                 "  X: seed of the generator (default 1)\n");
-    std::exit(why ? 2 : 0);
+    if (why.empty()) {
+        std::fputs(kUsage, stdout);
+        std::exit(0);
+    }
+    std::fprintf(stderr, "zandore-sim: %s\n%s", why.c_str(), kUsage);
+    std::exit(2);
 }
 
-bool number(const char* text, long long& out)
+// Digits only: a sign, blanks or anything past 2^64 - 1 is no whole number
+// here, so "-1" can never wrap round to a huge seed.
+bool whole(std::string_view text, uint64_t& out)
 {
-    char* end = nullptr;
-    errno = 0;
-    const long long v = std::strtoll(text, &end, 10);
-    if (errno || end == text || *end)
+    if (text.empty() || text.size() > 20)
         return false;
+    uint64_t v = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            return false;
+        if (__builtin_mul_overflow(v, uint64_t{10}, &v) || __builtin_add_overflow(v, uint64_t(c - '0'), &v))
+            return false;
+    }
     out = v;
     return true;
 }
 
 Options parse(int argc, char** argv)
 {
+    struct Spec {
+        std::string_view name;
+        uint64_t low, high;
+        std::vector<uint64_t> only; // the allowed values when not a range
+        std::string_view range;     // how the message names them
+    };
+    const Spec specs[] = {
+        {"--spots", kMinSpots, kMaxSpots, {}, "3 to 10"},
+        {"--flutes", 1, kFlutes, {1, 3, 5, 10}, "1, 3, 5 or 10"},
+        {"--bet", 1, 10, {1, 2, 5, 10}, "1, 2, 5 or 10"},
+        {"--games", 1, uint64_t(std::numeric_limits<long long>::max()), {}, "1 to 9223372036854775807"},
+        {"--seed", 0, std::numeric_limits<uint64_t>::max(), {}, "0 to 18446744073709551615"},
+        {"--threads", 1, kMaxThreads, {}, "1 to 1024"},
+    };
     Options o;
-    bool seen[4] = {};
+    std::array<bool, std::size(specs)> seen{};
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--help" || arg == "-h")
-            usage(nullptr);
-        if (arg != "--spots" && arg != "--flutes" && arg != "--bet" && arg != "--games" && arg != "--seed")
-            usage("unknown option");
+            usage("");
+        if (arg == "--exact") {
+            if (o.exact)
+                usage("--exact is given twice");
+            o.exact = true;
+            continue;
+        }
+        std::size_t which = 0;
+        while (which < std::size(specs) && specs[which].name != arg)
+            ++which;
+        if (which == std::size(specs))
+            usage("unknown option '" + std::string(arg) + "'");
+        const Spec& spec = specs[which];
+        if (seen[which])
+            usage(std::string(arg) + " is given twice");
+        seen[which] = true;
         if (i + 1 >= argc)
-            usage("every option needs a value");
-        long long v = 0;
-        if (!number(argv[++i], v))
-            usage("values must be whole numbers");
-        if (arg == "--spots") {
-            if (v < kMinSpots || v > kMaxSpots)
-                usage("--spots must be 3 to 10");
-            o.spots = int(v);
-            seen[0] = true;
-        } else if (arg == "--flutes") {
-            if (v != 1 && v != 3 && v != 5 && v != 10)
-                usage("--flutes must be 1, 3, 5 or 10");
-            o.flutes = int(v);
-            seen[1] = true;
-        } else if (arg == "--bet") {
-            if (v != 1 && v != 2 && v != 5 && v != 10)
-                usage("--bet must be 1, 2, 5 or 10");
-            o.bet = int(v);
-            seen[2] = true;
-        } else if (arg == "--games") {
-            if (v < 1)
-                usage("--games must be 1 or more");
-            o.games = v;
-            seen[3] = true;
-        } else {
-            o.seed = uint64_t(v);
+            usage(std::string(arg) + " needs a value: " + std::string(spec.range));
+        const std::string_view text = argv[++i];
+        uint64_t v = 0;
+        const bool ok = whole(text, v) && v >= spec.low && v <= spec.high
+            && (spec.only.empty() || std::find(spec.only.begin(), spec.only.end(), v) != spec.only.end());
+        if (!ok)
+            usage(std::string(arg) + " must be " + std::string(spec.range) + ", not '" + std::string(text) + "'");
+        switch (which) {
+        case 0: o.spots = int(v); break;
+        case 1: o.flutes = int(v); break;
+        case 2: o.bet = int(v); break;
+        case 3: o.games = (long long)v; break;
+        case 4: o.seed = v; break;
+        default: o.threads = int(v); break;
         }
     }
-    if (!(seen[0] && seen[1] && seen[2] && seen[3]))
-        usage("--spots, --flutes, --bet and --games are required");
+    if (o.exact) {
+        for (std::size_t k = 1; k < std::size(specs); ++k)
+            if (seen[k])
+                usage("--exact takes no " + std::string(specs[k].name) + ": the exact figures are per coin bet on one flute");
+        return o;
+    }
+    for (std::size_t k = 0; k < 4; ++k)
+        if (!seen[k])
+            usage(std::string(specs[k].name) + " is required");
+    if (o.threads == 0)
+        o.threads = int(std::clamp(std::thread::hardware_concurrency(), 1u, unsigned(kMaxThreads)));
     return o;
 }
 
-int betbutton(int bet)
+int betButton(int bet)
 {
     for (int b = 1; b <= 4; ++b)
         if (kBetSizes[std::size_t(b)] == bet)
@@ -118,80 +153,165 @@ int betbutton(int bet)
     return 1;
 }
 
-} // namespace
+// What one thread's games added up to. Sums are whole numbers, so adding the
+// threads' tallies in their order gives the same figures on every run.
+struct Tally {
+    long long wagered = 0, won = 0, keptWild = 0, mainWild = 0, extraFlutes = 0;
+    unsigned __int128 wonSquares = 0; // for the standard error of the return
+    std::array<long long, kMaxSpots + 2> histogram{};
+    double cpuSeconds = 0;
+    bool refused = false;
 
-int main(int argc, char** argv)
+    void add(const Tally& o)
+    {
+        wagered += o.wagered;
+        won += o.won;
+        keptWild += o.keptWild;
+        mainWild += o.mainWild;
+        extraFlutes += o.extraFlutes;
+        wonSquares += o.wonSquares;
+        for (std::size_t h = 0; h < histogram.size(); ++h)
+            histogram[h] += o.histogram[h];
+        cpuSeconds += o.cpuSeconds;
+        refused = refused || o.refused;
+    }
+};
+
+double threadCpuSeconds()
 {
-    const Options o = parse(argc, argv);
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
+}
 
+// Tallies in a local of the thread's own, handed over at the end: threads
+// writing side by side into one vector would share its cache lines.
+void play(const Options& o, long long games, FastRandom rng, Tally& out)
+{
+    const double cpuStart = threadCpuSeconds();
+    Tally tally;
     AppState a;
     a.reelspeed = 60;
     TableState t;
-    SeededRandom rng(o.seed);
     Game game(a, t, rng);
-
-    chooseBet(t, betbutton(o.bet));
+    chooseBet(t, betButton(o.bet));
     t.spotcount = int16_t(o.spots); // AUTO SELECT keeps a count of 3 or more
 
-    long long wagered = 0, won = 0, keptwild = 0, mainwild = 0, extraflutes = 0;
-    double wonsquares = 0; // for the standard error of the return
-    long long histogram[kMaxSpots + 2] = {};
-    // The speed is taken on the process's own CPU time, so a busy machine
-    // does not make the engine look slower than it is on one core.
-    const std::clock_t cpustart = std::clock();
-    const auto start = std::chrono::steady_clock::now();
-    for (long long g = 0; g < o.games; ++g) {
+    for (long long g = 0; g < games; ++g) {
         autoSelect(t, rng);
         // Credit is topped up so no game is refused; the record's running
         // totals are kept here in 64 bits instead, where they cannot overflow.
         a.bank = 1000;
         a.wager = a.total = a.games = 0;
         if (game.play(o.flutes, ScriptSink{}) != PlayResult::Started) {
-            std::fprintf(stderr, "zandore-sim: game %lld refused\n", g + 1);
-            return 1;
+            tally.refused = true;
+            break;
         }
-        wagered += t.totalbet;
+        tally.wagered += t.totalbet;
         for (std::size_t f = 1; f <= kFlutes; ++f) {
             // A wild ball of the main draw has left its cell as 0 and set
             // wildin; one among the extra balls is still 81.
-            keptwild += t.wildin[f];
+            tally.keptWild += t.wildin[f];
             for (std::size_t r = kMainRows + 1; r <= kRows; ++r)
-                keptwild += t.drawn[f][r] == kWildBall;
+                tally.keptWild += t.drawn[f][r] == kWildBall;
             if (int(f) <= o.flutes)
-                mainwild += t.wildin[f];
+                tally.mainWild += t.wildin[f];
         }
         if (game.endDraw().extraballs) {
             for (int f = 1; f <= o.flutes; ++f)
-                extraflutes += t.extraflag[std::size_t(f)];
+                tally.extraFlutes += t.extraflag[std::size_t(f)];
             game.dropExtraBalls(ScriptSink{});
             game.endExtraBalls();
         }
-        won += a.gamewin;
-        wonsquares += double(a.gamewin) * double(a.gamewin);
+        tally.won += a.gamewin;
+        tally.wonSquares += (unsigned __int128)(uint64_t(a.gamewin) * uint64_t(a.gamewin));
         for (int f = 1; f <= o.flutes; ++f)
-            ++histogram[std::min<int>(t.hits[std::size_t(f)], kMaxSpots + 1)];
+            ++tally.histogram[std::size_t(std::min<int>(t.hits[std::size_t(f)], kMaxSpots + 1))];
     }
+    tally.cpuSeconds = threadCpuSeconds() - cpuStart;
+    out = tally;
+}
+
+int simulate(const Options& o)
+{
+    // Each thread's generator is the seeded one jumped on by 2^128 numbers
+    // per thread before it: streams that cannot overlap, fixed by the seed
+    // and the thread's index alone.
+    std::vector<Tally> tallies(std::size_t(o.threads));
+    std::vector<std::thread> threads;
+    FastRandom rng(o.seed);
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < o.threads; ++i) {
+        const long long games = o.games / o.threads + (i < o.games % o.threads ? 1 : 0);
+        threads.emplace_back(play, std::cref(o), games, rng, std::ref(tallies[std::size_t(i)]));
+        rng.jump();
+    }
+    for (std::thread& th : threads)
+        th.join();
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    const double seconds = double(std::clock() - cpustart) / CLOCKS_PER_SEC;
+    Tally sum;
+    for (const Tally& t : tallies)
+        sum.add(t);
+    if (sum.refused) {
+        std::fprintf(stderr, "zandore-sim: a game was refused\n");
+        return 1;
+    }
 
     const double played = double(o.games) * o.flutes;
     std::printf("games=%lld\n", o.games);
-    std::printf("spots=%d\nflutes=%d\nbet=%d\nseed=%llu\n", o.spots, o.flutes, o.bet,
-                static_cast<unsigned long long>(o.seed));
-    std::printf("wagered=%lld\n", wagered);
-    std::printf("won=%lld\n", won);
+    std::printf("spots=%d\nflutes=%d\nbet=%d\nseed=%llu\nthreads=%d\n", o.spots, o.flutes, o.bet,
+                static_cast<unsigned long long>(o.seed), o.threads);
+    std::printf("wagered=%lld\n", sum.wagered);
+    std::printf("won=%lld\n", sum.won);
     // Every game costs the same, so the return's error is that of the mean win.
-    const double n = double(o.games);
-    const double mean = double(won) / n;
-    const double variance = std::max(0.0, wonsquares / n - mean * mean);
-    std::printf("rtp=%.6f\n", double(won) / double(wagered));
-    std::printf("rtp_stderr=%.6f\n", std::sqrt(variance / n) / (double(wagered) / n));
-    std::printf("wild_kept_per_flute_draw=%.6f\n", double(keptwild) / (double(o.games) * kFlutes));
-    std::printf("wild_in_main_per_played_flute=%.6f\n", double(mainwild) / played);
-    std::printf("extra_ball_flutes_per_played_flute=%.6f\n", double(extraflutes) / played);
+    const long double n = o.games;
+    const long double mean = (long double)sum.won / n;
+    const long double variance = std::max(0.0L, (long double)sum.wonSquares / n - mean * mean);
+    std::printf("rtp=%.6f\n", double(sum.won) / double(sum.wagered));
+    std::printf("rtp_stderr=%.6f\n", double(std::sqrt(variance / n) / ((long double)sum.wagered / n)));
+    std::printf("wild_kept_per_flute_draw=%.6f\n", double(sum.keptWild) / (double(o.games) * kFlutes));
+    std::printf("wild_in_main_per_played_flute=%.6f\n", double(sum.mainWild) / played);
+    std::printf("extra_ball_flutes_per_played_flute=%.6f\n", double(sum.extraFlutes) / played);
     for (int h = 0; h <= o.spots + 1; ++h)
-        std::printf("hits_%d=%.8f\n", h, double(histogram[h]) / played);
-    std::printf("cpu_seconds=%.3f\nwall_seconds=%.3f\n", seconds, wall);
-    std::printf("games_per_second=%.0f\n", seconds > 0 ? double(o.games) / seconds : 0.0);
+        std::printf("hits_%d=%.8f\n", h, double(sum.histogram[std::size_t(h)]) / played);
+    std::printf("cpu_seconds=%.3f\nwall_seconds=%.3f\n", sum.cpuSeconds, wall);
+    std::printf("games_per_second=%.0f\n", wall > 0 ? double(o.games) / wall : 0.0);
+    std::printf("games_per_second_per_thread=%.0f\n", sum.cpuSeconds > 0 ? double(o.games) / sum.cpuSeconds : 0.0);
+    return 0;
+}
+
+// The exact figures, under the simulator's keys where it has the same figure.
+void printExact(int spots)
+{
+    const SpotOdds odds = spotOdds(spots);
+    std::printf("spots=%d\n", spots);
+    std::printf("rtp=%.6f\n", double(odds.rtp.value()));
+    std::printf("rtp_exact=%s\n", odds.rtp.text().c_str());
+    std::printf("rtp_sd_per_flute=%.6f\n", odds.sd());
+    std::printf("wild_kept_per_flute_draw=%.6f\n", double(odds.wildKept.value()));
+    std::printf("wild_in_main_per_played_flute=%.6f\n", double(odds.wildMain.value()));
+    std::printf("extra_ball_flutes_per_played_flute=%.6f\n", double(odds.extraBalls.value()));
+    std::printf("win_per_played_flute=%.8f\n", double(odds.wins.value()));
+    for (int h = 1; h <= spots; ++h)
+        if (odds.byPrize[std::size_t(h)].num() != 0)
+            std::printf("prize_%d=%.8f\n", h, double(odds.byPrize[std::size_t(h)].value()));
+    for (int h = 0; h <= spots + 1; ++h)
+        std::printf("hits_%d=%.8f\n", h, double(odds.byHits[std::size_t(h)].value()));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const Options o = parse(argc, argv);
+    if (!o.exact)
+        return simulate(o);
+    for (int s = kMinSpots; s <= kMaxSpots; ++s) {
+        if (o.spots != 0 && s != o.spots)
+            continue;
+        if (o.spots == 0 && s != kMinSpots)
+            std::printf("\n");
+        printExact(s);
+    }
     return 0;
 }
