@@ -8,10 +8,12 @@
 #include "shell/placement.h"
 
 #include <QCloseEvent>
+#include <QLocale>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScreen>
+#include <cmath>
 
 namespace zandore {
 
@@ -21,20 +23,25 @@ namespace {
 // hit counts 2..10 top to bottom; the impossible cells (hits > spots) form the
 // empty lower-left triangle that the close button lies on.
 constexpr int kGridLeft = 80;
-constexpr int kColumnWidth = 62;
+constexpr int kColumnWidth = 80;
 constexpr int kHeadingTop = 4;
 constexpr int kColumnNumbersTop = 32;
 constexpr int kGridTop = 60;
-constexpr int kRowHeight = 30;
+constexpr int kRowHeight = 42; // the figure, and its chance beneath it
+constexpr int kFigureHeight = 26;
 constexpr int kFirstHits = 2;
 constexpr int kLastHits = 10;
 constexpr int kGridRight = kGridLeft + (kMaxSpots - kMinSpots + 1) * kColumnWidth;
 constexpr int kGridBottom = kGridTop + (kLastHits - kFirstHits + 1) * kRowHeight;
 constexpr int kCellInset = 2;
+constexpr int kReturnTop = kGridBottom + 6;
+constexpr int kReturnHeight = 32;
 
 const QColor kFigureInk(0, 0, 0);
 const QColor kHeadingInk(255, 255, 255);
 const QColor kNoteInk(255, 255, 160);
+const QColor kChanceInk(60, 30, 100);
+const QColor kReturnFill(150, 225, 150);
 
 QFont comic(int pixels)
 {
@@ -65,7 +72,33 @@ void drawCell(QPainter& p, const QRect& r, const ScheduleCell& c)
     if (!c.text.isEmpty()) {
         p.setPen(c.ink);
         p.setFont(comic(c.text.size() > 4 ? 15 : 17));
-        p.drawText(r, Qt::AlignCenter, c.text);
+        p.drawText(c.chance.isEmpty() ? r : r.adjusted(0, 1, 0, kFigureHeight - r.height()), Qt::AlignCenter, c.text);
+    }
+    if (!c.chance.isEmpty()) {
+        p.setPen(kChanceInk);
+        QFont f = comic(12);
+        f.setBold(false);
+        p.setFont(f);
+        p.drawText(r.adjusted(0, kFigureHeight - 4, 0, -kCellInset - 1), Qt::AlignCenter, c.chance);
+    }
+}
+
+// The return of each spot count under its column, with its row's label.
+void drawReturns(QPainter& p)
+{
+    p.setPen(kHeadingInk);
+    p.setFont(comic(15));
+    p.drawText(QRect(0, kReturnTop, kGridLeft - 4, kReturnHeight), Qt::AlignRight | Qt::AlignVCenter,
+               QStringLiteral("returns"));
+    for (int spots = kMinSpots; spots <= kMaxSpots; ++spots) {
+        const QRectF inner = QRectF(scheduleReturnRect(spots)).adjusted(kCellInset + 0.5, kCellInset + 0.5,
+                                                                         -kCellInset - 0.5, -kCellInset - 0.5);
+        p.setPen(QPen(kReturnFill.darker(170), 1));
+        p.setBrush(kReturnFill);
+        p.drawRoundedRect(inner, 4, 4);
+        p.setPen(kFigureInk);
+        p.setFont(comic(15));
+        p.drawText(scheduleReturnRect(spots), Qt::AlignCenter, returnText(spots));
     }
 }
 
@@ -125,6 +158,7 @@ std::vector<ScheduleCell> schedulecells()
         const PayRow* row = payRow(spots);
         if (!row)
             continue;
+        const SpotOdds odds = spotOdds(spots);
         const int extra = firstExtraBallHits(*row);
         for (int hits = kFirstHits; hits <= spots; ++hits) {
             const PayCell& pay = row->byhits[std::size_t(hits)];
@@ -136,6 +170,8 @@ std::vector<ScheduleCell> schedulecells()
                 c.text = QString::number(pay.value);
             c.fill = pays ? scheduleYellow() : scheduleBlue();
             c.ink = hits == extra ? scheduleRed() : kFigureInk;
+            if (pays)
+                c.chance = chanceText(odds.byPrize[std::size_t(hits)]);
             cells.push_back(c);
         }
     }
@@ -148,6 +184,31 @@ QRect schedulecellrect(int spots, int hits)
         return {};
     return {kGridLeft + (spots - kMinSpots) * kColumnWidth, kGridTop + (hits - kFirstHits) * kRowHeight, kColumnWidth,
             kRowHeight};
+}
+
+QString chanceText(const Fraction& chance)
+{
+    if (chance.num() == 0)
+        return {};
+    const double n = double(1 / chance.value());
+    if (n < 9.95)
+        return QStringLiteral("1 in %1").arg(n, 0, 'f', 1);
+    return QStringLiteral("1 in %1").arg(QLocale(QLocale::English).toString(qint64(std::llround(n))));
+}
+
+QString returnText(int spots)
+{
+    const SpotOdds odds = spotOdds(spots);
+    if (odds.spots == 0)
+        return {};
+    return QStringLiteral("%1 %").arg(double(odds.rtp.value()) * 100, 0, 'f', 1);
+}
+
+QRect scheduleReturnRect(int spots)
+{
+    if (spots < kMinSpots || spots > kMaxSpots)
+        return {};
+    return {kGridLeft + (spots - kMinSpots) * kColumnWidth, kReturnTop, kColumnWidth, kReturnHeight};
 }
 
 QImage drawschedule(qreal devicePixelRatio)
@@ -180,11 +241,12 @@ QImage drawschedule(qreal devicePixelRatio)
 
     for (const ScheduleCell& c : schedulecells())
         drawCell(p, schedulecellrect(c.spots, c.hits), c);
+    drawReturns(p);
 
     // The notes sit under the table, clear of the button in the empty corner.
     p.setFont(comic(15));
     const int noteLeft = 46;
-    const int noteTop = kGridBottom + 14;
+    const int noteTop = kReturnTop + kReturnHeight + 14;
     const int noteHeight = 24;
     p.setPen(kNoteInk);
     const QString red = QStringLiteral("red");
@@ -206,6 +268,16 @@ QImage drawschedule(qreal devicePixelRatio)
     p.setFont(comic(15));
     p.drawText(QPoint(noteLeft, secondTop + fm.ascent()),
                QStringLiteral("Balls marked with a W are wild balls and pay double when used."));
+
+    // What the odds mean, and the one thing that could make a careful player
+    // doubt them: flutes of a game are not quite independent.
+    const int thirdTop = secondTop + noteHeight + 8;
+    p.drawText(QPoint(noteLeft, thirdTop + fm.ascent()),
+               QStringLiteral("Under each prize: its chance on a flute played. Returns: the share of all bets paid back."));
+    p.drawText(QPoint(noteLeft, thirdTop + noteHeight + fm.ascent()),
+               QStringLiteral("Both are long-run averages, exact from the rules. The flutes of one game share the"));
+    p.drawText(QPoint(noteLeft, thirdTop + 2 * noteHeight + fm.ascent()),
+               QStringLiteral("count that keeps wild balls rare, which changes no average."));
     p.end();
     return img;
 }
@@ -233,7 +305,7 @@ PaySheet::PaySheet(QWidget& mainwindow)
 
     SSCommand1_ = new Command3D(this);
     SSCommand1_->setObjectName(QStringLiteral("SSCommand1"));
-    SSCommand1_->setGeometry(twipRect(2100, 3270, 2205, 435));
+    SSCommand1_->setGeometry(twipRect(kCloseLeftTwips, kCloseTopTwips, kCloseWidthTwips, kCloseHeightTwips));
     QFont f(QStringLiteral("Comic Sans MS"));
     f.setPointSize(10);
     f.setBold(true);

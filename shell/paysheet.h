@@ -3,6 +3,9 @@
 // table each time the window opens, so the schedule can never disagree with
 // what the game pays.
 
+#include "engine/odds.h"
+#include "presentation/twips.h"
+
 #include <QColor>
 #include <QImage>
 #include <QPointer>
@@ -23,6 +26,7 @@ struct ScheduleCell {
     QString text; // the figure in coins per coin bet; empty when nothing is paid
     QColor fill;  // scheduleYellow() when it pays, scheduleBlue() otherwise
     QColor ink;   // scheduleRed() for the hits that win the extra balls
+    QString chance; // "1 in N" for a flute played, under the figure; empty when nothing is paid
 };
 
 const QColor& scheduleYellow();
@@ -38,8 +42,19 @@ std::vector<ScheduleCell> schedulecells();
 // Where a cell sits on the picture, in pixels; empty for a cell not drawn.
 QRect schedulecellrect(int spots, int hits);
 
-inline constexpr int kScheduleWidth = 609;
-inline constexpr int kScheduleHeight = 408;
+// A chance as players say it: "1 in 6.6", "1 in 72", "1 in 663,075"; empty
+// for no chance at all.
+QString chanceText(const Fraction& chance);
+
+// What the game returns of what is bet on `spots`, in the long run: "86.5 %".
+QString returnText(int spots);
+
+// The cell under a spot count's column that shows returnText(); empty for a
+// count without one.
+QRect scheduleReturnRect(int spots);
+
+inline constexpr int kScheduleWidth = 736;
+inline constexpr int kScheduleHeight = 632;
 
 // The schedule picture, kScheduleWidth x kScheduleHeight pixels of the window,
 // drawn at `devicePixelRatio` device pixels to a pixel.
@@ -52,8 +67,15 @@ public:
     // stays enabled, so play can go on meanwhile.
     explicit PaySheet(QWidget& mainwindow);
 
-    static constexpr int kWidthTwips = 9180;
-    static constexpr int kHeightTwips = 6195;
+    // The schedule with the few pixels of frame it always had around it.
+    static constexpr int kWidthTwips = (kScheduleWidth + 3) * kTwipsPerPixel;
+    static constexpr int kHeightTwips = (kScheduleHeight + 5) * kTwipsPerPixel;
+    // "close pay sheet" lies on the empty lower-left of the schedule: hit
+    // counts no spot count there can reach.
+    static constexpr int kCloseLeftTwips = 1890;
+    static constexpr int kCloseTopTwips = 5400;
+    static constexpr int kCloseWidthTwips = 2205;
+    static constexpr int kCloseHeightTwips = 435;
 
     PictureBox* background() const { return background_; }
     Command3D* SSCommand1() const { return SSCommand1_; }

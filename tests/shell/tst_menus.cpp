@@ -298,7 +298,9 @@ void TestMenus::paysheetLifecycle()
     QVERIFY(f.main.isEnabled());
     QVERIFY(first->isEnabled());
     QCOMPARE(first->windowTitle(), QStringLiteral("Payout  Schedule "));
-    QCOMPARE(first->size(), twipSize(9180, 6195));
+    // Grown from 9180 x 6195 twips to hold the odds; the whole schedule shows.
+    QCOMPARE(first->size(), twipSize(PaySheet::kWidthTwips, PaySheet::kHeightTwips));
+    QVERIFY(QRect(QPoint(), first->size()).contains(QRect(0, 0, kScheduleWidth, kScheduleHeight)));
     const QRect screen = f.main.screen()->geometry();
     QCOMPARE(first->pos(), zandore::centredTopLeft(screen, first->frameGeometry().size()));
 

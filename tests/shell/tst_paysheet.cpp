@@ -1,3 +1,4 @@
+#include "engine/odds.h"
 #include "engine/payout.h"
 #include "presentation/twips.h"
 #include "presentation/widgets.h"
@@ -20,6 +21,15 @@ const ScheduleCell* findCell(const std::vector<ScheduleCell>& cells, int spots, 
 }
 
 bool reddish(QRgb p) { return qRed(p) > 170 && qGreen(p) < 80 && qBlue(p) < 80; }
+// The ink of the chances, antialiased edges included; neither cell colour
+// nor a cell's border comes this dark.
+bool inky(QRgb p) { return qRed(p) < 130 && qGreen(p) < 110 && qBlue(p) < 160; }
+
+QRect closeButton()
+{
+    return twipRect(PaySheet::kCloseLeftTwips, PaySheet::kCloseTopTwips, PaySheet::kCloseWidthTwips,
+                    PaySheet::kCloseHeightTwips);
+}
 
 int countPixels(const QImage& img, const QRect& r, const std::function<bool(QRgb)>& match)
 {
@@ -39,6 +49,10 @@ private slots:
     void extraBallFiguresAreRed();
     void pictureShowsTheCells_data();
     void pictureShowsTheCells();
+    void oddsUnderEachPrize();
+    void chanceAsPlayersSayIt_data();
+    void chanceAsPlayersSayIt();
+    void returnsUnderEachColumn();
     void closeButtonLiesOnEmptyPicture();
 };
 
@@ -120,6 +134,73 @@ void TestPaySheet::pictureShowsTheCells()
         QVERIFY2(red > 15, qPrintable(QString::number(red)));
     else
         QCOMPARE(red, 0);
+    // The chance is written under the figure, and only where there is one.
+    const QRect under(r.left() + 4, r.top() + 28, r.width() - 8, r.height() - 32);
+    const int ink = countPixels(img, under, inky);
+    if (c->chance.isEmpty())
+        QCOMPARE(ink, 0);
+    else
+        QVERIFY2(ink > 20, qPrintable(QString::number(ink)));
+}
+
+// Every prize carries its chance from the calculator; a few are pinned as a
+// player would read them.
+void TestPaySheet::oddsUnderEachPrize()
+{
+    const std::vector<ScheduleCell> cells = schedulecells();
+    for (const ScheduleCell& c : cells) {
+        const QString where = QStringLiteral("%1 spots %2 hits").arg(c.spots).arg(c.hits);
+        QCOMPARE(c.chance.isEmpty(), c.text.isEmpty());
+        if (!c.text.isEmpty())
+            QVERIFY2(c.chance == chanceText(spotOdds(c.spots).byPrize[std::size_t(c.hits)]), qPrintable(where));
+    }
+    QCOMPARE(findCell(cells, 3, 2)->chance, QStringLiteral("1 in 6.6"));
+    QCOMPARE(findCell(cells, 5, 4)->chance, QStringLiteral("1 in 73"));
+    QCOMPARE(findCell(cells, 10, 10)->chance, QStringLiteral("1 in 663,075"));
+}
+
+void TestPaySheet::chanceAsPlayersSayIt_data()
+{
+    QTest::addColumn<qulonglong>("num");
+    QTest::addColumn<qulonglong>("den");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("even") << 1ull << 2ull << "1 in 2.0";
+    QTest::newRow("under ten: a decimal") << 10ull << 66ull << "1 in 6.6";
+    QTest::newRow("rounds up to ten") << 1000ull << 9960ull << "1 in 10";
+    QTest::newRow("whole from ten") << 1ull << 72ull << "1 in 72";
+    QTest::newRow("rounded") << 2ull << 145ull << "1 in 73";
+    QTest::newRow("thousands grouped") << 1ull << 663075ull << "1 in 663,075";
+    QTest::newRow("never") << 0ull << 1ull << "";
+}
+
+void TestPaySheet::chanceAsPlayersSayIt()
+{
+    QFETCH(qulonglong, num);
+    QFETCH(qulonglong, den);
+    QFETCH(QString, text);
+    QCOMPARE(chanceText(Fraction(num, den)), text);
+}
+
+void TestPaySheet::returnsUnderEachColumn()
+{
+    QCOMPARE(returnText(3), QStringLiteral("87.4 %"));
+    QCOMPARE(returnText(5), QStringLiteral("83.5 %"));
+    QCOMPARE(returnText(10), QStringLiteral("86.5 %"));
+    QCOMPARE(returnText(2), QString());
+    QVERIFY(scheduleReturnRect(11).isEmpty());
+
+    const QImage img = drawschedule();
+    for (int spots = 3; spots <= 10; ++spots) {
+        const QRect r = scheduleReturnRect(spots);
+        QVERIFY(img.rect().contains(r));
+        // Under its own column, below every cell of it.
+        const QRect top = schedulecellrect(spots, spots);
+        QCOMPARE(r.left(), top.left());
+        QCOMPARE(r.width(), top.width());
+        QVERIFY(r.top() > schedulecellrect(10, 10).bottom());
+        // Its figure is there: dark text on the light fill.
+        QVERIFY(countPixels(img, r, [](QRgb p) { return qGray(p) < 60; }) > 20);
+    }
 }
 
 // The "close pay sheet" button covers part of the picture; nothing of the
@@ -127,12 +208,14 @@ void TestPaySheet::pictureShowsTheCells()
 void TestPaySheet::closeButtonLiesOnEmptyPicture()
 {
     const QImage img = drawschedule();
-    const QRect button = twipRect(2100, 3270, 2205, 435);
+    const QRect button = closeButton();
     const QRgb yellow = scheduleYellow().rgb() & 0xffffff;
     const QRgb blue = scheduleBlue().rgb() & 0xffffff;
     QCOMPARE(countPixels(img, button, [=](QRgb p) { return (p & 0xffffff) == yellow || (p & 0xffffff) == blue; }), 0);
     for (const ScheduleCell& c : schedulecells())
         QVERIFY(!schedulecellrect(c.spots, c.hits).intersects(button));
+    for (int spots = 3; spots <= 10; ++spots)
+        QVERIFY(!scheduleReturnRect(spots).intersects(button));
 
     // And the window puts it there, over the picture.
     QWidget owner;
