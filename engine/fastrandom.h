@@ -2,9 +2,9 @@
 // A generator for playing millions of games: xoshiro256** seeded through
 // splitmix64. The draw's picks come three from each 64-bit number and are
 // bounded by multiplication: no floating point, and a division only for a
-// vanishing share of picks. The
-// window keeps its own clock-stirred generator; this one never reads a clock,
-// so a seed always gives the same games.
+// vanishing share of picks. The window keeps its own clock-stirred
+// generator; this one never reads a clock, so a seed always gives the same
+// games.
 
 #include "engine/random.h"
 
@@ -49,10 +49,10 @@ public:
 
     // Three picks from each 64-bit number, on a copy of the state the
     // compiler can keep in registers.
-    void pickdown(int top, int count, int16_t* out) override
+    void pickDown(int top, int count, int16_t* out) override
     {
         if (top > kMaxBound) {
-            Random::pickdown(top, count, out);
+            Random::pickDown(top, count, out);
             return;
         }
         State s = s_;

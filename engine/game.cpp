@@ -340,18 +340,18 @@ void picknums(TableState& t, Random& rng)
         auto& row = t.drawn[f];
         for (;;) {
             rng.stir();
-            // A plain copy of bytes: a fraction of the time the compiler's
-            // rebuilding of the constant takes.
+            // Copied as bytes: otherwise the compiler rebuilds the constant
+            // piece by piece, at several times the cost.
             std::memcpy(t.pool.data(), kFreshPool.data(), sizeof t.pool);
             std::array<int16_t, kRows> picks;
-            rng.pickdown(kWildBall, kRows, picks.data());
+            rng.pickDown(kWildBall, kRows, picks.data());
             bool wild = false;
             for (int i = 1; i <= kRows; ++i) {
                 const int n = kWildBall + 1 - i;
                 const auto k = std::size_t(picks[std::size_t(i - 1)]);
-                const int16_t drawn = t.pool[k];
-                row[std::size_t(i)] = drawn;
-                wild = wild || drawn == kWildBall;
+                const int16_t number = t.pool[k];
+                row[std::size_t(i)] = number;
+                wild = wild || number == kWildBall;
                 t.pool[k] = t.pool[std::size_t(n)];
             }
             // A wild ball stands only as the eighth drawn since the last one

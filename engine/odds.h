@@ -16,8 +16,8 @@
 namespace zandore {
 
 // An exact non-negative fraction in lowest terms. 128 bits hold every figure
-// of the game exactly: the chances share denominators of about 1e27, and the
-// second moment of a prize of 20000 coins stays below 1e36. Arithmetic that
+// of the game exactly: the chances' denominators all divide one of about
+// 2e27, and the second moment of a prize of 20000 coins stays below 1e36. Arithmetic that
 // would not fit throws std::overflow_error rather than wrap.
 class Fraction {
 public:

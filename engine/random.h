@@ -21,7 +21,7 @@ public:
     // in 0..count-1, in that order. The draw asks for them all at once, so a
     // generator built for speed can override this and pick them without a
     // virtual call, or a fraction, per number.
-    virtual void pickdown(int top, int count, int16_t* out)
+    virtual void pickDown(int top, int count, int16_t* out)
     {
         for (int i = 0; i < count; ++i)
             out[i] = static_cast<int16_t>(upTo(top - i));

@@ -65,7 +65,7 @@ void autoSelect(TableState& t, Random& rng)
         pool[std::size_t(i)] = int16_t(i);
     std::array<int16_t, kMaxSpots> picks{};
     const int count = std::min<int>(t.spotcount, kMaxSpots);
-    rng.pickdown(kBoardNumbers, count, picks.data());
+    rng.pickDown(kBoardNumbers, count, picks.data());
     for (int i = 1; i <= count; ++i) {
         const int m = kBoardNumbers + 1 - i;
         const int k = picks[std::size_t(i - 1)];
