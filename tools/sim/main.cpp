@@ -79,13 +79,13 @@ bool whole(std::string_view text, uint64_t& out)
 
 Options parse(int argc, char** argv)
 {
-    struct Spec {
+    struct Rule {
         std::string_view name;
         uint64_t low, high;
         std::vector<uint64_t> only; // the allowed values when not a range
         std::string_view range;     // how the message names them
     };
-    const Spec specs[] = {
+    const Rule rules[] = {
         {"--spots", kMinSpots, kMaxSpots, {}, "3 to 10"},
         {"--flutes", 1, kFlutes, {1, 3, 5, 10}, "1, 3, 5 or 10"},
         {"--bet", 1, 10, {1, 2, 5, 10}, "1, 2, 5 or 10"},
@@ -94,7 +94,7 @@ Options parse(int argc, char** argv)
         {"--threads", 1, kMaxThreads, {}, "1 to 1024"},
     };
     Options o;
-    std::array<bool, std::size(specs)> seen{};
+    std::array<bool, std::size(rules)> seen{};
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--help" || arg == "-h")
@@ -106,22 +106,22 @@ Options parse(int argc, char** argv)
             continue;
         }
         std::size_t which = 0;
-        while (which < std::size(specs) && specs[which].name != arg)
+        while (which < std::size(rules) && rules[which].name != arg)
             ++which;
-        if (which == std::size(specs))
+        if (which == std::size(rules))
             usage("unknown option '" + std::string(arg) + "'");
-        const Spec& spec = specs[which];
+        const Rule& rule = rules[which];
         if (seen[which])
             usage(std::string(arg) + " is given twice");
         seen[which] = true;
         if (i + 1 >= argc)
-            usage(std::string(arg) + " needs a value: " + std::string(spec.range));
+            usage(std::string(arg) + " needs a value: " + std::string(rule.range));
         const std::string_view text = argv[++i];
         uint64_t v = 0;
-        const bool ok = whole(text, v) && v >= spec.low && v <= spec.high
-            && (spec.only.empty() || std::find(spec.only.begin(), spec.only.end(), v) != spec.only.end());
+        const bool ok = whole(text, v) && v >= rule.low && v <= rule.high
+            && (rule.only.empty() || std::find(rule.only.begin(), rule.only.end(), v) != rule.only.end());
         if (!ok)
-            usage(std::string(arg) + " must be " + std::string(spec.range) + ", not '" + std::string(text) + "'");
+            usage(std::string(arg) + " must be " + std::string(rule.range) + ", not '" + std::string(text) + "'");
         switch (which) {
         case 0: o.spots = int(v); break;
         case 1: o.flutes = int(v); break;
@@ -132,14 +132,14 @@ Options parse(int argc, char** argv)
         }
     }
     if (o.exact) {
-        for (std::size_t k = 1; k < std::size(specs); ++k)
+        for (std::size_t k = 1; k < std::size(rules); ++k)
             if (seen[k])
-                usage("--exact takes no " + std::string(specs[k].name) + ": the exact figures are per coin bet on one flute");
+                usage("--exact takes no " + std::string(rules[k].name) + ": the exact figures are per coin bet on one flute");
         return o;
     }
     for (std::size_t k = 0; k < 4; ++k)
         if (!seen[k])
-            usage(std::string(specs[k].name) + " is required");
+            usage(std::string(rules[k].name) + " is required");
     if (o.threads == 0)
         o.threads = int(std::clamp(std::thread::hardware_concurrency(), 1u, unsigned(kMaxThreads)));
     return o;
