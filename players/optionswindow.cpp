@@ -309,7 +309,7 @@ void OptionsWindow::setStats(StatsText kind)
         QString selection;
         QString value;
     };
-    const std::optional<qint64> returned = returnedtoplayer(app_);
+    const std::optional<qint64> returned = returnedToPlayer(app_);
     const Row rows[] = {
         {lblgames_, QStringLiteral("Games Played      "), QStringLiteral("Games Played          "),
          QStringLiteral("Games Played            ") + QString::number(app_.games)},
@@ -318,7 +318,7 @@ void OptionsWindow::setStats(StatsText kind)
         {lbltotalwon_, QStringLiteral("Total Won      "), QStringLiteral("Total Won          "),
          QStringLiteral("Total Won                   ") + QString::number(app_.total)},
         {lblwinlose_, QStringLiteral("Winning/Losing     "), QStringLiteral("Winning/Losing      "),
-         QStringLiteral("Winning/Losing           ") + QString::number(winninglosing(app_))},
+         QStringLiteral("Winning/Losing           ") + QString::number(winningLosing(app_))},
         {lblreturned_, QStringLiteral("Returned To Player     "), QStringLiteral("Returned To Player "),
          QStringLiteral("Returned To Player     % ") + (returned ? QString::number(*returned) : QString())},
         {lblinvested_, QStringLiteral("Total Invested      "), QStringLiteral("Total Invested     "),

@@ -222,12 +222,12 @@ int slotNumber(const std::string& playerslot)
     return 0;
 }
 
-qint64 winninglosing(const AppState& a)
+qint64 winningLosing(const AppState& a)
 {
     return qint64(a.bank) - qint64(a.amountinvested);
 }
 
-std::optional<qint64> returnedtoplayer(const AppState& a)
+std::optional<qint64> returnedToPlayer(const AppState& a)
 {
     if (a.wager == 0)
         return std::nullopt;
@@ -302,7 +302,7 @@ const RecordText& RecordStore::current() const
     return *text_;
 }
 
-int RecordStore::readrecord(AppState& a, int slot) const
+int RecordStore::readRecord(AppState& a, int slot) const
 {
     const RecordText& text = current();
     int failed = 0;
@@ -336,7 +336,7 @@ int RecordStore::loadrecord(AppState& a, int slot) const
         else
             (a.*key.text).clear();
     }
-    return readrecord(a, slot);
+    return readRecord(a, slot);
 }
 
 QString RecordStore::readslotname(int slot) const

@@ -49,11 +49,11 @@ int slotNumber(const std::string& playerslot);
 
 // Winning/losing figure: bank - amountinvested. Worked out wider than the
 // fields so an extreme record shows its true figure instead of wrapping.
-qint64 winninglosing(const AppState& a);
+qint64 winningLosing(const AppState& a);
 
 // Returned-to-player figure: total / wager * 100 in double precision, rounded
 // down. Nothing when it cannot be worked out (nothing wagered).
-std::optional<qint64> returnedtoplayer(const AppState& a);
+std::optional<qint64> returnedToPlayer(const AppState& a);
 
 class RecordText;
 
@@ -66,7 +66,7 @@ public:
 
     // Reads the seven keys of `slot` into `a` in stored order. A value that
     // cannot be read leaves its field as it was. Returns how many reads failed.
-    int readrecord(AppState& a, int slot) const;
+    int readRecord(AppState& a, int slot) const;
     // Clears the record fields, then reads the slot: a vacant slot loads as
     // zeros and an empty name. Returns how many reads failed.
     int loadrecord(AppState& a, int slot) const;

@@ -4,7 +4,7 @@
 
 namespace zandore {
 
-QStringList helplines()
+QStringList helpLines()
 {
     return {
         QStringLiteral("1:-Insert some credit via the coins button or the Fast credit button in "),
@@ -27,17 +27,17 @@ QStringList helplines()
     };
 }
 
-QString helptext()
+QString helpText()
 {
     QString text;
-    for (const QString& line : helplines())
+    for (const QString& line : helpLines())
         text += line + QLatin1Char('\r');
     return text;
 }
 
-void showhelp(MessageBoxes& messages, QWidget* parent)
+void showHelp(MessageBoxes& messages, QWidget* parent)
 {
-    messages.show(parent, helptext(), MessageIcon::Information, QString());
+    messages.show(parent, helpText(), MessageIcon::Information, QString());
 }
 
 } // namespace zandore

@@ -12,13 +12,13 @@ class MessageBoxes;
 
 // The help lines in order; a line starting with a blank continues the step
 // above it.
-QStringList helplines();
+QStringList helpLines();
 
 // The box's text: every line, the last one too, ended by a carriage return
 // alone.
-QString helptext();
+QString helpText();
 
 // Shows the help in an information box with no title of its own.
-void showhelp(MessageBoxes& messages, QWidget* parent);
+void showHelp(MessageBoxes& messages, QWidget* parent);
 
 } // namespace zandore

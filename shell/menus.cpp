@@ -82,7 +82,7 @@ void Menus::mnuhelpClick()
 {
     if (gameRunning())
         return;
-    showhelp(messages_, &main_);
+    showHelp(messages_, &main_);
 }
 
 void Menus::mnuAutoPlayClick()

@@ -3,6 +3,7 @@
 #include "engine/gamestate.h"
 #include "engine/payout.h"
 #include "presentation/imagelists.h"
+#include "presentation/style.h"
 #include "presentation/twips.h"
 #include "presentation/widgets.h"
 #include "shell/placement.h"
@@ -43,13 +44,7 @@ const QColor kNoteInk(255, 255, 160);
 const QColor kChanceInk(60, 30, 100);
 const QColor kReturnFill(150, 225, 150);
 
-QFont comic(int pixels)
-{
-    QFont f(QStringLiteral("Comic Sans MS"));
-    f.setPixelSize(pixels);
-    f.setBold(true);
-    return f;
-}
+QFont comic(int pixels) { return style::comicPixels(pixels); }
 
 // The first hit count of a row that wins the extra balls; 0 when none does.
 int firstExtraBallHits(const PayRow& row)
@@ -151,7 +146,7 @@ const QColor& scheduleBackground()
     return c;
 }
 
-std::vector<ScheduleCell> schedulecells()
+std::vector<ScheduleCell> scheduleCells()
 {
     std::vector<ScheduleCell> cells;
     for (int spots = kMinSpots; spots <= kMaxSpots; ++spots) {
@@ -178,7 +173,7 @@ std::vector<ScheduleCell> schedulecells()
     return cells;
 }
 
-QRect schedulecellrect(int spots, int hits)
+QRect scheduleCellRect(int spots, int hits)
 {
     if (spots < kMinSpots || spots > kMaxSpots || hits < kFirstHits || hits > spots)
         return {};
@@ -211,7 +206,7 @@ QRect scheduleReturnRect(int spots)
     return {kGridLeft + (spots - kMinSpots) * kColumnWidth, kReturnTop, kColumnWidth, kReturnHeight};
 }
 
-QImage drawschedule(qreal devicePixelRatio)
+QImage drawSchedule(qreal devicePixelRatio)
 {
     QImage img(QSize(kScheduleWidth, kScheduleHeight) * devicePixelRatio, QImage::Format_RGB32);
     img.setDevicePixelRatio(devicePixelRatio);
@@ -239,8 +234,8 @@ QImage drawschedule(qreal devicePixelRatio)
     p.drawText(QRect(-60, -14, 120, 28), Qt::AlignCenter, QStringLiteral("hits"));
     p.restore();
 
-    for (const ScheduleCell& c : schedulecells())
-        drawCell(p, schedulecellrect(c.spots, c.hits), c);
+    for (const ScheduleCell& c : scheduleCells())
+        drawCell(p, scheduleCellRect(c.spots, c.hits), c);
     drawReturns(p);
 
     // The notes sit under the table, clear of the button in the empty corner.
@@ -301,15 +296,12 @@ PaySheet::PaySheet(QWidget& mainwindow)
     background_ = new PictureBox(this);
     background_->setObjectName(QStringLiteral("background"));
     background_->move(0, 0);
-    background_->setPicture(QPixmap::fromImage(drawschedule(devicePixelRatioF())));
+    background_->setPicture(QPixmap::fromImage(drawSchedule(devicePixelRatioF())));
 
     SSCommand1_ = new Command3D(this);
     SSCommand1_->setObjectName(QStringLiteral("SSCommand1"));
     SSCommand1_->setGeometry(twipRect(kCloseLeftTwips, kCloseTopTwips, kCloseWidthTwips, kCloseHeightTwips));
-    QFont f(QStringLiteral("Comic Sans MS"));
-    f.setPointSize(10);
-    f.setBold(true);
-    SSCommand1_->setFont(f);
+    SSCommand1_->setFont(style::comic(10, true));
     SSCommand1_->setText(QStringLiteral("close pay sheet"));
     connect(SSCommand1_, &Command3D::clicked, this, &QWidget::close);
 

@@ -37,10 +37,10 @@ const QColor& scheduleBackground();
 // Every cell that can occur, 3..10 spots by 2..spots hits, from the payout
 // table. More hits than spots cannot happen, so those cells are left out and
 // the lower-left of the schedule stays free for the close button.
-std::vector<ScheduleCell> schedulecells();
+std::vector<ScheduleCell> scheduleCells();
 
 // Where a cell sits on the picture, in pixels; empty for a cell not drawn.
-QRect schedulecellrect(int spots, int hits);
+QRect scheduleCellRect(int spots, int hits);
 
 // A chance as players say it: "1 in 6.6", "1 in 72", "1 in 663,075"; empty
 // for no chance at all.
@@ -58,7 +58,7 @@ inline constexpr int kScheduleHeight = 632;
 
 // The schedule picture, kScheduleWidth x kScheduleHeight pixels of the window,
 // drawn at `devicePixelRatio` device pixels to a pixel.
-QImage drawschedule(qreal devicePixelRatio = 1.0);
+QImage drawSchedule(qreal devicePixelRatio = 1.0);
 
 class PaySheet : public QWidget {
     Q_OBJECT

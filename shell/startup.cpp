@@ -61,7 +61,7 @@ void Program::start()
     const bool on = settings.sound();
     soundSwitch.setOn(on);
     window.mnuSound()->setChecked(on);
-    window.load([this](AppState& a) { store.readrecord(a, 1); });
+    window.load([this](AppState& a) { store.readRecord(a, 1); });
     tellSetAside(store, messages, &window);
 }
 

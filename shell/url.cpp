@@ -19,7 +19,7 @@ void restoreDefaultPointer()
 
 bool QtLinkOpener::open(const QUrl& url) { return QDesktopServices::openUrl(url); }
 
-QUrl weblink(const QString& link)
+QUrl webLink(const QString& link)
 {
     if (link.isEmpty() || link.trimmed() != link)
         return {};
@@ -35,13 +35,13 @@ QUrl weblink(const QString& link)
 void executelink(const QString& link, LinkOpener& opener, MessageBoxes& messages, QWidget* parent)
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const QUrl url = weblink(link);
+    const QUrl url = webLink(link);
     int code = 0;
     bool opened = false;
     if (url.isValid()) {
         opened = opener.open(url);
         if (!opened)
-            code = opener.lasterror();
+            code = opener.lastError();
     }
     if (!opened) {
         // The player must not stare at an hourglass while reading the error.

@@ -18,7 +18,7 @@ public:
     virtual bool open(const QUrl& url) = 0;
     // The error code to report after a failed open; 0 when the facility has
     // none to give.
-    virtual int lasterror() const { return 0; }
+    virtual int lastError() const { return 0; }
 };
 
 // The desktop's own URL handler. It reports success or failure only, so its
@@ -31,7 +31,7 @@ public:
 // `link` as an absolute http or https address with a host, or an invalid QUrl.
 // Anything else (other schemes, relative paths, stray blanks) is refused so a
 // link can never name a local file or program.
-QUrl weblink(const QString& link);
+QUrl webLink(const QString& link);
 
 // Asks the opener to show `link`, with the hourglass up meanwhile. A refused
 // or failed link is reported in a message box; the pointer always ends as the

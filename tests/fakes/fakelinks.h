@@ -19,7 +19,7 @@ public:
         pointerAtOpen.push_back(c ? int(c->shape()) : -1);
         return answer;
     }
-    int lasterror() const override { return code; }
+    int lastError() const override { return code; }
 
     bool answer = true;
     int code = 0;

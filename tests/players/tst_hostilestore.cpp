@@ -125,7 +125,7 @@ void TestHostileStore::hostileFiles()
 
     RecordStore rs;
     AppState one; // as at start-up
-    rs.readrecord(one, 1);
+    rs.readRecord(one, 1);
     QCOMPARE(one.bank, bank1);
     QCOMPARE(QString::fromStdString(one.currentplayer), name1);
     AppState two;
@@ -282,7 +282,7 @@ void TestHostileStore::links()
 
     RecordStore rs;
     AppState a;
-    QCOMPARE(rs.readrecord(a, 1), 6); // read as an empty store, without blocking on the pipe
+    QCOMPARE(rs.readRecord(a, 1), 6); // read as an empty store, without blocking on the pipe
     QVERIFY(!rs.saverecord(player(5, "A", "1")));
     QVERIFY(!rs.saveError().isEmpty());
     QVERIFY(rs.setAsideFile().isEmpty());

@@ -111,7 +111,7 @@ void TestOptionsWindow::cleanup()
 void TestOptionsWindow::startUp()
 {
     app_.playerslot = "1";
-    records_->readrecord(app_, 1);
+    records_->readRecord(app_, 1);
     if (app_.reelspeed < 1)
         app_.reelspeed = 1;
 }

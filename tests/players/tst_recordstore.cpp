@@ -64,7 +64,7 @@ void TestRecordStore::emptyStoreLoadsAsZeros()
 {
     RecordStore rs;
     AppState start; // start-up reads into a state that is all zeros
-    QCOMPARE(rs.readrecord(start, 1), 6);
+    QCOMPARE(rs.readRecord(start, 1), 6);
     QCOMPARE(start.bank, 0);
     QCOMPARE(start.games, 0);
     QCOMPARE(start.reelspeed, int16_t(0)); // start-up then raises it to 1
@@ -115,7 +115,7 @@ void TestRecordStore::storedText_data()
     QTest::newRow("reelspeed below 16 bits") << "reelspeed" << "-32769" << false << 0LL;
 }
 
-// How a stored text reads, at start-up (readrecord into zeros) and when a
+// How a stored text reads, at start-up (readRecord into zeros) and when a
 // field already holds a value: a failed read leaves the field alone.
 void TestRecordStore::storedText()
 {
@@ -134,11 +134,11 @@ void TestRecordStore::storedText()
     };
     RecordStore rs;
     AppState start;
-    QCOMPARE(rs.readrecord(start, 1), reads ? 5 : 6);
+    QCOMPARE(rs.readRecord(start, 1), reads ? 5 : 6);
     QCOMPARE(field(start), reads ? value : 0LL);
 
     AppState held = record(77, 77, 77, 77, 77, 77, "x");
-    rs.readrecord(held, 1);
+    rs.readRecord(held, 1);
     QCOMPARE(field(held), reads ? value : 77LL);
     QCOMPARE(held.wager, 77); // missing key: kept
     QVERIFY(held.currentplayer.empty()); // the name read cannot fail: missing is empty
@@ -246,8 +246,8 @@ void TestRecordStore::figures()
     QFETCH(bool, hasReturned);
     QFETCH(qlonglong, returned);
     const AppState a = record(1, invested, wager, total, bank, 1, "");
-    QCOMPARE(winninglosing(a), winlose);
-    const std::optional<qint64> r = returnedtoplayer(a);
+    QCOMPARE(winningLosing(a), winlose);
+    const std::optional<qint64> r = returnedToPlayer(a);
     QCOMPARE(r.has_value(), hasReturned);
     if (hasReturned)
         QCOMPARE(*r, returned);
@@ -276,7 +276,7 @@ void TestRecordStore::unreadableFileIsSetAside()
 
     RecordStore rs;
     AppState start;
-    rs.readrecord(start, 1);
+    rs.readRecord(start, 1);
     QCOMPARE(start.bank, unreadable || bytes.isEmpty() ? 0 : 40);
     QVERIFY(rs.saverecord(record(1, 0, 0, 0, 15, 0, "New")));
 
@@ -358,7 +358,7 @@ void TestRecordStore::failedSaveIsReported()
     QVERIFY(!rs.saverecord(a));
     QVERIFY2(rs.saveError().contains(reason), qPrintable(rs.saveError()));
     QCOMPARE(a.bank, 70);
-    rs.readrecord(a, 1); // reading stays quiet and keeps what it cannot read
+    rs.readRecord(a, 1); // reading stays quiet and keeps what it cannot read
     QCOMPARE(a.wager, 50);
 }
 

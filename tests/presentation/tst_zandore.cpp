@@ -210,7 +210,7 @@ void TestZandore::ballnumberOffsets()
 
 void TestZandore::startupWithoutRecord()
 {
-    MainTable t([](AppState& a) { RecordStore().readrecord(a, 1); });
+    MainTable t([](AppState& a) { RecordStore().readRecord(a, 1); });
     QCOMPARE(t.w.windowTitle(), QStringLiteral("Current Player       "));
     QCOMPARE(t.get<Panel3D>(QStringLiteral("credit"))->caption(), QStringLiteral("0"));
     QCOMPARE(t.w.app().reelspeed, int16_t(1));
@@ -254,7 +254,7 @@ void TestZandore::startupReadsRecord()
     QFETCH(int, wantGames);
     writeRecord(QStringLiteral("player1"),
                 {{"reelspeed", reelspeed}, {"bank", bank}, {"games", games}, {"currentplayer", name}, {"wager", "9"}});
-    MainTable t([](AppState& a) { RecordStore().readrecord(a, 1); });
+    MainTable t([](AppState& a) { RecordStore().readRecord(a, 1); });
     QCOMPARE(int(t.w.app().reelspeed), wantSpeed);
     QCOMPARE(t.w.app().bank, wantBank);
     QCOMPARE(t.w.app().games, wantGames);
@@ -269,7 +269,7 @@ void TestZandore::overlongNameKeptButTitleShort()
 {
     const QString name = QStringLiteral("Anna") + QString(100'000, QLatin1Char('n'));
     writeRecord(QStringLiteral("player1"), {{"currentplayer", name}});
-    MainTable t([](AppState& a) { RecordStore().readrecord(a, 1); });
+    MainTable t([](AppState& a) { RecordStore().readRecord(a, 1); });
     QCOMPARE(QString::fromStdString(t.w.app().currentplayer), name);
     QCOMPARE(t.w.windowTitle(), QStringLiteral("Current Player       ") + name.left(40));
 }
@@ -277,7 +277,7 @@ void TestZandore::overlongNameKeptButTitleShort()
 void TestZandore::exitEndsWithoutSaving()
 {
     const QString file = RecordStore().fileName();
-    MainTable t([](AppState& a) { RecordStore().readrecord(a, 1); });
+    MainTable t([](AppState& a) { RecordStore().readRecord(a, 1); });
     t.click(QStringLiteral("coinsin"));
     t.w.mnuexit()->trigger();
     QVERIFY(t.exited);

@@ -163,7 +163,7 @@ void TestMenus::helpTextLineByLine()
     // Continuation lines are exactly those starting with a blank.
     for (int i = 0; i < 17; ++i)
         QCOMPARE(lines[i].startsWith(' '), i == 1 || i == 3 || i == 5 || i == 8 || i == 9);
-    QCOMPARE(helptext(), m.text);
+    QCOMPARE(helpText(), m.text);
 }
 
 void TestMenus::aboutWindow()

@@ -59,7 +59,7 @@ private slots:
 // Every possible cell is there, once, with the engine's figure and colour.
 void TestPaySheet::cellsFollowThePayoutTable()
 {
-    const std::vector<ScheduleCell> cells = schedulecells();
+    const std::vector<ScheduleCell> cells = scheduleCells();
     std::map<std::pair<int, int>, int> seen;
     for (const ScheduleCell& c : cells)
         ++seen[{c.spots, c.hits}];
@@ -71,7 +71,7 @@ void TestPaySheet::cellsFollowThePayoutTable()
             const ScheduleCell* c = findCell(cells, spots, hits);
             if (hits > spots) {
                 QVERIFY2(!c, qPrintable(QStringLiteral("%1 spots %2 hits").arg(spots).arg(hits)));
-                QVERIFY(schedulecellrect(spots, hits).isEmpty());
+                QVERIFY(scheduleCellRect(spots, hits).isEmpty());
                 continue;
             }
             QVERIFY(c);
@@ -91,7 +91,7 @@ void TestPaySheet::extraBallFiguresAreRed()
 {
     const std::map<int, QString> expected{{5, "18"}, {6, "50"}, {7, "20"}, {8, "60"}, {9, "30"}, {10, "12"}};
     std::map<int, QString> red;
-    for (const ScheduleCell& c : schedulecells())
+    for (const ScheduleCell& c : scheduleCells())
         if (c.ink == scheduleRed()) {
             QVERIFY2(!red.count(c.spots), "two red figures in one column");
             red[c.spots] = c.text;
@@ -118,13 +118,13 @@ void TestPaySheet::pictureShowsTheCells()
 {
     QFETCH(int, spots);
     QFETCH(int, hits);
-    const QImage img = drawschedule();
+    const QImage img = drawSchedule();
     QCOMPARE(img.size(), QSize(kScheduleWidth, kScheduleHeight));
 
-    const std::vector<ScheduleCell> cells = schedulecells();
+    const std::vector<ScheduleCell> cells = scheduleCells();
     const ScheduleCell* c = findCell(cells, spots, hits);
     QVERIFY(c);
-    const QRect r = schedulecellrect(spots, hits);
+    const QRect r = scheduleCellRect(spots, hits);
     QVERIFY(img.rect().contains(r));
     const QRgb fill = c->fill.rgb();
     const int filled = countPixels(img, r, [fill](QRgb p) { return (p & 0xffffff) == (fill & 0xffffff); });
@@ -147,7 +147,7 @@ void TestPaySheet::pictureShowsTheCells()
 // player would read them.
 void TestPaySheet::oddsUnderEachPrize()
 {
-    const std::vector<ScheduleCell> cells = schedulecells();
+    const std::vector<ScheduleCell> cells = scheduleCells();
     for (const ScheduleCell& c : cells) {
         const QString where = QStringLiteral("%1 spots %2 hits").arg(c.spots).arg(c.hits);
         QCOMPARE(c.chance.isEmpty(), c.text.isEmpty());
@@ -189,15 +189,15 @@ void TestPaySheet::returnsUnderEachColumn()
     QCOMPARE(returnText(2), QString());
     QVERIFY(scheduleReturnRect(11).isEmpty());
 
-    const QImage img = drawschedule();
+    const QImage img = drawSchedule();
     for (int spots = 3; spots <= 10; ++spots) {
         const QRect r = scheduleReturnRect(spots);
         QVERIFY(img.rect().contains(r));
         // Under its own column, below every cell of it.
-        const QRect top = schedulecellrect(spots, spots);
+        const QRect top = scheduleCellRect(spots, spots);
         QCOMPARE(r.left(), top.left());
         QCOMPARE(r.width(), top.width());
-        QVERIFY(r.top() > schedulecellrect(10, 10).bottom());
+        QVERIFY(r.top() > scheduleCellRect(10, 10).bottom());
         // Its figure is there: dark text on the light fill.
         QVERIFY(countPixels(img, r, [](QRgb p) { return qGray(p) < 60; }) > 20);
     }
@@ -207,13 +207,13 @@ void TestPaySheet::returnsUnderEachColumn()
 // table may be hidden under it.
 void TestPaySheet::closeButtonLiesOnEmptyPicture()
 {
-    const QImage img = drawschedule();
+    const QImage img = drawSchedule();
     const QRect button = closeButton();
     const QRgb yellow = scheduleYellow().rgb() & 0xffffff;
     const QRgb blue = scheduleBlue().rgb() & 0xffffff;
     QCOMPARE(countPixels(img, button, [=](QRgb p) { return (p & 0xffffff) == yellow || (p & 0xffffff) == blue; }), 0);
-    for (const ScheduleCell& c : schedulecells())
-        QVERIFY(!schedulecellrect(c.spots, c.hits).intersects(button));
+    for (const ScheduleCell& c : scheduleCells())
+        QVERIFY(!scheduleCellRect(c.spots, c.hits).intersects(button));
     for (int spots = 3; spots <= 10; ++spots)
         QVERIFY(!scheduleReturnRect(spots).intersects(button));
 

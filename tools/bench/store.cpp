@@ -84,7 +84,7 @@ int main(int argc, char* argv[])
         RecordStore store;
         AppState app;
         app.playerslot = "1";
-        std::printf("big_first_read_ms=%.1f\n", ms([&] { store.readrecord(app, 1); }));
+        std::printf("big_first_read_ms=%.1f\n", ms([&] { store.readRecord(app, 1); }));
         std::printf("big_six_names_ms=%.2f\n", ms([&] {
                         for (int n = 1; n <= kPlayerSlots; ++n)
                             store.readslotname(n);
@@ -101,7 +101,7 @@ int main(int argc, char* argv[])
         RecordStore store;
         AppState app;
         app.playerslot = "1";
-        std::printf("long_name_read_ms=%.1f\n", ms([&] { store.readrecord(app, 1); }));
+        std::printf("long_name_read_ms=%.1f\n", ms([&] { store.readRecord(app, 1); }));
         std::printf("long_name_options_open_close_ms=%.1f\n", openWindow(app, store));
     }
     return 0;
