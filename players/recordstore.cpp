@@ -9,7 +9,6 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
-#include <QStringDecoder>
 #include <cerrno>
 #include <cmath>
 #include <fcntl.h>
@@ -167,14 +166,6 @@ Id idOf(const struct stat& st)
               st.st_ctim.tv_sec * 1'000'000'000LL + st.st_ctim.tv_nsec};
 }
 
-// The name as held, to the last character: QString::fromStdString would drop
-// a leading U+FEFF as if it were a byte order mark.
-QString textOf(const std::string& utf8)
-{
-    QStringDecoder decode(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom | QStringDecoder::Flag::Stateless);
-    return decode(QByteArrayView(utf8.data(), qsizetype(utf8.size())));
-}
-
 std::array<QString, kRecordKeyCount> textsOf(const AppState& a)
 {
     std::array<QString, kRecordKeyCount> texts;
@@ -182,12 +173,17 @@ std::array<QString, kRecordKeyCount> textsOf(const AppState& a)
         const RecordKey& key = kRecordKeys[k];
         texts[k] = key.narrow ? QString::number(a.*key.narrow)
             : key.wide        ? QString::number(a.*key.wide)
-                              : textOf(a.*key.text);
+                              : fromUtf8Kept(a.*key.text);
     }
     return texts;
 }
 
 } // namespace
+
+bool readRecordsFile(const QString& file, QByteArray& bytes)
+{
+    return readWhole(QFile::encodeName(file), bytes);
+}
 
 bool writeRecordsFile(const QString& file, const QByteArray& bytes)
 {

@@ -126,6 +126,10 @@ private:
 // nothing outside the file's folder is created or replaced; anything else is
 // refused. False when the bytes did not reach the file.
 bool writeRecordsFile(const QString& file, const QByteArray& bytes);
+// Reads the whole settings file into `bytes`, only when it is a regular file
+// or a link to one, and without ever waiting on a pipe or a device. False
+// when there is no such file to read.
+bool readRecordsFile(const QString& file, QByteArray& bytes);
 
 // What the player is told when `kept` holds a records file that could not be
 // read, lines separated by a carriage return alone.

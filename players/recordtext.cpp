@@ -23,8 +23,8 @@ int hexValue(char16_t c)
     return c - 'A' + 10;
 }
 
-// A key or group name as the settings library reads it: UTF-8, '\' for '/',
-// %XX and %UXXXX for any other character.
+} // namespace
+
 QString unescapedKey(QByteArrayView raw)
 {
     const QString decoded = QString::fromUtf8(raw);
@@ -70,6 +70,8 @@ QString unescapedKey(QByteArrayView raw)
     return result;
 }
 
+namespace {
+
 // The settings library's typed forms ("@String(...)", a doubled '@'). Only
 // text values belong to the records; other typed forms read as empty.
 QString plainValue(const QString& s)
@@ -88,14 +90,6 @@ QString plainValue(const QString& s)
     if (s.startsWith(QLatin1String("@@")))
         return s.sliced(1);
     return s;
-}
-
-// UTF-8 as stored: unlike QString::fromUtf8, a leading U+FEFF is a character
-// of the value, not a byte order mark to drop.
-QString fromUtf8Kept(QByteArrayView bytes)
-{
-    QStringDecoder decode(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom | QStringDecoder::Flag::Stateless);
-    return decode(bytes);
 }
 
 void chopTrailingBlanks(QString& s, qsizetype limit)
@@ -132,6 +126,23 @@ bool ownForm(int key, QByteArrayView old)
 }
 
 } // namespace
+
+QString fromUtf8Kept(QByteArrayView bytes)
+{
+    QStringDecoder decode(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom | QStringDecoder::Flag::Stateless);
+    return decode(bytes);
+}
+
+QByteArray groupAtEnd(const QByteArray& bytes, const QByteArray& newline, QByteArrayView name, const QByteArray& body)
+{
+    QByteArray group;
+    if (!bytes.isEmpty()) {
+        if (bytes.back() != '\n' && bytes.back() != '\r')
+            group += newline;
+        group += newline;
+    }
+    return group + '[' + name.toByteArray() + ']' + newline + body;
+}
 
 QByteArray escapedValue(const QString& text)
 {
@@ -302,44 +313,21 @@ void RecordText::parse()
     const qsizetype n = bytes_.size();
     plain_ = QByteArrayView(bytes_).isValidUtf8()
         && std::none_of(d, d + n, [](char c) { return uchar(c) < 0x20 && c != '\t' && c != '\n' && c != '\r'; });
-
-    qsizetype pos = 0;
-    if (n >= 3 && uchar(d[0]) == 0xEF && uchar(d[1]) == 0xBB && uchar(d[2]) == 0xBF)
-        pos = 3; // a UTF-8 byte order mark
-    bool sawBreak = false;
-    while (pos < n) {
-        const char* hit = std::find_if(d + pos, d + n, [](char c) { return c == '\n' || c == '\r'; });
-        const qsizetype end = hit - d;
-        qsizetype next = end;
-        if (end < n) {
-            const bool crlf = d[end] == '\r' && end + 1 < n && d[end + 1] == '\n';
-            if (!sawBreak) {
-                newline_ = crlf ? QByteArray("\r\n") : QByteArray(1, d[end]);
-                sawBreak = true;
-            }
-            next += crlf ? 2 : 1;
-        }
-        line(pos, end, next);
-        pos = next;
-    }
+    newline_ = forEachIniLine(bytes_, [this](const IniLine& l) { line(l); });
     section_.clear();
 }
 
-void RecordText::line(qsizetype start, qsizetype end, qsizetype next)
+void RecordText::line(const IniLine& l)
 {
-    const char* d = bytes_.constData();
-    qsizetype s = start;
-    while (s < end && (d[s] == ' ' || d[s] == '\t'))
-        ++s;
-    if (s == end || d[s] == ';' || d[s] == '#')
-        return; // blank or comment
-    const Insert after{next, next == end};
-
-    if (d[s] == '[') {
-        const char* close = std::find(d + s + 1, d + end, ']');
-        if (close == d + end)
+    const Insert after{l.next, l.endsFile()};
+    switch (l.kind) {
+    case IniLine::Kind::Stray:
+        plain_ = false; // a stray line spoils nothing else
+        return;
+    case IniLine::Kind::Group:
+        if (l.unclosed)
             plain_ = false; // read all the same, as the settings library does
-        section_ = unescapedKey(QByteArrayView(d + s + 1, close).trimmed());
+        section_ = unescapedKey(l.name);
         if (section_.compare(QLatin1String("general"), Qt::CaseInsensitive) == 0)
             section_.clear();
         else if (section_.compare(QLatin1String("%general"), Qt::CaseInsensitive) == 0)
@@ -349,14 +337,11 @@ void RecordText::line(qsizetype start, qsizetype end, qsizetype next)
         if (sectionSlot_)
             inserts_[std::size_t(sectionSlot_)] = after;
         return;
+    case IniLine::Kind::Entry:
+        break;
     }
 
-    const char* eq = std::find(d + s, d + end, '=');
-    if (eq == d + end) {
-        plain_ = false; // a stray line spoils nothing else
-        return;
-    }
-    const QByteArrayView rawKey = QByteArrayView(d + s, eq).trimmed();
+    const QByteArrayView rawKey = l.name;
     if (rawKey.isEmpty())
         plain_ = false;
     if (sectionSlot_)
@@ -378,7 +363,7 @@ void RecordText::line(qsizetype start, qsizetype end, qsizetype next)
     }
     for (int k = 0; k < kRecordKeyCount; ++k) {
         if (name == QLatin1StringView(kRecordKeys[std::size_t(k)].name)) {
-            entries_[std::size_t(slot)][std::size_t(k)] = {eq + 1 - d, end};
+            entries_[std::size_t(slot)][std::size_t(k)] = {l.valueStart, l.end};
             hasRecords_ = true;
             return;
         }
@@ -430,14 +415,7 @@ RecordText::Edit RecordText::withRecord(int slot, const std::array<QString, kRec
         if (in.at >= 0) {
             pieces.push_back({in.at, in.at, (in.needsBreak ? newline_ : QByteArray()) + missing});
         } else {
-            QByteArray group;
-            if (n > 0) {
-                if (bytes_.back() != '\n' && bytes_.back() != '\r')
-                    group += newline_;
-                group += newline_;
-            }
-            group += '[' + RecordStore::section(slot).toLatin1() + ']' + newline_ + missing;
-            pieces.push_back({n, n, group});
+            pieces.push_back({n, n, groupAtEnd(bytes_, newline_, RecordStore::section(slot).toLatin1(), missing)});
         }
     }
     if (pieces.empty()) {

@@ -1,8 +1,8 @@
 #include "players/settings.h"
 
 #include "players/recordstore.h"
+#include "players/recordtext.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 namespace zandore {
@@ -15,59 +15,28 @@ struct Place {
     qsizetype valueEnd = -1;
     qsizetype afterHeader = -1;
     bool headerEndsFile = false; // the header is the last line, with no break after it
+    QByteArray newline;
 };
 
 Place find(const QByteArray& bytes, const QByteArray& key)
 {
-    const QByteArray group = Settings::group().toUtf8();
+    const QString group = Settings::group();
     Place p;
     bool inGroup = false;
-    qsizetype start = 0;
-    while (start < bytes.size()) {
-        qsizetype end = bytes.indexOf('\n', start);
-        const bool last = end < 0;
-        if (last)
-            end = bytes.size();
-        qsizetype stop = end;
-        if (stop > start && bytes[stop - 1] == '\r')
-            --stop;
-        const QByteArray line = bytes.mid(start, stop - start).trimmed();
-        if (line.startsWith('[') && line.endsWith(']')) {
-            inGroup = line.mid(1, line.size() - 2).trimmed() == group;
+    p.newline = forEachIniLine(bytes, [&](const IniLine& l) {
+        if (l.kind == IniLine::Kind::Group) {
+            inGroup = unescapedKey(l.name) == group;
             if (inGroup) {
-                p.afterHeader = last ? end : end + 1;
-                p.headerEndsFile = last;
+                p.afterHeader = l.next;
+                p.headerEndsFile = l.endsFile();
             }
-        } else if (inGroup) {
-            const qsizetype eq = bytes.indexOf('=', start);
-            if (eq >= 0 && eq < stop && bytes.mid(start, eq - start).trimmed() == key) {
-                qsizetype v = eq + 1;
-                qsizetype w = stop;
-                while (v < w && (bytes[v] == ' ' || bytes[v] == '\t'))
-                    ++v;
-                while (w > v && (bytes[w - 1] == ' ' || bytes[w - 1] == '\t'))
-                    --w;
-                p.valueStart = v;
-                p.valueEnd = w;
-            }
+        } else if (inGroup && l.kind == IniLine::Kind::Entry && unescapedKey(l.name) == QLatin1String(key)) {
+            const QByteArrayView value = QByteArrayView(bytes).sliced(l.valueStart, l.end - l.valueStart).trimmed();
+            p.valueStart = value.data() - bytes.constData();
+            p.valueEnd = p.valueStart + value.size();
         }
-        start = end + 1;
-    }
+    });
     return p;
-}
-
-QByteArray newlineOf(const QByteArray& bytes)
-{
-    const qsizetype n = bytes.indexOf('\n');
-    return n > 0 && bytes[n - 1] == '\r' ? QByteArray("\r\n") : QByteArray("\n");
-}
-
-// Only a plain file, or a link to one, is read or written: a pipe or a device
-// could hang the game.
-bool plainOrMissing(const QString& file)
-{
-    const QFileInfo info(file);
-    return !info.exists() ? !info.isSymLink() : info.isFile();
 }
 
 } // namespace
@@ -81,9 +50,7 @@ QByteArray Settings::valueOf(const QByteArray& bytes, const QByteArray& key)
     const Place p = find(bytes, key);
     if (p.valueStart < 0)
         return {};
-    QByteArray v = bytes.mid(p.valueStart, p.valueEnd - p.valueStart);
-    if (v.size() >= 2 && v.startsWith('"') && v.endsWith('"'))
-        v = v.mid(1, v.size() - 2);
+    const QByteArray v = unescapedValue(QByteArrayView(bytes).sliced(p.valueStart, p.valueEnd - p.valueStart)).toUtf8();
     return v.isNull() ? QByteArray("") : v;
 }
 
@@ -91,40 +58,30 @@ QByteArray Settings::withValue(const QByteArray& bytes, const QByteArray& key, c
 {
     const Place p = find(bytes, key);
     QByteArray out = bytes;
-    const QByteArray nl = newlineOf(bytes);
+    const QByteArray& nl = p.newline;
     if (p.valueStart >= 0)
         return out.replace(p.valueStart, p.valueEnd - p.valueStart, value);
     if (p.afterHeader >= 0)
         return out.insert(p.afterHeader, (p.headerEndsFile ? nl : QByteArray()) + key + '=' + value + nl);
-    if (!out.isEmpty() && !out.endsWith('\n'))
-        out += nl;
-    if (!out.isEmpty())
-        out += nl;
-    return out + '[' + group().toUtf8() + ']' + nl + key + '=' + value + nl;
+    return out + groupAtEnd(bytes, nl, group().toUtf8(), key + '=' + value + nl);
 }
 
 bool Settings::sound() const
 {
-    QFile f(file_);
-    if (!plainOrMissing(file_) || !f.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    if (!readRecordsFile(file_, bytes))
         return true;
-    return valueOf(f.readAll(), "sound").trimmed().toLower() != "off";
+    return valueOf(bytes, "sound").trimmed().toLower() != "off";
 }
 
 bool Settings::setSound(bool on)
 {
-    if (!plainOrMissing(file_))
-        return false;
-    const QFileInfo info(file_);
     QByteArray bytes;
-    if (info.exists()) {
-        QFile f(file_);
-        if (!f.open(QIODevice::ReadOnly))
-            return false;
-        bytes = f.readAll();
-    }
+    const bool exists = QFileInfo::exists(file_) || QFileInfo(file_).isSymLink();
+    if (exists && !readRecordsFile(file_, bytes))
+        return false;
     const QByteArray edited = withValue(bytes, "sound", on ? "on" : "off");
-    if (info.exists() && edited == bytes)
+    if (exists && edited == bytes)
         return true;
     // Written as the records are: through a link, where the file it names is.
     return writeRecordsFile(file_, edited);
