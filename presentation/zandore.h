@@ -146,6 +146,8 @@ private:
     enum class AutoPhase { Off, Playing, ExtraWait, Pause };
     void autoNext();
     void autoGameEnded(const DrawEnd& end);
+    // What the next game of the run costs: the bet on every flute of the last PLAY.
+    int32_t autoNextBet() const;
     void autoWait(AutoPhase phase);
     void autoFinish(AutoStop why);
     void clearAutoTitle();

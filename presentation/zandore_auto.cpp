@@ -77,7 +77,7 @@ void Zandore::autoNext()
 {
     // Checked here rather than left to the game, whose refusal is a message
     // box a player away from the screen would have to answer.
-    if (app_.bank < int32_t(table_.betsize) * lastFlutes_) {
+    if (app_.bank < autoNextBet()) {
         autoFinish(AutoStop::CreditShort);
         return;
     }
@@ -87,6 +87,8 @@ void Zandore::autoNext()
     if (!game_.inProgress() && autoPlaying())
         autoFinish(AutoStop::Refused);
 }
+
+int32_t Zandore::autoNextBet() const { return int32_t(table_.betsize) * lastFlutes_; }
 
 void Zandore::autoWait(AutoPhase phase)
 {
@@ -119,7 +121,7 @@ void Zandore::autoTick()
 void Zandore::autoGameEnded(const DrawEnd& end)
 {
     ++autoPlayed_;
-    const AutoStop why = judgeAutoPlay(autoOrder_, autoPlayed_, end.gamewin, app_.bank, int32_t(table_.betsize) * lastFlutes_);
+    const AutoStop why = judgeAutoPlay(autoOrder_, autoPlayed_, end.gamewin, app_.bank, autoNextBet());
     if (why != AutoStop::None)
         autoFinish(why);
     else
