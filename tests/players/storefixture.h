@@ -16,6 +16,22 @@
 
 namespace zandore::test {
 
+// A player's record, every field given, as a save takes it.
+inline AppState record(int16_t reelspeed, int32_t invested, int32_t wager, int32_t total, int32_t bank, int32_t games,
+                       const std::string& name, const std::string& slot = "1")
+{
+    AppState a;
+    a.reelspeed = reelspeed;
+    a.amountinvested = invested;
+    a.wager = wager;
+    a.total = total;
+    a.bank = bank;
+    a.games = games;
+    a.currentplayer = name;
+    a.playerslot = slot;
+    return a;
+}
+
 class StoreFixture {
 public:
     // Must run before anything in the process opens the settings store: the

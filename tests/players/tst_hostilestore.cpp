@@ -34,12 +34,7 @@ QByteArray readAll(const QString& file)
 
 AppState player(int32_t bank, const std::string& name, const std::string& slot)
 {
-    AppState a;
-    a.reelspeed = 10;
-    a.bank = bank;
-    a.currentplayer = name;
-    a.playerslot = slot;
-    return a;
+    return test::record(10, 0, 0, 0, bank, 0, name, slot);
 }
 
 } // namespace

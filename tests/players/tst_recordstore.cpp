@@ -15,20 +15,7 @@ using zandore::test::StoreFixture;
 
 namespace {
 
-AppState record(int16_t reelspeed, int32_t invested, int32_t wager, int32_t total, int32_t bank, int32_t games,
-                const std::string& name, const std::string& slot = "1")
-{
-    AppState a;
-    a.reelspeed = reelspeed;
-    a.amountinvested = invested;
-    a.wager = wager;
-    a.total = total;
-    a.bank = bank;
-    a.games = games;
-    a.currentplayer = name;
-    a.playerslot = slot;
-    return a;
-}
+using zandore::test::record;
 
 constexpr int32_t kMax32 = std::numeric_limits<int32_t>::max();
 constexpr int32_t kMin32 = std::numeric_limits<int32_t>::min();

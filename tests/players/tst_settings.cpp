@@ -14,16 +14,7 @@ namespace {
 
 AppState player(const char* slot, const char* name, int32_t bank)
 {
-    AppState a;
-    a.playerslot = slot;
-    a.currentplayer = name;
-    a.bank = bank;
-    a.amountinvested = 200;
-    a.wager = 150;
-    a.total = 120;
-    a.games = 12;
-    a.reelspeed = 10;
-    return a;
+    return test::record(10, 200, 150, 120, bank, 12, name, slot);
 }
 
 } // namespace
