@@ -25,7 +25,7 @@ void quietAboutMissingAudio(QtMsgType type, const QMessageLogContext& context, c
         defaultHandler(type, context, message);
 }
 
-QString helpText()
+QString usageText()
 {
     return QStringLiteral("Usage: zandore [options]\n"
                           "A keno game: mark 3 to 10 spots, bet on up to ten flutes of 20 falling\n"
@@ -61,7 +61,7 @@ std::optional<int> answerCommandLine(int argc, char* argv[])
         return 2;
     }
     if (parser.isSet(help)) {
-        std::fputs(qPrintable(helpText()), stdout);
+        std::fputs(qPrintable(usageText()), stdout);
         return 0;
     }
     if (parser.isSet(version)) {

@@ -28,9 +28,14 @@ Program::Program()
 
 void Program::switchSound(bool on)
 {
+    applySound(on);
+    settings.setSound(on);
+}
+
+void Program::applySound(bool on)
+{
     soundSwitch.setOn(on);
     window.mnuSound()->setChecked(on);
-    settings.setSound(on);
 }
 
 void Program::keepGame(const GameRecord& record)
@@ -58,9 +63,7 @@ void Program::openOptions()
 void Program::start()
 {
     // Before the load handler plays its first cue.
-    const bool on = settings.sound();
-    soundSwitch.setOn(on);
-    window.mnuSound()->setChecked(on);
+    applySound(settings.sound());
     window.load([this](AppState& a) { store.readRecord(a, 1); });
     tellSetAside(store, messages, &window);
 }

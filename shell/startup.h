@@ -54,6 +54,8 @@ struct Program {
     void openOptions();
     // "&Sound": switched for every cue at once and remembered at once.
     void switchSound(bool on);
+    // The switch and its menu tick, without saving the choice.
+    void applySound(bool on);
     // Every paid game goes into the active player's history.
     void keepGame(const GameRecord& record);
 };
