@@ -14,9 +14,9 @@ ZANDORE_TEST_PACKAGES=(desktop-file-utils appstream)
 # What the sanitized build and the record store's fuzzer need besides: clang
 # and its runtime libraries, which hold libFuzzer.
 ZANDORE_SANITIZE_PACKAGES=(clang libclang-rt-14-dev)
+# Their flags are the asan and fuzz presets' in CMakePresets.json.
 ZANDORE_ASAN_BUILD="$ZANDORE_ROOT/build-asan"
 ZANDORE_FUZZ_BUILD="$ZANDORE_ROOT/build-fuzz"
-ZANDORE_SANITIZE_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
 
 zandore_missing() {
     local p missing=()
@@ -42,33 +42,43 @@ zandore_install() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq $missing >/dev/null
 }
 
+# zandore_configure PRESET: configures the preset's build folder (build/,
+# build-asan/ or build-fuzz/, from CMakePresets.json) when it is new, when
+# CMakePresets.json changed since (its flags may have), or when it was made
+# from another source folder.
+zandore_configure() {
+    local preset=$1 dir
+    case "$preset" in
+    default) dir=$ZANDORE_BUILD ;;
+    asan) dir=$ZANDORE_ASAN_BUILD ;;
+    fuzz) dir=$ZANDORE_FUZZ_BUILD ;;
+    esac
+    if [ -f "$dir/CMakeCache.txt" ] &&
+       ! grep -qxF "CMAKE_HOME_DIRECTORY:INTERNAL=$ZANDORE_ROOT" "$dir/CMakeCache.txt"; then
+        rm -rf "$dir"
+    fi
+    if [ ! -f "$dir/build.ninja" ] || [ "$ZANDORE_ROOT/CMakePresets.json" -nt "$dir/CMakeCache.txt" ]; then
+        (cd "$ZANDORE_ROOT" && cmake --preset "$preset" >/dev/null)
+    fi
+}
+
 # zandore_build [TARGET...]: configures once, then rebuilds only what changed.
 zandore_build() {
-    if [ ! -f "$ZANDORE_BUILD/build.ninja" ]; then
-        cmake -S "$ZANDORE_ROOT" -B "$ZANDORE_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-    fi
+    zandore_configure default
     cmake --build "$ZANDORE_BUILD" ${1:+--target "$@"}
 }
 
 # zandore_build_sanitized: everything, with AddressSanitizer and
 # UndefinedBehaviorSanitizer, into build-asan/.
 zandore_build_sanitized() {
-    if [ ! -f "$ZANDORE_ASAN_BUILD/build.ninja" ]; then
-        cmake -S "$ZANDORE_ROOT" -B "$ZANDORE_ASAN_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-              -DCMAKE_CXX_FLAGS="$ZANDORE_SANITIZE_FLAGS" \
-              -DCMAKE_EXE_LINKER_FLAGS="$ZANDORE_SANITIZE_FLAGS" \
-              -DCMAKE_SHARED_LINKER_FLAGS="$ZANDORE_SANITIZE_FLAGS" >/dev/null
-    fi
+    zandore_configure asan
     cmake --build "$ZANDORE_ASAN_BUILD"
 }
 
 # zandore_build_fuzzer: the record store's libFuzzer target, built with clang
 # into build-fuzz/ (the rest of the program needs no clang).
 zandore_build_fuzzer() {
-    if [ ! -f "$ZANDORE_FUZZ_BUILD/build.ninja" ]; then
-        cmake -S "$ZANDORE_ROOT/tests/fuzz" -B "$ZANDORE_FUZZ_BUILD" -G Ninja \
-              -DCMAKE_CXX_COMPILER=clang++ >/dev/null
-    fi
+    zandore_configure fuzz
     cmake --build "$ZANDORE_FUZZ_BUILD"
 }
 
