@@ -25,6 +25,8 @@ public:
     }
 
     int16_t picture() const { return t_.dropindex <= kDropBalls ? t_.dropindex : int16_t(0); }
+    // The resting place the next ball of flute f falls to: one above its hits.
+    int16_t nextPlace(int f) const { return int16_t(t_.hits[std::size_t(f)] + 1); }
 
     void fall(int f, int16_t image, int16_t number, int16_t speed, Pace pace)
     {
@@ -35,10 +37,8 @@ public:
                             .picture = picture(),
                             .image = image,
                             .ballNumber = number,
+                            .restPlace = nextPlace(f),
                             .flute = int16_t(f),
-                            .x = t_.flutex[std::size_t(f)],
-                            .fromY = kFallStartY,
-                            .toY = t_.flutestop[std::size_t(f)],
                             .speed = speed});
     }
 
@@ -50,11 +50,8 @@ public:
         const auto fi = std::size_t(f);
         out_.push_back(Step{.kind = Kind::Land,
                             .picture = picture(),
-                            .restPlace = int16_t(t_.hits[fi] + 1),
-                            .flute = int16_t(f),
-                            .x = t_.flutex[fi],
-                            .fromY = t_.flutestop[fi]});
-        t_.flutestop[fi] = int16_t(t_.flutestop[fi] - kRestRise);
+                            .restPlace = nextPlace(f),
+                            .flute = int16_t(f)});
         ++t_.hits[fi];
         const int n = t_.hits[fi];
         if (n <= kRestingRecords) {
@@ -72,9 +69,8 @@ public:
                             .pace = pace,
                             .burst = burst,
                             .picture = picture(),
-                            .flute = int16_t(f),
-                            .x = t_.flutex[std::size_t(f)],
-                            .fromY = t_.flutestop[std::size_t(f)]});
+                            .restPlace = nextPlace(f),
+                            .flute = int16_t(f)});
     }
 
     // f: the flute the cue belongs to, 0 for none.
@@ -153,7 +149,7 @@ PlayResult Game::play(int flutes, ScriptSink out)
     a_.gamewin = 0;
     t_.dropindex = 1;
     t_.flutesplayed = int16_t(std::clamp(flutes, 1, kFlutes));
-    t_.totalbet = int16_t(t_.betsize * t_.flutesplayed);
+    t_.totalbet = gameCost(t_.betsize, t_.flutesplayed);
 
     // A game needs three spots and the credit to cover it; a refused click
     // counts for nothing in the statistics.
@@ -169,17 +165,15 @@ PlayResult Game::play(int flutes, ScriptSink out)
     setStage(Stage::Drawn);
     t_.line = lineOf(t_.spotcount);
     a_.bank -= t_.totalbet;
-    t_.flutex = kFluteX;
-    t_.flutestop.fill(0);
     for (std::size_t f = 1; f <= kFlutes; ++f) {
         t_.prize[f] = 0;
         t_.extraflag[f] = 0;
-        t_.flutestop[f] = kFirstRestY;
         t_.hits[f] = 0;
         t_.wildin[f] = 0;
         for (std::size_t n = 1; n <= kRestingRecords; ++n)
             t_.dropslot[f][n] = 0;
     }
+    mainWild_.fill(false);
     picknums(t_, rng_);
 
     // The drop, row by row across the ten flutes.
@@ -228,6 +222,8 @@ DrawEnd Game::endDraw()
         return progress();
     for (int f = t_.flutesplayed + 1; f <= kFlutes; ++f)
         t_.hits[std::size_t(f)] = 0;
+    for (int f = 1; f <= kFlutes; ++f)
+        mainWild_[std::size_t(f)] = t_.wildin[std::size_t(f)] == 1;
     if (payflutes(t_, a_))
         setStage(Stage::Waiting);
     else
@@ -237,7 +233,19 @@ DrawEnd Game::endDraw()
 
 DrawEnd Game::progress() const
 {
-    return DrawEnd{.gamewin = a_.gamewin, .extraballs = stage_ == Stage::Waiting, .over = stage_ == Stage::Idle};
+    DrawEnd end{.gamewin = a_.gamewin,
+                .extraballs = stage_ == Stage::Waiting,
+                .over = stage_ == Stage::Idle,
+                .flutesplayed = t_.flutesplayed};
+    for (int f = 1; f <= t_.flutesplayed && f <= kFlutes; ++f) {
+        const auto fi = std::size_t(f);
+        bool wild = mainWild_[fi];
+        if (t_.extraflag[fi] > 0)
+            for (int row = kMainRows + 1; row <= kRows; ++row)
+                wild = wild || t_.drawn[fi][std::size_t(row)] == kWildBall;
+        end.flutes[fi] = FluteEnd{.hits = t_.hits[fi], .wild = wild, .extraballs = t_.extraflag[fi] > 0};
+    }
+    return end;
 }
 
 void Game::settle()
@@ -248,11 +256,7 @@ void Game::settle()
     setStage(Stage::Idle);
 }
 
-void Game::setStage(Stage s)
-{
-    stage_ = s;
-    a_.gamebusy = s == Stage::Idle ? 0 : 1;
-}
+void Game::setStage(Stage s) { stage_ = s; }
 
 void Game::dropExtraBalls(ScriptSink out)
 {

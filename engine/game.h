@@ -10,6 +10,7 @@
 #include "engine/random.h"
 #include "engine/sounds.h"
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -44,18 +45,20 @@ enum class Pace : uint8_t {
 
 struct Step {
     enum class Kind : uint8_t {
-        // dropball(picture) takes `image` and falls in `flute` at left `x`
-        // from top `fromY` down to `toY` in steps of `speed` twips, showing
+        // dropball(picture) takes `image` and falls in `flute`, from the top
+        // of the ball area down to the `restPlace`-th resting place of the
+        // flute (1 is the lowest), `speed` twips a frame, showing
         // `ballNumber` (0: no number, the wild ball). picture 0: the ball has
         // no picture box (more than 60 balls rested); nothing is shown.
-        // toY < fromY: the ball does not move at all.
+        // Where the places lie is the window's business.
         Fall,
         // The ball that just fell comes to rest as the `restPlace`-th ball of
-        // `flute` (its hit count); it stays where it fell: dropball(picture)
-        // at (x, fromY), picture 0 when it has no picture box.
+        // `flute` (its hit count); it stays where it fell: dropball(picture),
+        // picture 0 when it has no picture box.
         Land,
         // dropball(picture) vanishes (if picture > 0) and `burst` shows at
-        // (x, fromY) for the pace, then hides again.
+        // the `restPlace`-th place of `flute`, where the ball stopped, for
+        // the pace, then hides again.
         NoHit,
         // ball(spotPlace) of the spot column takes `image` and shows
         // `spotNumber`, then the pace's wait (Pace::None: no wait).
@@ -78,9 +81,6 @@ struct Step {
     int16_t spotPlace = 0;
     int16_t spotNumber = 0;
     int16_t flute = 0;
-    int16_t x = 0;
-    int16_t fromY = 0;
-    int16_t toY = 0;
     int16_t speed = 0;
 };
 
@@ -107,22 +107,31 @@ enum class PlayResult {
     Busy,        // refused: a game is still in progress; nothing changed
 };
 
+// What one played flute holds when a stage ends.
+struct FluteEnd {
+    int16_t hits = 0;        // balls at rest, the wild ball included
+    bool wild = false;       // the wild ball rests in it, from the main draw or the extra balls
+    bool extraballs = false; // it took, or waits for, the three extra balls
+    bool operator==(const FluteEnd&) const = default;
+};
+
 // Where a game stands after a stage, as the window must show it.
 struct DrawEnd {
     int32_t gamewin = 0;     // won so far
     bool extraballs = false; // some flute earned extra balls; the game waits
-    bool over = false;       // the game is paid and gamebusy is 0
+    bool over = false;       // the game is paid
+    int flutesplayed = 0;
+    std::array<FluteEnd, kFlutes + 1> flutes{}; // 1..flutesplayed
 };
 
-// The one owner of a game's progress: `gamebusy` follows it and nothing else
-// writes that value.
+// The one owner of a game's progress (`gamebusy` is inProgress()).
 class Game {
 public:
     Game(AppState& app, TableState& table, Random& rng) : a_(app), t_(table), rng_(rng) {}
 
     // A click on PLAY(flutes): preparation, checks, start, the draw and the
     // main drop. On Started, `out` receives (cleared first) the spot column
-    // as SpotBall steps, then the steps of the drop, and gamebusy is 1. A
+    // as SpotBall steps, then the steps of the drop, and the game is in progress. A
     // refused click leaves `out`, games and wager untouched and the window
     // draws the spot column itself. `flutes` outside 1..10 is taken as the
     // nearest of them.
@@ -168,6 +177,9 @@ private:
     TableState& t_;
     Random& rng_;
     Stage stage_ = Stage::Idle;
+    // Whether each flute held the wild ball when the main draw ended: paying
+    // the extra balls clears `wildin`, but the flute still had it.
+    std::array<bool, kFlutes + 1> mainWild_{};
 };
 
 // The number draw: 23 distinct numbers (81 = wild ball) for each of the ten

@@ -22,12 +22,6 @@ inline constexpr int kRestingRecords = 10; // dropslot/landed entries per flute
 inline constexpr int32_t kCoinsPerInsert = 5;
 inline constexpr int kWildsPerKeptWild = 8;
 
-// Ball-area geometry in twips, relative to the ball area.
-inline constexpr std::array<int16_t, 11> kFluteX{0, 220, 960, 1750, 2520, 3270, 4040, 4800, 5560, 6330, 7110};
-inline constexpr int16_t kFallStartY = 240;
-inline constexpr int16_t kFirstRestY = 6240;
-inline constexpr int16_t kRestRise = 600;
-
 inline constexpr std::array<int16_t, 5> kBetSizes{0, 1, 2, 5, 10}; // btnBET(1..4)
 inline constexpr std::array<int, 4> kFlutesChoices{1, 3, 5, 10};   // PLAY(i)
 
@@ -43,7 +37,6 @@ struct AppState {
     std::string currentplayer; // UTF-8, exactly as typed
 
     std::string playerslot; // "1".."6"
-    int16_t gamebusy = 0;
     int32_t gamewin = 0;
 };
 
@@ -59,8 +52,6 @@ struct TableState {
     int16_t totalbet = 0;
     int16_t line = 0;
 
-    std::array<int16_t, 11> flutex{};
-    std::array<int16_t, 11> flutestop{};
     std::array<int16_t, 11> hits{};
     std::array<int16_t, 11> wildin{};
     std::array<int32_t, 11> prize{};

@@ -1,15 +1,27 @@
 #include "engine/table.h"
 
 #include "engine/capped.h"
+#include "engine/payout.h"
 
 #include <algorithm>
 #include <limits>
 
 namespace zandore {
 
-CoinInsert insertCoins(AppState& a)
+namespace {
+
+// Fewer than three spots have no line: the last one stands until they do.
+void keepLine(TableState& t)
 {
-    if (a.gamebusy == 1)
+    if (const int16_t line = lineOf(t.spotcount))
+        t.line = line;
+}
+
+} // namespace
+
+CoinInsert insertCoins(AppState& a, bool gamebusy)
+{
+    if (gamebusy)
         return CoinInsert::Busy;
     if (a.bank > std::numeric_limits<int32_t>::max() - kCoinsPerInsert)
         return CoinInsert::Full;
@@ -23,7 +35,7 @@ void chooseBet(TableState& t, int button)
     if (button < 1 || button > 4)
         return;
     t.betsize = kBetSizes[std::size_t(button)];
-    t.totalbet = int16_t(t.betsize * t.flutesplayed);
+    t.totalbet = gameCost(t.betsize, t.flutesplayed);
 }
 
 CellClick clickCell(const AppState& a, TableState& t, int n)
@@ -44,6 +56,7 @@ CellClick clickCell(const AppState& a, TableState& t, int n)
                 t.spots[std::size_t(next++)] = t.spots[std::size_t(i)];
         --t.spotcount;
         t.marked[std::size_t(n)] = 0;
+        keepLine(t);
         return CellClick::Unmarked;
     }
     if (t.spotcount >= kMaxSpots)
@@ -51,6 +64,7 @@ CellClick clickCell(const AppState& a, TableState& t, int n)
     t.marked[std::size_t(n)] = 1;
     ++t.spotcount;
     t.spots[std::size_t(t.spotcount)] = int16_t(n);
+    keepLine(t);
     return CellClick::Marked;
 }
 
@@ -74,6 +88,7 @@ void autoSelect(TableState& t, Random& rng)
     }
     for (int i = 1; i <= t.spotcount; ++i)
         t.marked[std::size_t(t.spots[std::size_t(i)])] = 1;
+    keepLine(t);
 }
 
 void eraseSpots(TableState& t)

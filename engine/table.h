@@ -14,8 +14,13 @@ enum class CoinInsert {
     Full,     // refused: the credit would pass its 32-bit limit; nothing changed
 };
 
-// Five coins into the credit; the coins put in stop counting at their limit.
-CoinInsert insertCoins(AppState& a);
+// Five coins into the credit, unless `gamebusy` (a game is in progress); the
+// coins put in stop counting at their limit.
+CoinInsert insertCoins(AppState& a, bool gamebusy);
+
+// What a game of `flutes` flutes costs at `betsize` coins a flute: the one
+// rule for the bet panel, the game's own check and auto-play's.
+constexpr int16_t gameCost(int16_t betsize, int flutes) { return int16_t(betsize * flutes); }
 
 // Bet button 1..4 (1, 2, 5 or 10 coins a flute); keeps totalbet in step.
 void chooseBet(TableState& t, int button);
@@ -27,10 +32,11 @@ enum class CellClick {
     Marked,   // the number is now the last spot
 };
 
+// A mark or unmark; the line follows the spot count whenever it has one.
 CellClick clickCell(const AppState& a, TableState& t, int n);
 
 // Replaces the spots by as many random distinct numbers (ten when fewer than
-// three were marked), in the order drawn.
+// three were marked), in the order drawn, and sets the line for them.
 void autoSelect(TableState& t, Random& rng);
 
 // Clears the selection.

@@ -152,7 +152,7 @@ HistoryStore::HistoryStore(QString folder) : folder_(std::move(folder)) {}
 
 QString HistoryStore::fileName(int slot) const
 {
-    return folder_ + QStringLiteral("/") + RecordStore::section(slot) + QStringLiteral("-history.jsonl");
+    return folder_ + QStringLiteral("/") + recordSection(slot) + QStringLiteral("-history.jsonl");
 }
 
 bool HistoryStore::append(int slot, const GameRecord& r)

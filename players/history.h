@@ -3,7 +3,7 @@
 // own beside the settings file: one JSON object a line, oldest first. Losing
 // a line, or the whole file, never stops a game.
 
-#include "presentation/gamerecord.h"
+#include "players/gamerecord.h"
 
 #include <QByteArray>
 #include <QString>

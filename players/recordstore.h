@@ -8,6 +8,7 @@
 // replace text the program did not write itself.
 
 #include "engine/gamestate.h"
+#include "players/recordkeys.h"
 
 #include <QString>
 #include <array>
@@ -18,42 +19,8 @@
 
 namespace zandore {
 
-inline constexpr int kPlayerSlots = 6;
 
-// The seven keys of a record in stored order, each with the field it holds:
-// reading and saving both walk this table.
-struct RecordKey {
-    const char* name;
-    int16_t AppState::*narrow = nullptr;   // 16-bit number
-    int32_t AppState::*wide = nullptr;     // 32-bit number
-    std::string AppState::*text = nullptr; // text, taken as stored
-};
-inline constexpr int kRecordKeyCount = 7;
-inline constexpr std::array<RecordKey, kRecordKeyCount> kRecordKeys{{
-    {.name = "reelspeed", .narrow = &AppState::reelspeed},
-    {.name = "amountinvested", .wide = &AppState::amountinvested},
-    {.name = "wager", .wide = &AppState::wager},
-    {.name = "total", .wide = &AppState::total},
-    {.name = "bank", .wide = &AppState::bank},
-    {.name = "games", .wide = &AppState::games},
-    {.name = "currentplayer", .text = &AppState::currentplayer},
-}};
 
-// The reading rule: decimal digits with an optional leading '-', within the
-// field's range; anything else (empty, junk, out of range) is no value.
-std::optional<int16_t> parseInt16(const QString& text);
-std::optional<int32_t> parseInt32(const QString& text);
-
-// The slot number 1..6 that `playerslot` names, or 0 when it names none.
-int slotNumber(const std::string& playerslot);
-
-// Winning/losing figure: bank - amountinvested. Worked out wider than the
-// fields so an extreme record shows its true figure instead of wrapping.
-qint64 winningLosing(const AppState& a);
-
-// Returned-to-player figure: total / wager * 100 in double precision, rounded
-// down. Nothing when it cannot be worked out (nothing wagered).
-std::optional<qint64> returnedToPlayer(const AppState& a);
 
 class RecordText;
 
@@ -89,7 +56,6 @@ public:
     // program did not write; empty when none was needed.
     QString backupFile() const { return backup_; }
 
-    static QString section(int slot) { return QStringLiteral("player%1").arg(slot); }
     QString fileName() const { return file_; }
 
 private:

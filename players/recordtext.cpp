@@ -415,7 +415,7 @@ RecordText::Edit RecordText::withRecord(int slot, const std::array<QString, kRec
         if (in.at >= 0) {
             pieces.push_back({in.at, in.at, (in.needsBreak ? newline_ : QByteArray()) + missing});
         } else {
-            pieces.push_back({n, n, groupAtEnd(bytes_, newline_, RecordStore::section(slot).toLatin1(), missing)});
+            pieces.push_back({n, n, groupAtEnd(bytes_, newline_, recordSection(slot).toLatin1(), missing)});
         }
     }
     if (pieces.empty()) {

@@ -8,7 +8,7 @@
 // library, an unclosed quote or a trailing backslash never swallows the lines
 // after it.
 
-#include "players/recordstore.h"
+#include "players/recordkeys.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

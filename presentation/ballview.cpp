@@ -1,5 +1,7 @@
 #include "presentation/ballview.h"
 
+#include "presentation/ballgeometry.h"
+
 #include "engine/payout.h"
 #include "presentation/pace.h"
 #include "presentation/style.h"
@@ -211,7 +213,7 @@ void BallView::beginStep(const Step& s)
         b->setPicture(fallingBalls_.image(s.image));
         if (pace::fallFrames(s) == 0)
             return; // no room left above the resting balls: it is not seen
-        b->move(twipPoint(s.x, pace::fallY(s, 0)));
+        b->move(twipPoint(flutex[std::size_t(s.flute)], pace::fallY(s, 0)));
         b->show();
         if (s.ballNumber > 0)
             ballnumber(*b, s.ballNumber);
@@ -221,7 +223,7 @@ void BallView::beginStep(const Step& s)
         if (PictureBox* b = dropball(s.picture))
             b->hide();
         PictureBox* mark = burst(s.burst);
-        mark->move(twipPoint(s.x, s.fromY));
+        mark->move(twipPoint(flutex[std::size_t(s.flute)], flutestop(s.restPlace)));
         mark->show();
         mark->raise();
         return;
@@ -250,7 +252,7 @@ void BallView::beginStep(const Step& s)
 void BallView::fallFrame(const Step& s, int y)
 {
     if (PictureBox* b = dropball(s.picture))
-        b->move(twipPoint(s.x, y));
+        b->move(twipPoint(flutex[std::size_t(s.flute)], y));
 }
 
 void BallView::endStep(const Step& s)

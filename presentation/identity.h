@@ -5,10 +5,6 @@
 
 namespace zandore {
 
-// Organisation and application name of the settings file:
-// $XDG_CONFIG_HOME/Zandor/Zandor.ini. Changing it loses every player's record.
-inline constexpr char kSettingsName[] = "Zandor";
-
 // The title of message boxes that have none of their own.
 inline constexpr char kAppTitle[] = "Zandore";
 

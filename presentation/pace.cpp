@@ -1,22 +1,25 @@
 #include "presentation/pace.h"
 
+#include "presentation/ballgeometry.h"
+
 namespace zandore::pace {
 
 int fallFrames(const Step& s)
 {
-    if (s.toY < s.fromY)
+    const int toY = flutestop(s.restPlace);
+    if (toY < kFallStartY)
         return 0;
     if (s.speed <= 0)
         return 1;
-    return (s.toY - s.fromY) / s.speed + 1;
+    return (toY - kFallStartY) / s.speed + 1;
 }
 
 int fallY(const Step& s, int frame)
 {
     if (s.speed <= 0)
-        return s.toY;
+        return flutestop(s.restPlace);
     const int last = fallFrames(s) - 1;
-    return s.fromY + s.speed * qBound(0, frame, qMax(0, last));
+    return kFallStartY + s.speed * qBound(0, frame, qMax(0, last));
 }
 
 namespace {

@@ -22,9 +22,10 @@ inline constexpr qint64 kExtraNoHitUs = 2'000;
 inline constexpr qint64 kMissingSpotUs = 400'000;
 inline constexpr qint64 kExtraStartUs = 2'000;
 
-// Positions of a fall: fromY, fromY + speed, ... up to the last that does not
-// pass toY. A ball that cannot fall (toY above fromY) has no frames; a speed
-// of 0 or less lands the ball at once.
+// Positions of a fall, in twips from the top of the ball area: kFallStartY,
+// kFallStartY + speed, ... up to the last that does not pass the resting
+// place it falls to. A ball whose place lies above the start has no frames; a
+// speed of 0 or less lands the ball at once.
 int fallFrames(const Step& s);
 int fallY(const Step& s, int frame);
 

@@ -9,7 +9,7 @@
 #include "presentation/autoplay.h"
 #include "presentation/ballview.h"
 #include "presentation/clock.h"
-#include "presentation/gamerecord.h"
+#include "players/gamerecord.h"
 #include "presentation/imagelists.h"
 #include "presentation/messages.h"
 #include "presentation/sound.h"

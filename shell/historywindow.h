@@ -3,7 +3,7 @@
 // with what they add up to. Like the payout schedule it leaves the main window
 // free, so it can stay open while games are played and follow them.
 
-#include "presentation/gamerecord.h"
+#include "players/gamerecord.h"
 
 #include <QWidget>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "presentation/identity.h"
+#include "players/recordkeys.h"
 #include "presentation/style.h"
 #include "shell/startup.h"
 #include "shell/version.h"

@@ -3,7 +3,7 @@
 // menus, and the load handler.
 
 #include "players/history.h"
-#include "players/optionswindow.h"
+#include "shell/optionswindow.h"
 #include "players/recordstore.h"
 #include "players/settings.h"
 #include "presentation/sound.h"

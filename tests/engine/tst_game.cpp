@@ -7,6 +7,7 @@
 #include "tests/engine/draws.h"
 
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -100,11 +101,9 @@ QString describe(const Script& s, int flute = 0)
 // all is well, else what went wrong.
 QString replay(const Script& s, const TableState& from, const TableState& to, int line)
 {
-    std::array<int, 11> hits{}, stop{};
-    for (std::size_t f = 1; f <= 10; ++f) {
+    std::array<int, 11> hits{};
+    for (std::size_t f = 1; f <= 10; ++f)
         hits[f] = line ? 0 : from.hits[f];
-        stop[f] = line ? kFirstRestY : from.flutestop[f];
-    }
     int drop = line ? 1 : from.dropindex;
     const Step* fall = nullptr;
     bool sounded = false;
@@ -117,8 +116,7 @@ QString replay(const Script& s, const TableState& from, const TableState& to, in
         case Step::Kind::Fall:
             if (fall)
                 return where + "a fall before the last one ended";
-            if (f < 1 || f > 10 || st.x != kFluteX[f] || st.fromY != kFallStartY || st.toY != stop[f]
-                || st.picture != picture)
+            if (f < 1 || f > 10 || st.restPlace != hits[f] + 1 || st.picture != picture)
                 return where + "fall out of place";
             fall = &st;
             sounded = false;
@@ -131,13 +129,11 @@ QString replay(const Script& s, const TableState& from, const TableState& to, in
             }
             break;
         case Step::Kind::Land:
-            if (!fall || st.flute != fall->flute || st.restPlace != hits[f] + 1 || st.picture != picture
-                || st.fromY != stop[f])
+            if (!fall || st.flute != fall->flute || st.restPlace != hits[f] + 1 || st.picture != picture)
                 return where + "landing does not match its fall";
             if (line && fall->ballNumber != 0 && hits[f] >= line && !sounded)
                 return where + "a hit above the line without its sound";
             ++hits[f];
-            stop[f] -= kRestRise;
             if (hits[f] <= 10
                 && (to.dropslot[f][std::size_t(hits[f])] != drop
                     || to.landed[f][std::size_t(hits[f])] != (fall->ballNumber ? fall->ballNumber : kWildBall)))
@@ -146,8 +142,7 @@ QString replay(const Script& s, const TableState& from, const TableState& to, in
             fall = nullptr;
             break;
         case Step::Kind::NoHit:
-            if (!fall || st.flute != fall->flute || st.picture != picture || st.fromY != stop[f]
-                || st.x != kFluteX[f])
+            if (!fall || st.flute != fall->flute || st.picture != picture || st.restPlace != hits[f] + 1)
                 return where + "no-hit mark out of place";
             if (line && hits[f] < line)
                 return where + "a miss shown under the line";
@@ -161,8 +156,8 @@ QString replay(const Script& s, const TableState& from, const TableState& to, in
     if (fall)
         return "the last fall never ended";
     for (std::size_t f = 1; f <= 10; ++f)
-        if (to.hits[f] != hits[f] || to.flutestop[f] != stop[f])
-            return QStringLiteral("flute %1 ends with other hits or resting place").arg(f);
+        if (to.hits[f] != hits[f])
+            return QStringLiteral("flute %1 ends with other hits").arg(f);
     if (to.dropindex != drop)
         return "dropindex out of step";
     for (std::size_t f = 0; f <= 10; ++f)
@@ -231,7 +226,7 @@ void TestGame::checks()
         QCOMPARE(b.a.games, 41);
         QCOMPARE(b.a.wager, 300 + bet * flutes);
         QCOMPARE(b.a.bank, bank - bet * flutes);
-        QCOMPARE(int(b.a.gamebusy), 1);
+        QVERIFY(b.g.inProgress());
         QCOMPARE(int(b.t.line), payRow(spots)->line);
         // The spot column comes first.
         QStringList column;
@@ -242,7 +237,7 @@ void TestGame::checks()
         QCOMPARE(b.a.games, 40);
         QCOMPARE(b.a.wager, 300);
         QCOMPARE(b.a.bank, bank);
-        QCOMPARE(int(b.a.gamebusy), 0);
+        QVERIFY(!b.g.inProgress());
         QCOMPARE(b.s.size(), std::size_t(3)); // untouched
         QCOMPARE(b.rng.stirs, 0);             // nothing drawn
         QCOMPARE(b.g.endDraw().over, true);   // no game to end
@@ -272,7 +267,7 @@ void TestGame::callsOutOfTurn()
     b.g.dropExtraBalls(b.s); // not won yet
     QVERIFY(b.s.empty());
     b.g.endExtraBalls();
-    QCOMPARE(int(b.a.gamebusy), 1);
+    QVERIFY(b.g.inProgress());
 
     DrawEnd e = b.g.endDraw();
     QVERIFY(e.extraballs && !e.over);
@@ -282,7 +277,7 @@ void TestGame::callsOutOfTurn()
     QCOMPARE(b.a.bank, 99);
     b.g.endExtraBalls(); // extra balls not taken yet
     QCOMPARE(b.a.bank, 99);
-    QCOMPARE(int(b.a.gamebusy), 1);
+    QVERIFY(b.g.inProgress());
 
     b.g.dropExtraBalls(b.s);
     QVERIFY(!b.s.empty());
@@ -296,7 +291,7 @@ void TestGame::callsOutOfTurn()
     b.g.endExtraBalls();
     QCOMPARE(b.a.bank, 99 + 20);
     QCOMPARE(b.a.total, 20);
-    QCOMPARE(int(b.a.gamebusy), 0);
+    QVERIFY(!b.g.inProgress());
 }
 
 void TestGame::mainDrawScript()
@@ -355,7 +350,6 @@ void TestGame::unplayedFlutes()
     QCOMPARE(e.gamewin, 8 * 5); // flute 2 alone
     for (int f = 4; f <= 10; ++f)
         QCOMPARE(int(b.t.hits[std::size_t(f)]), 0);
-    QCOMPARE(int(b.t.flutestop[4]), kFirstRestY - 4 * kRestRise); // the balls stay in view
     QCOMPARE(b.a.bank, 100 - 15 + 40);
     QCOMPARE(b.a.total, 40);
 }
@@ -426,22 +420,29 @@ void TestGame::payments()
     QCOMPARE(e.gamewin, drawwin);
     QCOMPARE(e.extraballs, extra);
     QCOMPARE(e.over, !extra);
+    QCOMPARE(e.flutesplayed, 1);
+    QCOMPARE(e.flutes[1], (FluteEnd{.hits = int16_t(hits + wild), .wild = wild, .extraballs = extra}));
+    DrawEnd last = e;
     if (extra) {
         QCOMPARE(b.a.bank, bank); // nothing paid while the extra balls wait
         QCOMPARE(b.a.total, 5);
-        QCOMPARE(int(b.a.gamebusy), 1);
+        QVERIFY(b.g.inProgress());
         const TableState before = b.t;
         b.g.dropExtraBalls(b.s);
         QCOMPARE(replay(b.s, before, b.t, 0), QString());
         QCOMPARE(b.a.gamewin, won);
         QCOMPARE(int(b.t.wildin[1]), 0);
         QCOMPARE(b.a.bank, bank);
-        b.g.endExtraBalls();
+        last = b.g.endExtraBalls();
     }
+    // What the flute holds at the end: paying the extra balls clears wildin,
+    // but a wild ball from either draw still rests in the flute.
+    const bool wildAtEnd = wild || (extra && std::count(extras.begin(), extras.end(), int(kWildBall)) > 0);
+    QCOMPARE(last.flutes[1], (FluteEnd{.hits = b.t.hits[1], .wild = wildAtEnd, .extraballs = extra}));
     QCOMPARE(b.a.gamewin, won);
     QCOMPARE(b.a.bank, bank + won);
     QCOMPARE(b.a.total, 5 + won);
-    QCOMPARE(int(b.a.gamebusy), 0);
+    QVERIFY(!b.g.inProgress());
 }
 
 void TestGame::fullCatchPaidOnce()
@@ -509,7 +510,6 @@ void TestGame::beyondSixtyBalls()
     QCOMPARE(b.play(10, d), PlayResult::Started);
     QCOMPARE(int(b.t.dropindex), 75);
     QCOMPARE(int(b.t.hits[10]), 11);
-    QCOMPARE(int(b.t.flutestop[10]), kFirstRestY - 11 * kRestRise);
     QCOMPARE(int(b.t.landed[10][10]), 10);
     int pictureless = 0;
     for (const Step& st : b.s)
@@ -567,7 +567,7 @@ void TestGame::randomGames()
             QCOMPARE(replay(s, before, t, 0), QString());
             g.endExtraBalls();
         }
-        QCOMPARE(int(a.gamebusy), 0);
+        QVERIFY(!g.inProgress());
         QCOMPARE(a.bank, start.bank - t.totalbet + a.gamewin);
         QCOMPARE(a.total, start.total + a.gamewin);
         QCOMPARE(a.wager, start.wager + t.totalbet);

@@ -108,7 +108,7 @@ void TestInvariants::randomGames()
         chooseBet(t, pick(1, 4));
         const int flutes = kFlutesChoices[std::size_t(pick(0, 3))];
         for (int i = pick(0, 30); i > 0; --i)
-            QCOMPARE(insertCoins(a), CoinInsert::Inserted);
+            QCOMPARE(insertCoins(a, false), CoinInsert::Inserted);
 
         const AppState before = a;
         const PlayResult result = g.play(flutes, script);
@@ -164,7 +164,7 @@ void TestInvariants::randomGames()
         QCOMPARE(a.gamewin, won);
         QCOMPARE(a.bank, before.bank - t.totalbet + won);
         QCOMPARE(a.total, before.total + won);
-        QCOMPARE(a.gamebusy, int16_t(0));
+        QVERIFY(!g.inProgress());
         // Credit and statistics add up from the start.
         QCOMPARE(qint64(a.bank), qint64(a.amountinvested) - a.wager + a.total);
         QCOMPARE(a.games, accepted);

@@ -115,7 +115,7 @@ void TestLimits::coins()
     AppState a;
     a.bank = bank;
     a.amountinvested = invested;
-    QCOMPARE(insertCoins(a), result);
+    QCOMPARE(insertCoins(a, false), result);
     QCOMPARE(a.bank, bankAfter);
     QCOMPARE(a.amountinvested, investedAfter);
 }

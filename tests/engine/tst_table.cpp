@@ -59,11 +59,10 @@ void TestTable::coins()
 {
     AppState a;
     a.bank = 3;
-    QCOMPARE(insertCoins(a), CoinInsert::Inserted);
+    QCOMPARE(insertCoins(a, false), CoinInsert::Inserted);
     QCOMPARE(a.bank, 8);
     QCOMPARE(a.amountinvested, 5);
-    a.gamebusy = 1;
-    QCOMPARE(insertCoins(a), CoinInsert::Busy);
+    QCOMPARE(insertCoins(a, true), CoinInsert::Busy);
     QCOMPARE(a.bank, 8);
     QCOMPARE(a.amountinvested, 5);
 }

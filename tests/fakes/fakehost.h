@@ -1,7 +1,7 @@
 #pragma once
 // Stands in for the main window the options window writes into.
 
-#include "players/optionswindow.h"
+#include "shell/optionswindow.h"
 
 #include <QStringList>
 

@@ -3,7 +3,7 @@
 // the records file and read its text back exactly as stored.
 
 #include "players/recordstore.h"
-#include "presentation/identity.h"
+#include "players/recordkeys.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -70,7 +70,7 @@ public:
 
     void writeRecord(int slot, const QList<QPair<QString, QString>>& keys)
     {
-        QByteArray text = "[" + RecordStore::section(slot).toUtf8() + "]\n";
+        QByteArray text = "[" + recordSection(slot).toUtf8() + "]\n";
         for (const auto& [key, value] : keys)
             text += key.toUtf8() + "=" + value.toUtf8() + "\n";
         write(text);
@@ -91,7 +91,7 @@ public:
         for (const QString& line : text.split(QLatin1Char('\n'))) {
             if (line.startsWith(QLatin1Char('[')))
                 section = line.mid(1, line.size() - 2);
-            else if (section == RecordStore::section(slot) && line.startsWith(key + QLatin1Char('=')))
+            else if (section == recordSection(slot) && line.startsWith(key + QLatin1Char('=')))
                 return line.mid(key.size() + 1);
         }
         return {};

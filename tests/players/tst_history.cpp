@@ -2,7 +2,7 @@
 // a failed write reported instead of thrown.
 
 #include "players/history.h"
-#include "presentation/identity.h"
+#include "players/recordkeys.h"
 
 #include <QDir>
 #include <QFile>

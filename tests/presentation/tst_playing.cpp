@@ -2,6 +2,7 @@
 // the end by moving a fake clock, the extra balls, the win flash and leaving
 // in the middle of it all.
 
+#include "presentation/ballgeometry.h"
 #include "presentation/pace.h"
 #include "presentation/twips.h"
 #include "presentation/zandore.h"
@@ -170,7 +171,7 @@ void TestPlaying::wholeGamesPlayToTheEnd()
                 if (!b)
                     continue;
                 QVERIFY(b->isVisible());
-                QCOMPARE(b->pos(), twipPoint(t.w.table().flutex[std::size_t(f)], 6240 - 600 * (n - 1)));
+                QCOMPARE(b->pos(), twipPoint(flutex[std::size_t(f)], flutestop(n)));
             }
         // Unplayed flutes win nothing and keep no hits.
         for (int f = flutes + 1; f <= 10; ++f)

@@ -2,7 +2,7 @@
 // games (coins, bet, board, AUTO SELECT, ERASE).
 
 #include "players/recordstore.h"
-#include "presentation/identity.h"
+#include "players/recordkeys.h"
 #include "presentation/twips.h"
 #include "presentation/zandore.h"
 #include "tests/presentation/tablefixture.h"

@@ -4,7 +4,7 @@
 // is a small bitmap blown up. The layout itself is checked at this scale by
 // running the window's own tests with the factor set.
 
-#include "players/optionswindow.h"
+#include "shell/optionswindow.h"
 #include "players/recordstore.h"
 #include "presentation/zandore.h"
 #include "shell/aboutwindow.h"

@@ -2,7 +2,7 @@
 // to the first painted frame, and the peak memory, then leaves.
 // Usage: zandore-bench-startup LAUNCH_NS   (launch time, ns since the epoch)
 
-#include "presentation/identity.h"
+#include "players/recordkeys.h"
 #include "presentation/style.h"
 #include "shell/startup.h"
 

@@ -2,8 +2,8 @@
 // the figures: a 10 MB file of 100,000 keys besides the six records, and a
 // stored name of 1,000,000 characters. Runs offscreen in a folder of its own.
 
-#include "players/optionswindow.h"
-#include "presentation/identity.h"
+#include "shell/optionswindow.h"
+#include "players/recordkeys.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

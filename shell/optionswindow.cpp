@@ -1,4 +1,4 @@
-#include "players/optionswindow.h"
+#include "shell/optionswindow.h"
 
 #include "engine/capped.h"
 #include "presentation/identity.h"

@@ -3,7 +3,7 @@
 // what it tells the player when the records cannot be saved.
 
 #include "tests/fakes/fakehost.h"
-#include "players/optionswindow.h"
+#include "shell/optionswindow.h"
 #include "storefixture.h"
 #include "presentation/twips.h"
 #include "tests/fakes/fakes.h"

@@ -1,0 +1,52 @@
+#pragma once
+// What a player record is made of, declared once: its group name, its seven
+// keys with their fields, and the rules that read their stored text. The
+// record file's text layer and the store both read this; neither calls into
+// the other for it.
+
+#include "engine/gamestate.h"
+
+#include <QString>
+#include <array>
+#include <optional>
+#include <string>
+
+namespace zandore {
+
+// Organisation and application name of the settings file:
+// $XDG_CONFIG_HOME/Zandor/Zandor.ini. Changing it loses every player's record.
+inline constexpr char kSettingsName[] = "Zandor";
+
+inline constexpr int kPlayerSlots = 6;
+
+// The seven keys of a record in stored order, each with the field it holds:
+// reading and saving both walk this table.
+struct RecordKey {
+    const char* name;
+    int16_t AppState::*narrow = nullptr;   // 16-bit number
+    int32_t AppState::*wide = nullptr;     // 32-bit number
+    std::string AppState::*text = nullptr; // text, taken as stored
+};
+inline constexpr int kRecordKeyCount = 7;
+inline constexpr std::array<RecordKey, kRecordKeyCount> kRecordKeys{{
+    {.name = "reelspeed", .narrow = &AppState::reelspeed},
+    {.name = "amountinvested", .wide = &AppState::amountinvested},
+    {.name = "wager", .wide = &AppState::wager},
+    {.name = "total", .wide = &AppState::total},
+    {.name = "bank", .wide = &AppState::bank},
+    {.name = "games", .wide = &AppState::games},
+    {.name = "currentplayer", .text = &AppState::currentplayer},
+}};
+
+// The group that holds the record of `slot`: "player1".."player6".
+inline QString recordSection(int slot) { return QStringLiteral("player%1").arg(slot); }
+
+// The reading rule: decimal digits with an optional leading '-', within the
+// field's range; anything else (empty, junk, out of range) is no value.
+std::optional<int16_t> parseInt16(const QString& text);
+std::optional<int32_t> parseInt32(const QString& text);
+
+// The slot number 1..6 that `playerslot` names, or 0 when it names none.
+int slotNumber(const std::string& playerslot);
+
+} // namespace zandore

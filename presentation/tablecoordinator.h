@@ -1,0 +1,127 @@
+#pragma once
+// The table's one owner: the player's record, the selection and bet, the game
+// under way and auto-play. It sits between the rules and the window: every
+// control asks it whether it may act and what happened, and it says what
+// changed through its signals. It shows nothing and plays no sound, so it
+// runs without a window; the main window animates what it hands out.
+
+#include "engine/game.h"
+#include "engine/gamestate.h"
+#include "engine/random.h"
+#include "engine/table.h"
+#include "players/gamerecord.h"
+#include "presentation/autoplay.h"
+#include "presentation/clock.h"
+
+#include <QObject>
+#include <functional>
+
+class QTimer;
+
+namespace zandore {
+
+class TableCoordinator : public QObject {
+    Q_OBJECT
+public:
+    TableCoordinator(Random& random, Clock& clock, QObject* parent = nullptr);
+    ~TableCoordinator() override;
+
+    // ------------------------------------------------------------ the state
+    const AppState& app() const { return app_; }
+    const TableState& table() const { return table_; }
+    // The active player's slot, 1..6.
+    int slot() const;
+    // From the accepted PLAY click until the game is paid.
+    bool gameInProgress() const { return game_.inProgress(); }
+    // A game or an auto-play run: the other windows wait for either.
+    bool busy() const { return gameInProgress() || autoPlaying(); }
+    // The flutes of the last PLAY button pressed; 10 before any.
+    int lastFlutes() const { return lastFlutes_; }
+    // What the next game on lastFlutes() costs at the chosen bet.
+    int32_t nextGameCost() const { return gameCost(table_.betsize, lastFlutes_); }
+
+    // ----------------------------------------------------------- the record
+    // Slot 1's record as `readRecord` reads it, with the first bet chosen.
+    void load(const std::function<void(AppState&)>& readRecord);
+    // The record as the options window has changed it: another player, a
+    // name, a quick credit, the statistics cleared or another speed.
+    void setRecord(const AppState& record);
+
+    // ------------------------------------------------ the table between games
+    CoinInsert insertCoins();
+    void chooseBet(int button);
+    CellClick clickCell(int n);
+    void autoSelect();
+    void erase();
+
+    // ---------------------------------------------------------------- a game
+    // A click on PLAY(flutes). On Started, script() holds the spot column and
+    // the main drop for the window to play, then endDraw().
+    PlayResult play(int flutes);
+    const Script& script() const { return script_; }
+    // The main drop has been shown. When the game is over it is paid, kept
+    // (gameEnded) and auto-play goes on.
+    DrawEnd endDraw();
+    // The click on EXTRA BALLS: false when none are due. Otherwise script()
+    // holds their drop, then endExtraBalls().
+    bool dropExtraBalls();
+    DrawEnd endExtraBalls();
+
+    // ------------------------------------------------------------- auto-play
+    // The marked spots at the chosen bet on lastFlutes(), one game after
+    // another, each asked of the window (playDue) as a click on PLAY would
+    // be, with a second of game time to see each result and before taking
+    // extra balls (extraBallsDue). Ignored while a game or a run is under way.
+    void startAutoPlay(const AutoPlayOrder& order);
+    // Ends the run: no further game starts. A game under way plays on and
+    // waits for the player if it earns extra balls.
+    void stopAutoPlay();
+    bool autoPlaying() const { return autoPhase_ != AutoPhase::Off; }
+    int autoPlayed() const { return autoPlayed_; }
+    const AutoPlayOrder& autoOrder() const { return autoOrder_; }
+    // Why the last run ended; None while one runs or before any.
+    AutoStop autoStop() const { return autoStop_; }
+    // Takes the extra balls or starts the next game once its second has come.
+    // Its timer calls it; tests call it after moving a fake clock.
+    void autoTick();
+
+signals:
+    // The record was replaced by setRecord().
+    void recordChanged();
+    // A game has been paid, with or without extra balls.
+    void gameEnded(const GameRecord& record);
+    void autoPlayChanged(bool running);
+    // A run's next game, the `game`-th of `games`, is about to be asked for.
+    void autoProgress(int game, int games);
+    // A run ended, for `why`.
+    void autoFinished(AutoStop why);
+    // Auto-play asks the window for what a player would click: PLAY, and
+    // EXTRA BALLS.
+    void playDue(int flutes);
+    void extraBallsDue();
+
+private:
+    enum class AutoPhase { Off, Playing, ExtraWait, Pause };
+    void gamePaid(const DrawEnd& end);
+    GameRecord recordOf(const DrawEnd& end) const;
+    void autoNext();
+    void autoWait(AutoPhase phase);
+    void autoFinish(AutoStop why);
+
+    Random& random_;
+    Clock& clock_;
+    AppState app_;
+    TableState table_;
+    Game game_;
+    Script script_;
+    int lastFlutes_ = 10;
+
+    AutoPlayOrder autoOrder_;
+    AutoPhase autoPhase_ = AutoPhase::Off;
+    AutoStop autoStop_ = AutoStop::None;
+    int autoPlayed_ = 0;
+    qint64 autoDueUs_ = 0;
+    QTimer* autoTimer_ = nullptr;
+};
+
+} // namespace zandore
