@@ -2,6 +2,7 @@
 
 #include "engine/capped.h"
 #include "engine/payout.h"
+#include "engine/table.h"
 
 #include <algorithm>
 #include <cstring>
@@ -174,6 +175,7 @@ PlayResult Game::play(int flutes, ScriptSink out)
             t_.dropslot[f][n] = 0;
     }
     mainWild_.fill(false);
+    extraDropped_ = false;
     picknums(t_, rng_);
 
     // The drop, row by row across the ten flutes.
@@ -240,7 +242,7 @@ DrawEnd Game::progress() const
     for (int f = 1; f <= t_.flutesplayed && f <= kFlutes; ++f) {
         const auto fi = std::size_t(f);
         bool wild = mainWild_[fi];
-        if (t_.extraflag[fi] > 0)
+        if (extraDropped_ && t_.extraflag[fi] > 0)
             for (int row = kMainRows + 1; row <= kRows; ++row)
                 wild = wild || t_.drawn[fi][std::size_t(row)] == kWildBall;
         end.flutes[fi] = FluteEnd{.hits = t_.hits[fi], .wild = wild, .extraballs = t_.extraflag[fi] > 0};
@@ -319,6 +321,7 @@ void Game::dropExtraBalls(ScriptSink out)
     }
 
     payExtraBalls(t_, a_);
+    extraDropped_ = true;
     w.sound(sound105);
     setStage(Stage::Extra);
 }

@@ -150,6 +150,8 @@ public:
 
     // From the accepted PLAY click until the game is paid.
     bool inProgress() const { return stage_ != Stage::Idle; }
+    // The extra balls were won and wait for their click.
+    bool extraBallsWaiting() const { return stage_ == Stage::Waiting; }
 
 private:
     // Where the game stands between the window's calls, so a call out of turn
@@ -180,6 +182,8 @@ private:
     // Whether each flute held the wild ball when the main draw ended: paying
     // the extra balls clears `wildin`, but the flute still had it.
     std::array<bool, kFlutes + 1> mainWild_{};
+    // The extra balls of this game have been dropped, so what they hold counts.
+    bool extraDropped_ = false;
 };
 
 // The number draw: 23 distinct numbers (81 = wild ball) for each of the ten

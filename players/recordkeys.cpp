@@ -46,6 +46,16 @@ std::optional<int32_t> parseInt32(const QString& text)
     return std::nullopt;
 }
 
+void normaliseRecord(AppState& a)
+{
+    for (const RecordKey& key : kRecordKeys) {
+        if (key.narrow && a.*key.narrow < key.least)
+            a.*key.narrow = int16_t(key.least);
+        else if (key.wide && a.*key.wide < key.least)
+            a.*key.wide = key.least;
+    }
+}
+
 int slotNumber(const std::string& playerslot)
 {
     for (int n = 1; n <= kPlayerSlots; ++n)

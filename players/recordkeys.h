@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <array>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -20,16 +21,21 @@ inline constexpr char kSettingsName[] = "Zandor";
 inline constexpr int kPlayerSlots = 6;
 
 // The seven keys of a record in stored order, each with the field it holds:
-// reading and saving both walk this table.
+// reading and saving both walk this table. A number is read within its
+// field's range (16 or 32 bits); one below `least` is raised to it when the
+// record is loaded, the one place the game's floors are kept. A missing value
+// is 0 or an empty name.
 struct RecordKey {
     const char* name;
     int16_t AppState::*narrow = nullptr;   // 16-bit number
     int32_t AppState::*wide = nullptr;     // 32-bit number
     std::string AppState::*text = nullptr; // text, taken as stored
+    int32_t least = std::numeric_limits<int32_t>::min();
 };
 inline constexpr int kRecordKeyCount = 7;
 inline constexpr std::array<RecordKey, kRecordKeyCount> kRecordKeys{{
-    {.name = "reelspeed", .narrow = &AppState::reelspeed},
+    // 0 or less would drop the balls at once: the slowest speed is 1.
+    {.name = "reelspeed", .narrow = &AppState::reelspeed, .least = 1},
     {.name = "amountinvested", .wide = &AppState::amountinvested},
     {.name = "wager", .wide = &AppState::wager},
     {.name = "total", .wide = &AppState::total},
@@ -37,6 +43,9 @@ inline constexpr std::array<RecordKey, kRecordKeyCount> kRecordKeys{{
     {.name = "games", .wide = &AppState::games},
     {.name = "currentplayer", .text = &AppState::currentplayer},
 }};
+
+// Raises every number of `a` below its key's `least` to it.
+void normaliseRecord(AppState& a);
 
 // The group that holds the record of `slot`: "player1".."player6".
 inline QString recordSection(int slot) { return QStringLiteral("player%1").arg(slot); }

@@ -259,6 +259,7 @@ int RecordStore::readRecord(AppState& a, int slot) const
                 ++failed;
         }
     }
+    normaliseRecord(a);
     return failed;
 }
 

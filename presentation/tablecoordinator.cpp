@@ -34,6 +34,7 @@ void TableCoordinator::load(const std::function<void(AppState&)>& readRecord)
     app_.playerslot = std::string(1, '1'); // assigning a literal trips a GCC 12 -Wrestrict false positive
     if (readRecord)
         readRecord(app_);
+    normaliseRecord(app_);
     table_.betsize = 1;
 }
 
@@ -79,7 +80,7 @@ DrawEnd TableCoordinator::endDraw()
 
 bool TableCoordinator::dropExtraBalls()
 {
-    if (!game_.inProgress() || !game_.endDraw().extraballs)
+    if (!game_.extraBallsWaiting())
         return false;
     game_.dropExtraBalls(script_);
     return true;

@@ -1,8 +1,6 @@
 #include "presentation/zandore.h"
 
-#include "engine/game.h"
 #include "engine/payout.h"
-#include "engine/table.h"
 #include "presentation/identity.h"
 #include "presentation/style.h"
 #include "presentation/twips.h"
@@ -34,10 +32,9 @@ constexpr int kFlashIntervalMs = 100;
 
 // ------------------------------------------------------------------- Zandore
 
-Zandore::Zandore(Services services, QWidget* parent)
+Zandore::Zandore(Services services, TableCoordinator& table, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      s_(services), imageList1_(loadImageList1()), imageList2_(loadImageList2()),
-      game_(app_, table_, services.random)
+      s_(services), table_(table), imageList1_(loadImageList1()), imageList2_(loadImageList2())
 {
     setObjectName(QStringLiteral("zandore"));
     setFont(comic(14.25, true));
@@ -48,10 +45,12 @@ Zandore::Zandore(Services services, QWidget* parent)
     buildLayout();
     connect(extraballtimer_, &QTimer::timeout, this, &Zandore::extraTick);
     connect(extraballs_, &PictureBox::clicked, this, &Zandore::extraballsClick);
-    autoTimer_ = new QTimer(this);
-    autoTimer_->setObjectName(QStringLiteral("autoTimer"));
-    autoTimer_->setInterval(20);
-    connect(autoTimer_, &QTimer::timeout, this, &Zandore::autoTick);
+    connect(&table_, &TableCoordinator::playDue, this, &Zandore::playClick);
+    connect(&table_, &TableCoordinator::extraBallsDue, this, &Zandore::extraballsClick);
+    connect(&table_, &TableCoordinator::autoProgress, this,
+            [this](int game, int games) { autostatus_->setCaption(autoProgressText(game, games)); });
+    connect(&table_, &TableCoordinator::autoPlayChanged, this, &Zandore::autoPlayChanged);
+    connect(&table_, &TableCoordinator::autoFinished, this, &Zandore::autoFinished);
     qApp->installEventFilter(this);
     setFixedSize(sizeHint());
 }
@@ -234,7 +233,7 @@ void Zandore::buildLayout()
         w->lower();
 
     balls_ = new BallView(BallViewParts{*ballplay_, ball_, imageList1_, imageList2_, s_.sound, s_.messages, s_.clock},
-                          table_, this);
+                          table_.table(), this);
 }
 
 PictureBox* Zandore::playButton(int flutes) const
@@ -249,15 +248,11 @@ void Zandore::load(const std::function<void(AppState&)>& readRecord)
 {
     move(0, 0);
     show();
-    app_.playerslot = std::string(1, '1'); // assigning a literal trips a GCC 12 -Wrestrict false positive
-    if (readRecord)
-        readRecord(app_);
-    setWindowTitle(playerTitle(QString::fromStdString(app_.currentplayer)));
-    showCredit(QString::number(app_.bank));
+    table_.load(readRecord);
+    setWindowTitle(playerTitle(QString::fromStdString(table_.app().currentplayer)));
+    showCredit(QString::number(table_.app().bank));
     while (QApplication::overrideCursor())
         QApplication::restoreOverrideCursor();
-    if (app_.reelspeed < 1)
-        app_.reelspeed = 1;
     PLAY_[1]->setFocus();
     s_.sound.play(sound104);
 
@@ -270,7 +265,6 @@ void Zandore::load(const std::function<void(AppState&)>& readRecord)
         drawOnBall(c, n, kBallWhite, kWindowText);
     }
 
-    table_.betsize = 1;
     coinsbet_->setPicture(btnBET_[1]->picture());
 }
 
@@ -298,7 +292,7 @@ void Zandore::closeEvent(QCloseEvent* e)
 
 void Zandore::coinsinClick()
 {
-    switch (insertCoins(app_)) {
+    switch (table_.insertCoins()) {
     case CoinInsert::Busy:
         return;
     case CoinInsert::Full:
@@ -308,22 +302,21 @@ void Zandore::coinsinClick()
         break;
     }
     s_.sound.play(sound103);
-    showCredit(QString::number(app_.bank));
+    showCredit(QString::number(table_.app().bank));
 }
 
 void Zandore::betClick(int i)
 {
-    chooseBet(table_, i);
+    table_.chooseBet(i);
     coinsbet_->setPicture(btnBET_[std::size_t(i)]->picture());
     refreshPanels();
-    betpan_->setCaption(table_.totalbet == 0 ? QString() : QString::number(table_.totalbet));
+    const int16_t totalbet = table_.table().totalbet;
+    betpan_->setCaption(totalbet == 0 ? QString() : QString::number(totalbet));
 }
 
 void Zandore::refreshPanels()
 {
-    if (const int16_t line = lineOf(table_.spotcount))
-        table_.line = line;
-    const PanelView v = payoutpanels(table_);
+    const PanelView v = payoutpanels(table_.table());
     for (int i = 1; i <= 9; ++i) {
         SSPanel_[std::size_t(i)]->setCaption(QString::fromStdString(v.text[std::size_t(i)]));
         SSPanel_[std::size_t(i)]->setColors(v.black[std::size_t(i)] ? QColor(Qt::black) : kYellow, kBlue);
@@ -336,17 +329,19 @@ void Zandore::refreshPanels()
 
 void Zandore::showSpotColumn()
 {
-    for (int k = 1; k <= table_.spotcount; ++k) {
+    const TableState& t = table_.table();
+    for (int k = 1; k <= t.spotcount; ++k) {
         PictureBox* b = ball_[std::size_t(k)];
         b->show();
-        drawOnBall(b, table_.spots[std::size_t(k)], kBallWhite, b->textColor());
+        drawOnBall(b, t.spots[std::size_t(k)], kBallWhite, b->textColor());
     }
 }
 
 void Zandore::cellClick(int n)
 {
-    const int before = table_.spotcount;
-    switch (clickCell(app_, table_, n)) {
+    const TableState& t = table_.table();
+    const int before = t.spotcount;
+    switch (table_.clickCell(n)) {
     case CellClick::NoCredit:
         s_.messages.show(this, QStringLiteral("YOU HAVE NO CREDIT...PLEASE INSERT SOME COINS\r CLICK ON COINS BUTTON"),
                          MessageIcon::Critical, QString());
@@ -363,8 +358,8 @@ void Zandore::cellClick(int n)
     case CellClick::Marked:
         s_.sound.play(sound108);
         drawOnBall(a_[std::size_t(n)], n, kBallRed, kYellow);
-        ball_[std::size_t(table_.spotcount)]->show();
-        drawOnBall(ball_[std::size_t(table_.spotcount)], n, kBallWhite, kWindowText);
+        ball_[std::size_t(t.spotcount)]->show();
+        drawOnBall(ball_[std::size_t(t.spotcount)], n, kBallWhite, kWindowText);
         refreshPanels();
         return;
     }
@@ -373,12 +368,13 @@ void Zandore::cellClick(int n)
 void Zandore::autoselectClick()
 {
     s_.sound.play(sound102);
+    const TableState& t = table_.table();
     for (int j = 1; j <= kBoardNumbers; ++j)
-        if (table_.marked[std::size_t(j)] == 1)
+        if (t.marked[std::size_t(j)] == 1)
             drawOnBall(a_[std::size_t(j)], j, kBallWhite, Qt::black);
-    autoSelect(table_, s_.random);
-    for (int i = 1; i <= table_.spotcount; ++i) {
-        const int n = table_.spots[std::size_t(i)];
+    table_.autoSelect();
+    for (int i = 1; i <= t.spotcount; ++i) {
+        const int n = t.spots[std::size_t(i)];
         drawOnBall(a_[std::size_t(n)], n, kBallRed, kYellow);
         ball_[std::size_t(i)]->clearDrawing();
     }
@@ -394,11 +390,11 @@ void Zandore::rubberClick()
         SSPanel_[std::size_t(i)]->setCaption(QString());
     ballplay_->hide();
     for (int k = 1; k <= kMaxSpots; ++k) {
-        const int n = table_.spots[std::size_t(k)];
+        const int n = table_.table().spots[std::size_t(k)];
         if (n >= 1 && n <= kBoardNumbers)
             drawOnBall(a_[std::size_t(n)], n, kBallWhite, Qt::black);
     }
-    eraseSpots(table_);
+    table_.erase();
     for (int k = 1; k <= kMaxSpots; ++k)
         ball_[std::size_t(k)]->hide();
 }

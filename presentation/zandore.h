@@ -1,18 +1,16 @@
 #pragma once
-// The main window: the whole game table at fixed positions, and the handlers
-// of its controls. Controls carry their layout names as objectName
-// ("PLAY(10)", "a(37)", "dropball(5)") so tests and tools can find them.
+// The main window: a view of the table at fixed positions. Its handlers ask
+// the table coordinator, which owns every value of the game, and show what it
+// answers. Controls carry their layout names as objectName ("PLAY(10)",
+// "a(37)", "dropball(5)") so tests and tools can find them.
 
 #include "engine/game.h"
-#include "engine/gamestate.h"
-#include "engine/random.h"
-#include "presentation/autoplay.h"
 #include "presentation/ballview.h"
 #include "presentation/clock.h"
-#include "players/gamerecord.h"
 #include "presentation/imagelists.h"
 #include "presentation/messages.h"
 #include "presentation/sound.h"
+#include "presentation/tablecoordinator.h"
 #include "presentation/widgets.h"
 
 #include <QMainWindow>
@@ -30,24 +28,17 @@ namespace zandore {
 struct Services {
     SoundService& sound;
     MessageBoxes& messages;
-    Random& random;
     Clock& clock;
 };
 
 class Zandore : public QMainWindow {
     Q_OBJECT
 public:
-    explicit Zandore(Services services, QWidget* parent = nullptr);
+    Zandore(Services services, TableCoordinator& table, QWidget* parent = nullptr);
     ~Zandore() override;
 
-    // The state, to read. Only the game changes its progress (gamebusy).
-    const AppState& app() const { return app_; }
-    const TableState& table() const { return table_; }
-    // The player's record, for the options window that owns it: the name,
-    // the credit, the statistics and the speed.
-    AppState& playerRecord() { return app_; }
-    // From the accepted PLAY click until the game is paid.
-    bool gameInProgress() const { return game_.inProgress(); }
+    // What the window shows and acts on.
+    TableCoordinator& coordinator() const { return table_; }
 
     // The load handler. `readRecord` reads the stored record of slot 1 into
     // the state it is given.
@@ -68,25 +59,6 @@ public:
     QAction* mnuSound() const { return mnuSound_; }
     QAction* mnuAutoPlay() const { return mnuAutoPlay_; }
     QAction* mnuHistory() const { return mnuHistory_; }
-
-    // The flutes of the last PLAY button pressed; 10 before any.
-    int lastFlutes() const { return lastFlutes_; }
-
-    // Auto-play: the marked spots at the chosen bet on lastFlutes(), one game
-    // after another, each through the same handler as a click on PLAY, with
-    // a second of game time to see each result and before taking extra
-    // balls. Ignored while a game or a run is under way.
-    void startAutoPlay(const AutoPlayOrder& order);
-    // Ends the run: no further game starts. A game under way plays on and
-    // waits for the player if it earns extra balls.
-    void stopAutoPlay();
-    bool autoPlaying() const { return autoPhase_ != AutoPhase::Off; }
-    int autoPlayed() const { return autoPlayed_; }
-    // Why the last run ended; None while one runs or before any.
-    AutoStop autoStop() const { return autoStop_; }
-    // Takes the extra balls or starts the next game once its second has come.
-    // Its timer calls it; tests call it after moving a fake clock.
-    void autoTick();
 
     // Stops the sound and ends the program at once, saving nothing.
     void exitNow();
@@ -112,11 +84,6 @@ public:
     static constexpr int kClientWidthTwips = 12270;
     static constexpr int kClientHeightTwips = 8010;
 
-signals:
-    // A game has been paid, with or without extra balls.
-    void gameEnded(const GameRecord& record);
-    void autoPlayChanged(bool running);
-
 protected:
     void closeEvent(QCloseEvent* e) override;
     // Esc, or a click on the table, ends an auto-play run.
@@ -138,18 +105,12 @@ private:
     // The stages of a game, as the animation reaches them.
     void drawEnded();
     void extraEnded();
-    void gamePaid(const DrawEnd& end);
+    void gamePaid();
     void showTableButtons(bool on);
-    GameRecord recordOf(const DrawEnd& end) const;
 
-    // Auto-play's steps.
-    enum class AutoPhase { Off, Playing, ExtraWait, Pause };
-    void autoNext();
-    void autoGameEnded(const DrawEnd& end);
-    // What the next game of the run costs: the bet on every flute of the last PLAY.
-    int32_t autoNextBet() const;
-    void autoWait(AutoPhase phase);
-    void autoFinish(AutoStop why);
+    // How an auto-play run shows.
+    void autoPlayChanged(bool running);
+    void autoFinished(AutoStop why);
     void clearAutoTitle();
 
     // Shared steps.
@@ -158,26 +119,12 @@ private:
     void showSpotColumn();
 
     Services s_;
-    AppState app_;
-    TableState table_;
+    TableCoordinator& table_;
     ImageList imageList1_;
     ImageList imageList2_;
     std::function<void()> exitAction_;
-    Game game_;
-    Script script_;
     BallView* balls_ = nullptr;
     int16_t extratick_ = 0;
-    int lastFlutes_ = 10;
-    // Whether each flute held the wild ball when the main draw ended: paying
-    // the extra balls forgets it.
-    std::array<bool, 11> mainWild_{};
-
-    AutoPlayOrder autoOrder_;
-    AutoPhase autoPhase_ = AutoPhase::Off;
-    AutoStop autoStop_ = AutoStop::None;
-    int autoPlayed_ = 0;
-    qint64 autoDueUs_ = 0;
-    QTimer* autoTimer_ = nullptr;
     bool swallowRelease_ = false;
     // The title as it was before a run's ending was added to it, and with it.
     QString plainTitle_;

@@ -1,5 +1,5 @@
 // A game as the player sees it: the click on PLAY, the animated drop, the
-// extra balls and the win flash. The engine has decided everything; this
+// extra balls and the win flash. The coordinator has settled everything; this
 // only shows it, stage by stage, as the animation reaches each one.
 
 #include "presentation/zandore.h"
@@ -16,16 +16,16 @@ void Zandore::showTableButtons(bool on)
         w->setVisible(on);
     // An auto-play run keeps the buttons away between its games and says
     // where it stands in GOOD LUCK's place.
-    goodluck_->setVisible(!on && !autoPlaying());
-    autostatus_->setVisible(!on && autoPlaying());
+    const bool autoPlaying = table_.autoPlaying();
+    goodluck_->setVisible(!on && !autoPlaying);
+    autostatus_->setVisible(!on && autoPlaying);
 }
 
 void Zandore::playClick(int flutes)
 {
     // A click that slips in while a game is under way changes nothing.
-    if (game_.inProgress() || balls_->running())
+    if (table_.gameInProgress() || balls_->running())
         return;
-    lastFlutes_ = flutes;
     clearAutoTitle();
 
     balls_->showBackdrop(flutes);
@@ -33,7 +33,7 @@ void Zandore::playClick(int flutes)
     winnings_->setCaption(QString());
     showSpotColumn();
 
-    switch (game_.play(flutes, script_)) {
+    switch (table_.play(flutes)) {
     case PlayResult::Busy:
         return;
     case PlayResult::TooFewSpots:
@@ -43,8 +43,8 @@ void Zandore::playClick(int flutes)
     case PlayResult::NoCredit:
         s_.messages.show(this,
                          QStringLiteral("You Are Trying To Bet  %1\rCoins...But You Only Have  %2\rUse COINS Button To Insert More Credit")
-                             .arg(table_.totalbet)
-                             .arg(app_.bank),
+                             .arg(table_.table().totalbet)
+                             .arg(table_.app().bank),
                          MessageIcon::Critical, QString());
         return;
     case PlayResult::Started:
@@ -55,17 +55,15 @@ void Zandore::playClick(int flutes)
     showTableButtons(false);
     balls_->hideStopLines();
     refreshPanels();
-    showCredit(QString::number(app_.bank));
-    betpan_->setCaption(QString::number(table_.totalbet));
+    showCredit(QString::number(table_.app().bank));
+    betpan_->setCaption(QString::number(table_.table().totalbet));
     balls_->clearBalls();
-    balls_->play(script_, [this] { drawEnded(); });
+    balls_->play(table_.script(), [this] { drawEnded(); });
 }
 
 void Zandore::drawEnded()
 {
-    const DrawEnd end = game_.endDraw();
-    for (int f = 1; f <= kFlutes; ++f)
-        mainWild_[std::size_t(f)] = table_.wildin[std::size_t(f)] == 1;
+    const DrawEnd end = table_.endDraw();
     if (end.gamewin > 0) {
         winnings_->setCaption(QString::number(end.gamewin));
         s_.sound.play(sound104);
@@ -74,60 +72,34 @@ void Zandore::drawEnded()
         extraballs_->show();
         extraballtimer_->start();
         s_.sound.play(sound110);
-        if (autoPhase_ == AutoPhase::Playing)
-            autoWait(AutoPhase::ExtraWait);
         return;
     }
-    gamePaid(end);
+    gamePaid();
 }
 
 void Zandore::extraballsClick()
 {
-    if (balls_->running() || !game_.inProgress())
+    if (balls_->running() || !table_.gameInProgress())
         return;
     extraballtimer_->stop();
     extraballs_->hide();
     extraback_->hide();
-    game_.dropExtraBalls(script_);
-    balls_->play(script_, [this] { extraEnded(); });
+    if (table_.dropExtraBalls())
+        balls_->play(table_.script(), [this] { extraEnded(); });
 }
 
 void Zandore::extraEnded()
 {
-    const DrawEnd end = game_.endExtraBalls();
+    const DrawEnd end = table_.endExtraBalls();
     winnings_->setCaption(QString::number(end.gamewin));
-    gamePaid(end);
+    gamePaid();
 }
 
-void Zandore::gamePaid(const DrawEnd& end)
+void Zandore::gamePaid()
 {
-    showCredit(QString::number(app_.bank));
+    showCredit(QString::number(table_.app().bank));
     balls_->startFlash();
-    emit gameEnded(recordOf(end));
-    if (autoPlaying())
-        autoGameEnded(end);
-    showTableButtons(!autoPlaying());
-}
-
-GameRecord Zandore::recordOf(const DrawEnd& end) const
-{
-    GameRecord r;
-    r.time = QDateTime::currentDateTime();
-    for (int k = 1; k <= table_.spotcount && k <= kMaxSpots; ++k)
-        r.spots.push_back(table_.spots[std::size_t(k)]);
-    r.bet = table_.betsize;
-    for (int f = 1; f <= table_.flutesplayed && f <= kFlutes; ++f) {
-        const auto fi = std::size_t(f);
-        const bool extra = table_.extraflag[fi] > 0;
-        bool wild = mainWild_[fi];
-        if (extra)
-            for (int row = kMainRows + 1; row <= kRows; ++row)
-                wild = wild || table_.drawn[fi][std::size_t(row)] == kWildBall;
-        r.flutes.push_back(FluteRecord{.hits = table_.hits[fi], .wild = wild, .extraballs = extra});
-    }
-    r.won = end.gamewin;
-    r.credit = app_.bank;
-    return r;
+    showTableButtons(!table_.autoPlaying());
 }
 
 void Zandore::extraTick()

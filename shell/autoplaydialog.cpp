@@ -1,5 +1,6 @@
 #include "shell/autoplaydialog.h"
 
+#include "engine/table.h"
 #include "presentation/style.h"
 #include "shell/placement.h"
 
@@ -43,7 +44,7 @@ AutoPlayDialog::AutoPlayDialog(QWidget& mainwindow, int flutes, int bet)
     auto* what = new QLabel(QStringLiteral("PLAY %1 at BET %2: %3 coins a game, on the marked spots.")
                                 .arg(flutes)
                                 .arg(bet)
-                                .arg(flutes * bet),
+                                .arg(gameCost(int16_t(bet), flutes)),
                             this);
     what->setObjectName(QStringLiteral("what"));
     grid->addWidget(what, 0, 0, 1, 2);

@@ -1,7 +1,6 @@
 #include "shell/menus.h"
 
 #include "players/history.h"
-#include "players/recordstore.h"
 #include "presentation/zandore.h"
 #include "shell/aboutwindow.h"
 #include "shell/autoplaydialog.h"
@@ -14,8 +13,8 @@
 
 namespace zandore {
 
-Menus::Menus(Zandore& main, MessageBoxes& messages, LinkOpener& links)
-    : main_(main), messages_(messages), links_(links)
+Menus::Menus(Zandore& main, TableCoordinator& table, MessageBoxes& messages, LinkOpener& links)
+    : main_(main), table_(table), messages_(messages), links_(links)
 {
     connect(main.mnuabout(), &QAction::triggered, this, &Menus::mnuaboutClick);
     connect(main.mnupay(), &QAction::triggered, this, &Menus::mnupayClick);
@@ -35,13 +34,9 @@ Menus::~Menus()
     delete history_.data();
 }
 
-// A run of auto-play counts as one long game: between its games the table
-// belongs to the run, not to other windows.
-bool Menus::gameRunning() const { return main_.gameInProgress() || main_.autoPlaying(); }
-
 void Menus::mnuaboutClick()
 {
-    if (gameRunning())
+    if (table_.busy())
         return;
     if (about_) {
         about_->raise();
@@ -58,7 +53,7 @@ void Menus::mnuaboutClick()
 
 void Menus::mnupayClick()
 {
-    if (gameRunning())
+    if (table_.busy())
         return;
     if (paysheet_) {
         bringForward(*paysheet_);
@@ -73,30 +68,30 @@ void Menus::mnupayClick()
 
 void Menus::mnudetailsClick()
 {
-    if (gameRunning() || !openOptions_)
+    if (table_.busy() || !openOptions_)
         return;
     openOptions_();
 }
 
 void Menus::mnuhelpClick()
 {
-    if (gameRunning())
+    if (table_.busy())
         return;
     showHelp(messages_, &main_);
 }
 
 void Menus::mnuAutoPlayClick()
 {
-    if (main_.autoPlaying()) {
-        main_.stopAutoPlay();
+    if (table_.autoPlaying()) {
+        table_.stopAutoPlay();
         return;
     }
-    if (gameRunning() || autoPlay_)
+    if (table_.busy() || autoPlay_)
         return;
-    autoPlay_ = new AutoPlayDialog(main_, main_.lastFlutes(), main_.table().betsize);
+    autoPlay_ = new AutoPlayDialog(main_, table_.lastFlutes(), table_.table().betsize);
     connect(autoPlay_, &QDialog::accepted, this, [this] {
         if (autoPlay_)
-            main_.startAutoPlay(autoPlay_->order());
+            table_.startAutoPlay(autoPlay_->order());
     });
     autoPlay_->show();
 }
@@ -117,8 +112,8 @@ void Menus::refreshHistory()
 {
     if (!history_)
         return;
-    const int slot = slotNumber(main_.app().playerslot);
-    const QString name = QString::fromStdString(main_.app().currentplayer).toUpper();
+    const int slot = table_.slot();
+    const QString name = QString::fromStdString(table_.app().currentplayer).toUpper();
     history_->showGames(name.isEmpty() ? QStringLiteral("PLAYER %1").arg(slot) : name,
                         historyStore_ ? historyStore_->read(slot) : std::vector<GameRecord>{});
 }

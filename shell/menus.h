@@ -18,6 +18,7 @@ class HistoryStore;
 class LinkOpener;
 class MessageBoxes;
 class PaySheet;
+class TableCoordinator;
 class Zandore;
 
 class Menus : public QObject {
@@ -26,7 +27,7 @@ public:
     // Connects the entries of `main`. The references must outlive this object,
     // and it must go before `main` does: it closes the windows it opened, and
     // the about window gives the main window back its enabled state.
-    Menus(Zandore& main, MessageBoxes& messages, LinkOpener& links);
+    Menus(Zandore& main, TableCoordinator& table, MessageBoxes& messages, LinkOpener& links);
     ~Menus() override;
 
     // What "Options" opens. It runs only when no game is being played, and is
@@ -56,9 +57,8 @@ public:
     HistoryWindow* history() const { return history_; }
 
 private:
-    bool gameRunning() const;
-
     Zandore& main_;
+    TableCoordinator& table_;
     MessageBoxes& messages_;
     LinkOpener& links_;
     std::function<void()> openOptions_;

@@ -1,6 +1,7 @@
 #include "shell/optionswindow.h"
 
 #include "engine/capped.h"
+#include "engine/stats.h"
 #include "presentation/identity.h"
 #include "presentation/imagelists.h"
 #include "presentation/style.h"
@@ -140,14 +141,15 @@ void singleBorder(QLabel* l)
 
 } // namespace
 
-OptionsWindow::OptionsWindow(AppState& app, RecordStore& store, MessageBoxes& messages, OptionsHost& host,
+OptionsWindow::OptionsWindow(TableCoordinator& table, RecordStore& store, MessageBoxes& messages, OptionsHost& host,
                              const QIcon& icon, QWidget* parent)
     // A dialog, not a plain window: only dialogs get the window manager's
     // transient hint, which keeps this above the disabled main window when a
     // player clicks there, and minimises and restores it with that window.
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowCloseButtonHint)
-    , app_(app)
+    , table_(table)
+    , app_(table.app())
     , store_(store)
     , messages_(messages)
     , host_(host)
@@ -309,7 +311,7 @@ void OptionsWindow::setStats(StatsText kind)
         QString selection;
         QString value;
     };
-    const std::optional<qint64> returned = returnedToPlayer(app_);
+    const auto returned = returnedToPlayer(app_);
     const Row rows[] = {
         {lblgames_, QStringLiteral("Games Played      "), QStringLiteral("Games Played          "),
          QStringLiteral("Games Played            ") + QString::number(app_.games)},
@@ -381,7 +383,7 @@ void OptionsWindow::open()
     // store failed, the reload would bring back an older record and silently
     // throw away the credit in play, so the record in memory is kept.
     keepRecord_ = !saved;
-    if (Option3D* active = machine(slotNumber(app_.playerslot)))
+    if (Option3D* active = machine(table_.slot()))
         active->setChecked(true);
     keepRecord_ = false;
     selectSpeedOf(app_.reelspeed);
@@ -398,6 +400,7 @@ void OptionsWindow::slotSelected(int n)
         if (store_.loadrecord(app_, n) > 0)
             app_.reelspeed = 1;
     }
+    table_.setRecord(app_);
     player1_->setFocus();
     // Pending window events are not pumped here: they run after this handler.
     setCurrentPlayer(kPlayerSelected);
@@ -427,11 +430,12 @@ void OptionsWindow::nameEntered()
         return;
     }
     app_.currentplayer = typed.toStdString();
+    table_.setRecord(app_);
     player1_->clear();
     setCurrentPlayer(kPlayerNamed);
     host_.showCredit(QString::number(app_.bank));
     host_.setTitle(playerTitle(upperName()));
-    if (Option3D* active = machine(slotNumber(app_.playerslot)))
+    if (Option3D* active = machine(table_.slot()))
         setFitted(active, upperName());
     save();
     setDeleteCaption();
@@ -440,13 +444,14 @@ void OptionsWindow::nameEntered()
 void OptionsWindow::deleteDetails()
 {
     app_.amountinvested = app_.wager = app_.total = app_.bank = app_.games = 0;
+    table_.setRecord(app_);
     save();
     setCurrentPlayer(kPlayerDeleted);
     setStats(StatsText::Values);
     // Nothing is returned of nothing wagered: the caption ends at "% ".
     setFitted(lblreturned_, QStringLiteral("Returned To Player     % "));
     host_.showCredit(QString());
-    emit detailsDeleted(slotNumber(app_.playerslot));
+    emit detailsDeleted(table_.slot());
 }
 
 void OptionsWindow::quickCredit()
@@ -460,12 +465,14 @@ void OptionsWindow::quickCredit()
     }
     app_.bank = int32_t(raised);
     app_.amountinvested = addCapped(app_.amountinvested, kQuickCredit);
+    table_.setRecord(app_);
     host_.showCredit(QString::number(app_.bank));
 }
 
 void OptionsWindow::speedChosen(int i)
 {
     app_.reelspeed = kReelSpeeds[std::size_t(i)];
+    table_.setRecord(app_);
     setFitted(speedlab_, kSpeedPrefix + QString::number(i + 1));
 }
 
@@ -474,21 +481,15 @@ void OptionsWindow::okClicked()
     save();
     player1_->clear();
     host_.enableAndShow();
-    if (app_.reelspeed == 0)
-        app_.reelspeed = 1;
     close();
 }
 
 void OptionsWindow::closing()
 {
     host_.enable();
-    if (app_.reelspeed == 0)
-        app_.reelspeed = 1;
     save();
     player1_->clear();
     host_.enableAndShow();
-    if (app_.reelspeed == 0)
-        app_.reelspeed = 1;
 }
 
 void OptionsWindow::closeEvent(QCloseEvent* e)

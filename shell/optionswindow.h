@@ -7,6 +7,7 @@
 #include "engine/gamestate.h"
 #include "players/recordstore.h"
 #include "presentation/messages.h"
+#include "presentation/tablecoordinator.h"
 #include "presentation/widgets.h"
 
 #include <QIcon>
@@ -50,7 +51,9 @@ public:
     // A window whose parent is disabled is disabled with it, so while the main
     // window is disabled by setEnabled(false) it must not be the parent.
     // The window deletes itself when closed.
-    OptionsWindow(AppState& app, RecordStore& store, MessageBoxes& messages, OptionsHost& host,
+    // The player's record is the table's: the window works on a copy and
+    // hands every change back to `table` at once.
+    OptionsWindow(TableCoordinator& table, RecordStore& store, MessageBoxes& messages, OptionsHost& host,
                   const QIcon& icon = {}, QWidget* parent = nullptr);
     ~OptionsWindow() override;
 
@@ -90,7 +93,8 @@ private:
     void selectSpeedOf(int16_t reelspeed);
     void tell(const QString& text);
 
-    AppState& app_;
+    TableCoordinator& table_;
+    AppState app_;
     RecordStore& store_;
     MessageBoxes& messages_;
     OptionsHost& host_;

@@ -23,7 +23,9 @@ Program::Program()
     menus.setOptionsOpener([this] { openOptions(); });
     menus.setHistoryStore(&history);
     QObject::connect(window.mnuSound(), &QAction::triggered, &window, [this](bool on) { switchSound(on); });
-    QObject::connect(&window, &Zandore::gameEnded, &window, [this](const GameRecord& r) { keepGame(r); });
+    QObject::connect(&table, &TableCoordinator::gameEnded, &window, [this](const GameRecord& r) { keepGame(r); });
+    // A new player or a new name shows in the history window at once.
+    QObject::connect(&table, &TableCoordinator::recordChanged, &window, [this] { menus.refreshHistory(); });
 }
 
 void Program::switchSound(bool on)
@@ -41,7 +43,7 @@ void Program::applySound(bool on)
 void Program::keepGame(const GameRecord& record)
 {
     // A history that cannot be written is only a history the less.
-    history.append(slotNumber(window.app().playerslot), record);
+    history.append(table.slot(), record);
     menus.refreshHistory();
 }
 
@@ -49,7 +51,7 @@ void Program::openOptions()
 {
     window.setEnabled(false);
     // Not a child of the main window: a child would be disabled with it.
-    auto* options = new OptionsWindow(window.playerRecord(), store, messages, host, window.windowIcon());
+    auto* options = new OptionsWindow(table, store, messages, host, window.windowIcon());
     QObject::connect(options, &OptionsWindow::detailsDeleted, &window, [this](int slot) {
         history.clear(slot);
         menus.refreshHistory();

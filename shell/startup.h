@@ -43,8 +43,9 @@ struct Program {
     RecordStore store;
     Settings settings;
     HistoryStore history;
-    Zandore window{Services{soundSwitch, messages, random, clock}};
-    Menus menus{window, messages, links};
+    TableCoordinator table{random, clock};
+    Zandore window{Services{soundSwitch, messages, clock}, table};
+    Menus menus{window, table, messages, links};
     MainWindowHost host{window};
 
     Program();

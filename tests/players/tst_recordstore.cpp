@@ -1,6 +1,7 @@
 // The player record store: where it lives, how stored texts read back, the
 // text it writes, and what it does with a file it cannot read or write.
 
+#include "engine/stats.h"
 #include "players/recordstore.h"
 #include "storefixture.h"
 
@@ -54,7 +55,7 @@ void TestRecordStore::emptyStoreLoadsAsZeros()
     QCOMPARE(rs.readRecord(start, 1), 6);
     QCOMPARE(start.bank, 0);
     QCOMPARE(start.games, 0);
-    QCOMPARE(start.reelspeed, int16_t(0)); // start-up then raises it to 1
+    QCOMPARE(start.reelspeed, int16_t(1)); // a speed is never below the slowest
     QVERIFY(start.currentplayer.empty());
 
     AppState held = record(30, 5, 6, 7, 8, 9, "Anna", "2");
@@ -64,7 +65,7 @@ void TestRecordStore::emptyStoreLoadsAsZeros()
     QCOMPARE(held.total, 0);
     QCOMPARE(held.bank, 0);
     QCOMPARE(held.games, 0);
-    QCOMPARE(held.reelspeed, int16_t(0));
+    QCOMPARE(held.reelspeed, int16_t(1)); // the slowest speed
     QVERIFY(held.currentplayer.empty());
 
     for (int n = 1; n <= kPlayerSlots; ++n)
@@ -95,15 +96,16 @@ void TestRecordStore::storedText_data()
     QTest::newRow("bank lone minus") << "bank" << "-" << false << 0LL;
     QTest::newRow("bank grouped") << "bank" << "1,000" << false << 0LL;
     QTest::newRow("games quoted") << "games" << "\"12\"" << true << 12LL;
-    QTest::newRow("reelspeed zero") << "reelspeed" << "0" << true << 0LL;
-    QTest::newRow("reelspeed negative") << "reelspeed" << "-5" << true << -5LL;
+    QTest::newRow("reelspeed zero") << "reelspeed" << "0" << true << 1LL;
+    QTest::newRow("reelspeed negative") << "reelspeed" << "-5" << true << 1LL;
     QTest::newRow("reelspeed 16-bit top") << "reelspeed" << "32767" << true << 32767LL;
     QTest::newRow("reelspeed past 16 bits") << "reelspeed" << "32768" << false << 0LL;
     QTest::newRow("reelspeed below 16 bits") << "reelspeed" << "-32769" << false << 0LL;
 }
 
 // How a stored text reads, at start-up (readRecord into zeros) and when a
-// field already holds a value: a failed read leaves the field alone.
+// field already holds a value: a failed read leaves the field alone. A speed
+// below the slowest, 1, loads as 1.
 void TestRecordStore::storedText()
 {
     QFETCH(QString, key);
@@ -122,7 +124,8 @@ void TestRecordStore::storedText()
     RecordStore rs;
     AppState start;
     QCOMPARE(rs.readRecord(start, 1), reads ? 5 : 6);
-    QCOMPARE(field(start), reads ? value : 0LL);
+    const qlonglong floor = key == QLatin1String("reelspeed") ? 1 : 0;
+    QCOMPARE(field(start), reads ? value : floor);
 
     AppState held = record(77, 77, 77, 77, 77, 77, "x");
     rs.readRecord(held, 1);
@@ -148,7 +151,7 @@ void TestRecordStore::writtenText()
     QCOMPARE(rs.loadrecord(back, 2), 0);
     QCOMPARE(back.bank, kMin32);
     QCOMPARE(back.amountinvested, kMax32);
-    QCOMPARE(back.reelspeed, int16_t(-1));
+    QCOMPARE(back.reelspeed, int16_t(1)); // stored as written, loaded at the slowest speed
 }
 
 void TestRecordStore::nameRoundTrip_data()
@@ -233,11 +236,11 @@ void TestRecordStore::figures()
     QFETCH(bool, hasReturned);
     QFETCH(qlonglong, returned);
     const AppState a = record(1, invested, wager, total, bank, 1, "");
-    QCOMPARE(winningLosing(a), winlose);
-    const std::optional<qint64> r = returnedToPlayer(a);
+    QCOMPARE(qlonglong(winningLosing(a)), winlose);
+    const std::optional<int64_t> r = returnedToPlayer(a);
     QCOMPARE(r.has_value(), hasReturned);
     if (hasReturned)
-        QCOMPARE(*r, returned);
+        QCOMPARE(qlonglong(*r), returned);
 }
 
 void TestRecordStore::unreadableFileIsSetAside_data()

@@ -26,7 +26,7 @@ inline void startGame(Zandore& w)
     for (int n : {1, 2, 3})
         clickCentre(w.cell(n));
     clickCentre(w.playButton(1));
-    QVERIFY(w.gameInProgress());
+    QVERIFY(w.coordinator().gameInProgress());
 }
 
 // Plays what is being animated to its end in steps of `stepMs` of game time;
@@ -47,11 +47,11 @@ inline int runAnimation(Zandore& w, FakeClock& clock, int stepMs = 50)
 inline int runAutoPlay(Zandore& w, FakeClock& clock, const std::function<void()>& each = {}, int stepMs = 50)
 {
     int ticks = 0;
-    while ((w.autoPlaying() || w.balls().running()) && ticks < 10'000'000) {
+    while ((w.coordinator().autoPlaying() || w.balls().running()) && ticks < 10'000'000) {
         clock.advanceMs(stepMs);
         if (w.balls().running())
             w.balls().animator()->advance();
-        w.autoTick();
+        w.coordinator().autoTick();
         if (each)
             each();
         ++ticks;
@@ -77,7 +77,8 @@ struct Table {
     FakeMessages messages;
     ScriptedRandom random;
     FakeClock clock;
-    Zandore w{Services{soundSwitch, messages, random, clock}};
+    TableCoordinator table{random, clock};
+    Zandore w{Services{soundSwitch, messages, clock}, table};
     bool exited = false;
 
     // `read` stands in for the stored record of player 1.
@@ -87,6 +88,13 @@ struct Table {
         w.load(read);
     }
     template <class T = QWidget> T* get(const QString& name) { return w.findChild<T*>(name); }
+    // Changes the player's record as the options window would.
+    void edit(const std::function<void(AppState&)>& change)
+    {
+        AppState a = table.app();
+        change(a);
+        table.setRecord(a);
+    }
     void click(QWidget* c) { clickCentre(c); }
     void click(const QString& name) { click(get(name)); }
     void coins(int times)

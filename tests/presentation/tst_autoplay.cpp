@@ -19,19 +19,19 @@ struct AutoTable : Table {
 
     explicit AutoTable(int coinClicks = 40)
     {
-        QObject::connect(&w, &Zandore::gameEnded, [this](const GameRecord& r) {
+        QObject::connect(&table, &TableCoordinator::gameEnded, [this](const GameRecord& r) {
             ended.push_back(r);
             endedAtMs.push_back(clock.now / 1000);
         });
         // The fastest balls keep the runs short; the pauses are what matter.
-        w.playerRecord().reelspeed = 60;
+        edit([](AppState& a) { a.reelspeed = 60; });
         coins(coinClicks);
         mark({7, 17, 27});
     }
 
     void start(int games, std::optional<int32_t> winAtLeast = {}, std::optional<int32_t> creditBelow = {})
     {
-        w.startAutoPlay(AutoPlayOrder{.games = games, .winAtLeast = winAtLeast, .creditBelow = creditBelow});
+        w.coordinator().startAutoPlay(AutoPlayOrder{.games = games, .winAtLeast = winAtLeast, .creditBelow = creditBelow});
     }
 
     bool buttonsBack()
@@ -78,28 +78,28 @@ void TestAutoPlay::playsTheCountAskedFor()
         t.runAnimation();
     }
     const std::size_t before = t.ended.size();
-    const int32_t bank = t.w.app().bank;
-    const int32_t wager = t.w.app().wager;
-    const int32_t total = t.w.app().total;
+    const int32_t bank = t.w.coordinator().app().bank;
+    const int32_t wager = t.w.coordinator().app().wager;
+    const int32_t total = t.w.coordinator().app().total;
     const int flutes = pressed ? pressed : 10;
 
     t.start(games);
-    QVERIFY(t.w.autoPlaying());
+    QVERIFY(t.w.coordinator().autoPlaying());
     QCOMPARE(t.w.mnuAutoPlay()->text(), QStringLiteral("Stop &Auto Play"));
 
     // Every game starts a second of game time after the one before was paid,
     // and the table says which game of the run it is.
     std::vector<qint64> startedAtMs;
-    int gamesSeen = t.w.app().games;
+    int gamesSeen = t.w.coordinator().app().games;
     bool statusShown = true;
     auto watch = [&] {
-        if (t.w.app().games != gamesSeen) {
-            gamesSeen = t.w.app().games;
+        if (t.w.coordinator().app().games != gamesSeen) {
+            gamesSeen = t.w.coordinator().app().games;
             startedAtMs.push_back(t.clock.now / 1000);
         }
-        if (t.w.autoPlaying()) {
+        if (t.w.coordinator().autoPlaying()) {
             auto* status = t.get<Panel3D>(QStringLiteral("autostatus"));
-            const int game = int(t.ended.size() - before) + (t.w.gameInProgress() ? 1 : 0);
+            const int game = int(t.ended.size() - before) + (t.w.coordinator().gameInProgress() ? 1 : 0);
             statusShown = statusShown && status->isVisible() && t.get(QStringLiteral("goodluck"))->isHidden()
                 && t.w.playButton(10)->isHidden()
                 && (game == 0 || status->caption() == QStringLiteral("AUTO %1/%2").arg(game).arg(games));
@@ -109,8 +109,8 @@ void TestAutoPlay::playsTheCountAskedFor()
 
     QVERIFY(statusShown);
     QCOMPARE(t.ended.size() - before, std::size_t(games));
-    QCOMPARE(t.w.autoPlayed(), games);
-    QCOMPARE(t.w.autoStop(), AutoStop::Done);
+    QCOMPARE(t.w.coordinator().autoPlayed(), games);
+    QCOMPARE(t.w.coordinator().autoStop(), AutoStop::Done);
     QCOMPARE(startedAtMs.size(), std::size_t(games - 1));
     for (std::size_t i = 0; i < startedAtMs.size(); ++i) {
         const qint64 gap = startedAtMs[i] - t.endedAtMs[before + i];
@@ -124,9 +124,9 @@ void TestAutoPlay::playsTheCountAskedFor()
         won += t.ended[i].won;
     }
     const int32_t staked = games * flutes * kBetSizes[std::size_t(bet)];
-    QCOMPARE(t.w.app().bank, bank - staked + won);
-    QCOMPARE(t.w.app().wager, wager + staked);
-    QCOMPARE(t.w.app().total, total + won);
+    QCOMPARE(t.w.coordinator().app().bank, bank - staked + won);
+    QCOMPARE(t.w.coordinator().app().wager, wager + staked);
+    QCOMPARE(t.w.coordinator().app().total, total + won);
     QVERIFY(t.messages.shown.empty());
 
     QVERIFY(t.buttonsBack());
@@ -162,9 +162,9 @@ void TestAutoPlay::stopsOnItsConditions()
             creditBelow ? std::optional<int32_t>(creditBelow) : std::nullopt);
     t.runAutoPlay();
 
-    QCOMPARE(t.w.autoStop(), why);
+    QCOMPARE(t.w.coordinator().autoStop(), why);
     QVERIFY(int(t.ended.size()) < 100);
-    QCOMPARE(t.w.app().games, int(t.ended.size()));
+    QCOMPARE(t.w.coordinator().app().games, int(t.ended.size()));
     QVERIFY(t.messages.shown.empty()); // no box waits for a player who is away
     QVERIFY(t.buttonsBack());
     // The run ends on the first game that meets the condition, not before.
@@ -179,7 +179,7 @@ void TestAutoPlay::stopsOnItsConditions()
         QVERIFY(!meets(t.ended[i]));
     if (coinClicks == 1) {
         QVERIFY(t.ended.empty());
-        QCOMPARE(t.w.app().bank, 5);
+        QCOMPARE(t.w.coordinator().app().bank, 5);
     } else {
         QVERIFY(!t.ended.empty());
         QVERIFY(meets(t.ended.back()));
@@ -208,7 +208,7 @@ void TestAutoPlay::playerTakesTheTableBack()
     bool done = false;
     QWidget* target = inGame ? static_cast<QWidget*>(t.w.ballplay()) : t.w.cell(40);
     t.runAutoPlay([&] {
-        const bool now = inGame ? t.ended.size() == 1 && t.w.gameInProgress() : t.ended.size() == 1;
+        const bool now = inGame ? t.ended.size() == 1 && t.w.coordinator().gameInProgress() : t.ended.size() == 1;
         if (done || !now)
             return;
         done = true;
@@ -217,24 +217,24 @@ void TestAutoPlay::playerTakesTheTableBack()
         else if (how == QLatin1String("click"))
             clickCentre(target);
         else
-            t.w.stopAutoPlay();
-        QVERIFY(!t.w.autoPlaying());
+            t.w.coordinator().stopAutoPlay();
+        QVERIFY(!t.w.coordinator().autoPlaying());
     });
     QVERIFY(done);
     // The game under way is played out; none follows.
     const std::size_t games = inGame ? 2 : 1;
     QCOMPARE(t.ended.size(), games);
     t.clock.advanceMs(5000);
-    t.w.autoTick();
+    t.w.coordinator().autoTick();
     QCOMPARE(t.ended.size(), games);
-    QCOMPARE(t.w.autoStop(), AutoStop::Player);
+    QCOMPARE(t.w.coordinator().autoStop(), AutoStop::Player);
     QVERIFY(t.buttonsBack());
     // The click that stopped the run did nothing else.
-    QCOMPARE(t.w.table().spotcount, int16_t(3));
-    QCOMPARE(t.w.table().marked[40], int16_t(0));
+    QCOMPARE(t.w.coordinator().table().spotcount, int16_t(3));
+    QCOMPARE(t.w.coordinator().table().marked[40], int16_t(0));
     // The next click is the player's own again.
     clickCentre(t.w.cell(40));
-    QCOMPARE(t.w.table().marked[40], int16_t(1));
+    QCOMPARE(t.w.coordinator().table().marked[40], int16_t(1));
 }
 
 void TestAutoPlay::takesTheExtraBallsAfterASecond()
@@ -244,7 +244,7 @@ void TestAutoPlay::takesTheExtraBallsAfterASecond()
     t.mark({1, 2, 3, 4, 5});
     t.click(t.w.playButton(1));
     t.runAnimation();
-    queueExtraBallGame(t.random, t.w.table().wildcount);
+    queueExtraBallGame(t.random, t.w.coordinator().table().wildcount);
     t.start(5);
     QWidget* button = t.get(QStringLiteral("extraballs"));
     qint64 shownMs = -1;
@@ -259,7 +259,7 @@ void TestAutoPlay::takesTheExtraBallsAfterASecond()
     QVERIFY2(takenMs - shownMs >= 1000 && takenMs - shownMs <= 1050, qPrintable(QString::number(takenMs - shownMs)));
     QCOMPARE(t.ended.size(), std::size_t(6));
     QCOMPARE(t.ended[1].flutes, (std::vector<FluteRecord>{{.hits = 5, .wild = true, .extraballs = true}}));
-    QCOMPARE(t.w.autoStop(), AutoStop::Done);
+    QCOMPARE(t.w.coordinator().autoStop(), AutoStop::Done);
 }
 
 // The checks of a click on PLAY are the run's checks too.
@@ -268,11 +268,11 @@ void TestAutoPlay::refusedGameEndsTheRun()
     AutoTable t;
     t.click(QStringLiteral("RUBBER"));
     t.start(5);
-    QVERIFY(!t.w.autoPlaying());
-    QCOMPARE(t.w.autoStop(), AutoStop::Refused);
+    QVERIFY(!t.w.coordinator().autoPlaying());
+    QCOMPARE(t.w.coordinator().autoStop(), AutoStop::Refused);
     QCOMPARE(t.messages.shown.size(), std::size_t(1));
     QCOMPARE(t.messages.shown[0].text, QStringLiteral("MARK FROM 3 TO 10 SPOTS (Click on the Numbered Balls) !!"));
-    QCOMPARE(t.w.app().games, 0);
+    QCOMPARE(t.w.coordinator().app().games, 0);
     QVERIFY(t.buttonsBack());
 }
 

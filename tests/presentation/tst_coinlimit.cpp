@@ -20,13 +20,13 @@ void TestCoinLimit::coinPastTheLimitIsRefused()
     constexpr int32_t top = std::numeric_limits<int32_t>::max();
     Table t([](AppState& a) { a.bank = top - 7; });
     t.click(QStringLiteral("coinsin"));
-    QCOMPARE(t.w.app().bank, top - 2);
+    QCOMPARE(t.w.coordinator().app().bank, top - 2);
     QVERIFY(t.messages.shown.empty());
 
     t.sound.calls.clear();
     t.click(QStringLiteral("coinsin"));
-    QCOMPARE(t.w.app().bank, top - 2);
-    QCOMPARE(t.w.app().amountinvested, 5);
+    QCOMPARE(t.w.coordinator().app().bank, top - 2);
+    QCOMPARE(t.w.coordinator().app().amountinvested, 5);
     QCOMPARE(t.get<Panel3D>(QStringLiteral("credit"))->caption(), QString::number(top - 2));
     QVERIFY(t.sound.calls.empty());
     QCOMPARE(t.messages.shown.size(), std::size_t(1));

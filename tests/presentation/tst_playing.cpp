@@ -102,14 +102,14 @@ void TestPlaying::refusedClicks()
         t.click(t.w.cell(n * 7));
     t.click(t.w.playButton(flutes));
 
-    QCOMPARE(t.w.table().flutesplayed, int16_t(flutes));
+    QCOMPARE(t.w.coordinator().table().flutesplayed, int16_t(flutes));
     // The spot column shows the choice either way.
     for (int k = 1; k <= spots; ++k)
         QVERIFY(t.w.spotBall(k)->isVisible());
     if (message.isEmpty()) {
         QVERIFY(t.messages.shown.empty());
-        QCOMPARE(t.w.app().games, 1);
-        QCOMPARE(t.w.app().bank, 0);
+        QCOMPARE(t.w.coordinator().app().games, 1);
+        QCOMPARE(t.w.coordinator().app().bank, 0);
         QVERIFY(t.w.ballplay()->isVisible());
         QVERIFY(!t.tableButtonsVisible());
         return;
@@ -118,10 +118,10 @@ void TestPlaying::refusedClicks()
     QCOMPARE(t.messages.shown[0].text, message);
     QCOMPARE(t.messages.shown[0].icon, MessageIcon::Critical);
     QCOMPARE(t.messages.shown[0].title, QString());
-    QCOMPARE(t.w.app().games, 0);
-    QCOMPARE(t.w.app().wager, 0);
-    QCOMPARE(t.w.app().bank, 5 * coinClicks);
-    QCOMPARE(t.w.app().gamebusy, int16_t(0));
+    QCOMPARE(t.w.coordinator().app().games, 0);
+    QCOMPARE(t.w.coordinator().app().wager, 0);
+    QCOMPARE(t.w.coordinator().app().bank, 5 * coinClicks);
+    QVERIFY(!t.w.coordinator().gameInProgress());
     QVERIFY(t.w.ballplay()->isHidden());
     QVERIFY(t.tableButtonsVisible());
 }
@@ -148,26 +148,26 @@ void TestPlaying::wholeGamesPlayToTheEnd()
     QFETCH(int, bet);
     QFETCH(int, reelspeed);
     GameTable t;
-    t.w.playerRecord().reelspeed = int16_t(reelspeed);
+    t.edit([reelspeed](AppState& a) { a.reelspeed = int16_t(reelspeed); });
     t.coins(200);
     for (int n = 1; n <= spots; ++n)
         t.click(t.w.cell(n * 8));
     t.click(t.w.betButton(bet));
     for (int game = 0; game < 12; ++game) {
-        const int bankBefore = t.w.app().bank;
-        const int totalBefore = t.w.app().total;
+        const int bankBefore = t.w.coordinator().app().bank;
+        const int totalBefore = t.w.coordinator().app().total;
         t.playGame(flutes);
         QVERIFY(!t.w.balls().running());
-        QCOMPARE(t.w.app().gamebusy, int16_t(0));
+        QVERIFY(!t.w.coordinator().gameInProgress());
         QVERIFY(t.tableButtonsVisible());
-        const int won = t.w.app().total - totalBefore;
-        QCOMPARE(t.w.app().bank, bankBefore - t.w.table().totalbet + won);
-        QCOMPARE(t.get<Panel3D>(QStringLiteral("credit"))->caption(), QString::number(t.w.app().bank));
+        const int won = t.w.coordinator().app().total - totalBefore;
+        QCOMPARE(t.w.coordinator().app().bank, bankBefore - t.w.coordinator().table().totalbet + won);
+        QCOMPARE(t.get<Panel3D>(QStringLiteral("credit"))->caption(), QString::number(t.w.coordinator().app().bank));
         QVERIFY(t.get<QTimer>(QStringLiteral("ballflash"))->isActive());
         // Every resting ball is on show where the tables say it lies.
         for (int f = 1; f <= flutes; ++f)
-            for (int n = 1; n <= qMin<int>(t.w.table().hits[std::size_t(f)], 10); ++n) {
-                PictureBox* b = t.w.dropball(t.w.table().dropslot[std::size_t(f)][std::size_t(n)]);
+            for (int n = 1; n <= qMin<int>(t.w.coordinator().table().hits[std::size_t(f)], 10); ++n) {
+                PictureBox* b = t.w.dropball(t.w.coordinator().table().dropslot[std::size_t(f)][std::size_t(n)]);
                 if (!b)
                     continue;
                 QVERIFY(b->isVisible());
@@ -175,9 +175,9 @@ void TestPlaying::wholeGamesPlayToTheEnd()
             }
         // Unplayed flutes win nothing and keep no hits.
         for (int f = flutes + 1; f <= 10; ++f)
-            QCOMPARE(t.w.table().hits[std::size_t(f)], int16_t(0));
+            QCOMPARE(t.w.coordinator().table().hits[std::size_t(f)], int16_t(0));
     }
-    QCOMPARE(t.w.app().games, 12);
+    QCOMPARE(t.w.coordinator().app().games, 12);
 }
 
 void TestPlaying::durationFollowsThePlan()
@@ -185,7 +185,7 @@ void TestPlaying::durationFollowsThePlan()
     GameTable t;
     t.coins(2);
     t.mark({10, 20, 30, 40, 50, 60, 70, 80});
-    t.w.playerRecord().reelspeed = 60;
+    t.edit([](AppState& a) { a.reelspeed = 60; });
     t.click(t.w.playButton(10));
     const qint64 planned = t.w.balls().animator()->plannedUs();
     QVERIFY(planned > 0);
@@ -205,12 +205,12 @@ void TestPlaying::secondClickAndCoinsIgnoredDuringGame()
     t.mark({1, 2, 3});
     t.click(t.w.playButton(1));
     QVERIFY(t.w.balls().running());
-    const int bank = t.w.app().bank;
+    const int bank = t.w.coordinator().app().bank;
     t.w.findChild<QWidget*>(QStringLiteral("PLAY(1)"))->show();
     t.click(t.w.playButton(1));
     t.click(QStringLiteral("coinsin"));
-    QCOMPARE(t.w.app().games, 1);
-    QCOMPARE(t.w.app().bank, bank);
+    QCOMPARE(t.w.coordinator().app().games, 1);
+    QCOMPARE(t.w.coordinator().app().bank, bank);
 }
 
 void TestPlaying::exitInTheMiddleOfAGame()
@@ -306,10 +306,10 @@ void TestPlaying::gameEndedRecordsExtraBallsAndWild()
 {
     GameTable t;
     std::vector<GameRecord> ended;
-    QObject::connect(&t.w, &Zandore::gameEnded, [&](const GameRecord& r) { ended.push_back(r); });
+    QObject::connect(&t.table, &TableCoordinator::gameEnded, [&](const GameRecord& r) { ended.push_back(r); });
     t.coins(2);
     t.mark({1, 2, 3, 4, 5});
-    queueExtraBallGame(t.random, t.w.table().wildcount);
+    queueExtraBallGame(t.random, t.w.coordinator().table().wildcount);
     t.click(t.w.playButton(1));
     t.runAnimation();
     QVERIFY(t.get(QStringLiteral("extraballs"))->isVisible());
@@ -324,7 +324,7 @@ void TestPlaying::gameEndedRecordsExtraBallsAndWild()
     QCOMPARE(r.flutes, (std::vector<FluteRecord>{{.hits = 5, .wild = true, .extraballs = true}}));
     QCOMPARE(r.won, 200);
     QCOMPARE(r.credit, 10 - 1 + 200);
-    QCOMPARE(r.credit, t.w.app().bank);
+    QCOMPARE(r.credit, t.w.coordinator().app().bank);
     QVERIFY(r.time.isValid());
 
     // The next game, without extra balls, says so.
@@ -341,7 +341,7 @@ void TestPlaying::soundOffSilencesAWholeGame()
     GameTable t;
     t.coins(2);
     t.mark({1, 2, 3, 4, 5});
-    queueExtraBallGame(t.random, t.w.table().wildcount);
+    queueExtraBallGame(t.random, t.w.coordinator().table().wildcount);
     t.click(t.w.playButton(1));
     t.runAnimation();
     t.click(QStringLiteral("extraballs"));

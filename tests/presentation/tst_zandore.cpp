@@ -213,9 +213,9 @@ void TestZandore::startupWithoutRecord()
     MainTable t([](AppState& a) { RecordStore().readRecord(a, 1); });
     QCOMPARE(t.w.windowTitle(), QStringLiteral("Current Player       "));
     QCOMPARE(t.get<Panel3D>(QStringLiteral("credit"))->caption(), QStringLiteral("0"));
-    QCOMPARE(t.w.app().reelspeed, int16_t(1));
-    QCOMPARE(t.w.app().playerslot, std::string("1"));
-    QCOMPARE(t.w.table().betsize, int16_t(1));
+    QCOMPARE(t.w.coordinator().app().reelspeed, int16_t(1));
+    QCOMPARE(t.w.coordinator().app().playerslot, std::string("1"));
+    QCOMPARE(t.w.coordinator().table().betsize, int16_t(1));
     QCOMPARE(t.sound.started(), std::vector<int>{sound104});
     QCOMPARE(t.get<PictureBox>(QStringLiteral("coinsbet"))->picture().size(), t.w.betButton(1)->picture().size());
     QCOMPARE(t.get<Panel3D>(QStringLiteral("betpan"))->caption(), QString());
@@ -255,10 +255,10 @@ void TestZandore::startupReadsRecord()
     writeRecord(QStringLiteral("player1"),
                 {{"reelspeed", reelspeed}, {"bank", bank}, {"games", games}, {"currentplayer", name}, {"wager", "9"}});
     MainTable t([](AppState& a) { RecordStore().readRecord(a, 1); });
-    QCOMPARE(int(t.w.app().reelspeed), wantSpeed);
-    QCOMPARE(t.w.app().bank, wantBank);
-    QCOMPARE(t.w.app().games, wantGames);
-    QCOMPARE(t.w.app().wager, 9);
+    QCOMPARE(int(t.w.coordinator().app().reelspeed), wantSpeed);
+    QCOMPARE(t.w.coordinator().app().bank, wantBank);
+    QCOMPARE(t.w.coordinator().app().games, wantGames);
+    QCOMPARE(t.w.coordinator().app().wager, 9);
     // The title keeps the stored case.
     QCOMPARE(t.w.windowTitle(), QStringLiteral("Current Player       ") + name);
     QCOMPARE(t.get<Panel3D>(QStringLiteral("credit"))->caption(), QString::number(wantBank));
@@ -270,7 +270,7 @@ void TestZandore::overlongNameKeptButTitleShort()
     const QString name = QStringLiteral("Anna") + QString(100'000, QLatin1Char('n'));
     writeRecord(QStringLiteral("player1"), {{"currentplayer", name}});
     MainTable t([](AppState& a) { RecordStore().readRecord(a, 1); });
-    QCOMPARE(QString::fromStdString(t.w.app().currentplayer), name);
+    QCOMPARE(QString::fromStdString(t.w.coordinator().app().currentplayer), name);
     QCOMPARE(t.w.windowTitle(), QStringLiteral("Current Player       ") + name.left(40));
 }
 
@@ -297,21 +297,21 @@ void TestZandore::coinsAddFiveAndRefuseDuringGame()
     MainTable t;
     for (int i = 0; i < 3; ++i)
         t.click(QStringLiteral("coinsin"));
-    QCOMPARE(t.w.app().bank, 15);
-    QCOMPARE(t.w.app().amountinvested, 15);
+    QCOMPARE(t.w.coordinator().app().bank, 15);
+    QCOMPARE(t.w.coordinator().app().amountinvested, 15);
     QCOMPARE(t.get<Panel3D>(QStringLiteral("credit"))->caption(), QStringLiteral("15"));
     QCOMPARE(t.sound.started(), (std::vector<int>{sound104, sound103, sound103, sound103}));
 
     // A key press on the slot buys nothing.
     QTest::keyClick(t.get(QStringLiteral("coinsin")), Qt::Key_Space);
     QTest::keyClick(t.get(QStringLiteral("coinsin")), Qt::Key_Return);
-    QCOMPARE(t.w.app().bank, 15);
+    QCOMPARE(t.w.coordinator().app().bank, 15);
 
     t.startGame();
-    const int32_t bank = t.w.app().bank;
+    const int32_t bank = t.w.coordinator().app().bank;
     t.sound.calls.clear();
     t.click(QStringLiteral("coinsin"));
-    QCOMPARE(t.w.app().bank, bank);
+    QCOMPARE(t.w.coordinator().app().bank, bank);
     QVERIFY(t.sound.calls.empty());
 }
 
@@ -319,7 +319,7 @@ void TestZandore::betFollowsButtonAndLastGame()
 {
     MainTable t;
     t.click(QStringLiteral("btnBET(3)"));
-    QCOMPARE(t.w.table().betsize, int16_t(5));
+    QCOMPARE(t.w.coordinator().table().betsize, int16_t(5));
     QCOMPARE(t.get<PictureBox>(QStringLiteral("coinsbet"))->picture().cacheKey(), t.w.betButton(3)->picture().cacheKey());
     // No game tried yet: the cost of one is unknown.
     QCOMPARE(t.get<Panel3D>(QStringLiteral("betpan"))->caption(), QString());
@@ -327,7 +327,7 @@ void TestZandore::betFollowsButtonAndLastGame()
     // A refused PLAY 5 still sets the flutes the bet is for.
     t.click(QStringLiteral("PLAY(5)"));
     t.click(QStringLiteral("btnBET(4)"));
-    QCOMPARE(t.w.table().totalbet, int16_t(50));
+    QCOMPARE(t.w.coordinator().table().totalbet, int16_t(50));
     QCOMPARE(t.get<Panel3D>(QStringLiteral("betpan"))->caption(), QStringLiteral("50"));
 }
 
@@ -347,7 +347,7 @@ void TestZandore::panelsFollowSpotsAndBet()
     QCOMPARE(t.w.payPanel(8)->textColor(), QColor(Qt::black));
     QCOMPARE(t.w.payPanel(7)->textColor(), QColor(255, 255, 0));
     QVERIFY(t.w.ballplay()->stopVisible(3));
-    QCOMPARE(t.w.table().line, int16_t(2));
+    QCOMPARE(t.w.coordinator().table().line, int16_t(2));
 
     // Down to two spots: the ladder empties, the stop line stays.
     for (int n : {5, 17, 23})
@@ -371,7 +371,7 @@ void TestZandore::markUnmarkAndRefusals()
     t.sound.calls.clear();
     t.click(t.w.cell(5)); // unmarking is silent and closes the gap
     QVERIFY(t.sound.calls.empty());
-    QCOMPARE(t.w.table().spotcount, int16_t(2));
+    QCOMPARE(t.w.coordinator().table().spotcount, int16_t(2));
     QCOMPARE(t.w.spotBall(1)->drawnText(), QStringLiteral(" 17"));
     QCOMPARE(t.w.spotBall(1)->drawnAtTwips(), QPoint(0, 80));
     QCOMPARE(t.w.spotBall(2)->drawnText(), QStringLiteral(" 23"));
@@ -381,11 +381,11 @@ void TestZandore::markUnmarkAndRefusals()
 
     for (int n : {1, 2, 3, 4, 6, 7, 8, 9})
         t.click(t.w.cell(n));
-    QCOMPARE(t.w.table().spotcount, int16_t(10));
+    QCOMPARE(t.w.coordinator().table().spotcount, int16_t(10));
     t.sound.calls.clear();
     t.click(t.w.cell(80)); // an eleventh spot: nothing at all
-    QCOMPARE(t.w.table().spotcount, int16_t(10));
-    QCOMPARE(t.w.table().marked[80], int16_t(0));
+    QCOMPARE(t.w.coordinator().table().spotcount, int16_t(10));
+    QCOMPARE(t.w.coordinator().table().marked[80], int16_t(0));
     QVERIFY(t.sound.calls.empty());
     QVERIFY(t.messages.shown.empty());
 }
@@ -398,14 +398,14 @@ void TestZandore::noCreditRefusesCellClicks()
     QCOMPARE(t.messages.shown[0].text, QStringLiteral("YOU HAVE NO CREDIT...PLEASE INSERT SOME COINS\r CLICK ON COINS BUTTON"));
     QCOMPARE(t.messages.shown[0].icon, MessageIcon::Critical);
     QCOMPARE(t.messages.shown[0].title, QString());
-    QCOMPARE(t.w.table().spotcount, int16_t(0));
+    QCOMPARE(t.w.coordinator().table().spotcount, int16_t(0));
 
     // A marked cell stays marked when the credit has run out.
-    t.w.playerRecord().bank = 5;
+    t.edit([](AppState& a) { a.bank = 5; });
     t.click(t.w.cell(12));
-    t.w.playerRecord().bank = 0;
+    t.edit([](AppState& a) { a.bank = 0; });
     t.click(t.w.cell(12));
-    QCOMPARE(t.w.table().marked[12], int16_t(1));
+    QCOMPARE(t.w.coordinator().table().marked[12], int16_t(1));
     QCOMPARE(t.messages.shown.size(), std::size_t(2));
 }
 
@@ -420,14 +420,14 @@ void TestZandore::autoselectRedrawsBoardAndColumn()
         t.random.queuePick(1, 81 - k); // always the first of the pool: 1, 80, 79, ...
     t.click(QStringLiteral("AUTOSELECT"));
     QCOMPARE(t.sound.started(), std::vector<int>{sound102});
-    QCOMPARE(t.w.table().spotcount, int16_t(10));
+    QCOMPARE(t.w.coordinator().table().spotcount, int16_t(10));
     QCOMPARE(t.w.spotBall(1)->drawnText(), QStringLiteral(" 1"));
     QCOMPARE(t.w.spotBall(2)->drawnText(), QStringLiteral(" 80"));
     QCOMPARE(t.w.cell(40)->picture().cacheKey(), t.w.imageList1().image(1).cacheKey());
     QCOMPARE(t.w.cell(80)->picture().cacheKey(), t.w.imageList1().image(2).cacheKey());
     int marked = 0;
     for (int n = 1; n <= 80; ++n)
-        marked += t.w.table().marked[std::size_t(n)];
+        marked += t.w.coordinator().table().marked[std::size_t(n)];
     QCOMPARE(marked, 10);
     QCOMPARE(t.panel(2), QStringLiteral("10000"));
 }
@@ -441,9 +441,9 @@ void TestZandore::eraseClearsEverything()
     t.w.ballplay()->show();
     t.click(QStringLiteral("RUBBER"));
     QVERIFY(t.w.ballplay()->isHidden());
-    QCOMPARE(t.w.table().spotcount, int16_t(0));
+    QCOMPARE(t.w.coordinator().table().spotcount, int16_t(0));
     for (int n : {3, 33, 63}) {
-        QCOMPARE(t.w.table().marked[std::size_t(n)], int16_t(0));
+        QCOMPARE(t.w.coordinator().table().marked[std::size_t(n)], int16_t(0));
         QCOMPARE(t.w.cell(n)->picture().cacheKey(), t.w.imageList1().image(1).cacheKey());
     }
     for (int k = 1; k <= 10; ++k)
@@ -452,7 +452,7 @@ void TestZandore::eraseClearsEverything()
         QCOMPARE(t.panel(i), QString());
     for (int n = 2; n <= 5; ++n)
         QVERIFY(!t.w.ballplay()->stopVisible(n));
-    QCOMPARE(t.w.app().bank, 5);
+    QCOMPARE(t.w.coordinator().app().bank, 5);
 }
 
 QTEST_MAIN(TestZandore)

@@ -110,7 +110,7 @@ void TestHiDpi::picturesComeLarge()
     RecordStore store;
     AboutZandore about(t.w, links, messages);
     PaySheet paysheet(t.w);
-    OptionsWindow options(t.w.playerRecord(), store, messages, host, QIcon());
+    OptionsWindow options(t.table, store, messages, host, QIcon());
 
     int pictures = 0;
     for (QWidget* window : std::initializer_list<QWidget*>{&t.w, &about, &paysheet, &options})
@@ -177,7 +177,7 @@ void TestHiDpi::drawnSharply()
         PaySheet sheet(t.w);
         whole(sheet);
     } else {
-        OptionsWindow options(t.w.playerRecord(), store, messages, host, QIcon());
+        OptionsWindow options(t.table, store, messages, host, QIcon());
         whole(options);
     }
 }

@@ -37,8 +37,9 @@ struct Fixture {
     ScriptedRandom random;
     FakeClock clock;
     FakeLinkOpener links;
-    Zandore main{Services{sound, messages, random, clock}};
-    Menus menus{main, messages, links};
+    TableCoordinator table{random, clock};
+    Zandore main{Services{sound, messages, clock}, table};
+    Menus menus{main, table, messages, links};
     int optionsOpened = 0;
 
     Fixture()
@@ -113,7 +114,7 @@ void TestMenus::entriesIgnoredDuringGame()
     QVERIFY(!f.menus.autoPlayDialog());
 
     runAnimation(f.main, f.clock);
-    QVERIFY(!f.main.gameInProgress());
+    QVERIFY(!f.main.coordinator().gameInProgress());
     QVERIFY(!opened()); // nothing was held back for later
     action->trigger();
     QVERIFY(opened());
@@ -360,13 +361,13 @@ void TestMenus::autoPlayDialogStartsAndStopsARun()
     // stops it.
     QTest::keyClick(d->creditBelow(), Qt::Key_Return);
     QVERIFY(!f.menus.autoPlayDialog() || !f.menus.autoPlayDialog()->isVisible());
-    QVERIFY(f.main.autoPlaying());
-    QVERIFY(f.main.gameInProgress());
+    QVERIFY(f.main.coordinator().autoPlaying());
+    QVERIFY(f.main.coordinator().gameInProgress());
     QCOMPARE(f.main.mnuAutoPlay()->text(), QStringLiteral("Stop &Auto Play"));
 
     // Between the games of a run the other windows stay shut too.
     runAnimation(f.main, f.clock);
-    QVERIFY(f.main.autoPlaying() && !f.main.gameInProgress());
+    QVERIFY(f.main.coordinator().autoPlaying() && !f.main.coordinator().gameInProgress());
     f.main.mnuabout()->trigger();
     f.main.mnudetails()->trigger();
     f.main.mnuhelp()->trigger();
@@ -375,10 +376,10 @@ void TestMenus::autoPlayDialogStartsAndStopsARun()
     QVERIFY(f.messages.shown.empty());
 
     f.main.mnuAutoPlay()->trigger();
-    QVERIFY(!f.main.autoPlaying());
-    QCOMPARE(f.main.autoStop(), AutoStop::Player);
+    QVERIFY(!f.main.coordinator().autoPlaying());
+    QCOMPARE(f.main.coordinator().autoStop(), AutoStop::Player);
     QCOMPARE(f.main.mnuAutoPlay()->text(), QStringLiteral("&Auto Play..."));
-    QCOMPARE(f.main.app().games, 1);
+    QCOMPARE(f.main.coordinator().app().games, 1);
 }
 
 void TestMenus::historyWindowNewestFirstWithTotals()

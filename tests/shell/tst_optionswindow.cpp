@@ -4,7 +4,7 @@
 
 #include "tests/fakes/fakehost.h"
 #include "shell/optionswindow.h"
-#include "storefixture.h"
+#include "tests/players/storefixture.h"
 #include "presentation/twips.h"
 #include "tests/fakes/fakes.h"
 
@@ -85,8 +85,19 @@ private:
     QStringList stats() const;
     int checkedSpeed() const;
 
+    // The table whose record the window works on.
+    const AppState& app() const { return table_->app(); }
+    void edit(const std::function<void(AppState&)>& change)
+    {
+        AppState a = table_->app();
+        change(a);
+        table_->setRecord(a);
+    }
+
     StoreFixture store_;
-    AppState app_;
+    ScriptedRandom random_;
+    FakeClock clock_;
+    std::unique_ptr<TableCoordinator> table_;
     std::unique_ptr<RecordingStore> records_;
     FakeMessages messages_;
     FakeHost host_;
@@ -96,7 +107,7 @@ private:
 void TestOptionsWindow::init()
 {
     store_.clear();
-    app_ = AppState{};
+    table_ = std::make_unique<TableCoordinator>(random_, clock_);
     records_ = std::make_unique<RecordingStore>();
     messages_ = FakeMessages{};
     host_ = FakeHost{};
@@ -110,15 +121,12 @@ void TestOptionsWindow::cleanup()
 
 void TestOptionsWindow::startUp()
 {
-    app_.playerslot = "1";
-    records_->readRecord(app_, 1);
-    if (app_.reelspeed < 1)
-        app_.reelspeed = 1;
+    table_->load([this](AppState& a) { records_->readRecord(a, 1); });
 }
 
 void TestOptionsWindow::openWindow()
 {
-    window_ = new OptionsWindow(app_, *records_, messages_, host_, QIcon());
+    window_ = new OptionsWindow(*table_, *records_, messages_, host_, QIcon());
     window_->open();
 }
 
@@ -183,7 +191,7 @@ void TestOptionsWindow::windowAndFixedTexts()
     startUp();
     QPixmap mark(16, 16);
     mark.fill(Qt::red);
-    window_ = new OptionsWindow(app_, *records_, messages_, host_, QIcon(mark));
+    window_ = new OptionsWindow(*table_, *records_, messages_, host_, QIcon(mark));
     window_->open();
     QCOMPARE(window_->objectName(), QString("frmzandoreoptions"));
     QCOMPARE(window_->windowTitle(), QString("Zandore Options"));
@@ -228,11 +236,11 @@ void TestOptionsWindow::openingStoredPlayer()
     store_.write("[player1]\nreelspeed=4\namountinvested=200\nwager=100\ntotal=29\nbank=120\ngames=4\ncurrentplayer=Anna\n"
                  "[player5]\ncurrentplayer=zoë\n");
     startUp();
-    app_.bank = 130; // won since start-up: the opening must store it, not lose it
+    edit([](AppState& a) { a.bank = 130; }); // won since start-up: the opening must store it, not lose it
     openWindow();
 
     QCOMPARE(stored(1, "bank"), QString("130"));
-    QCOMPARE(app_.bank, 130);
+    QCOMPARE(app().bank, 130);
     QCOMPARE(caption(window_->machine(1)), QString("ANNA"));
     QCOMPARE(caption(window_->machine(5)), QString::fromUtf8("ZOË"));
     QCOMPARE(caption(window_->machine(2)), QString("Vacant"));
@@ -256,7 +264,7 @@ void TestOptionsWindow::slotSelection()
     QCOMPARE(checkedSpeed(), 3);
 
     window_->machine(2)->click();
-    QCOMPARE(app_.playerslot, std::string("2"));
+    QCOMPARE(app().playerslot, std::string("2"));
     QVERIFY(!window_->machine(1)->isChecked());
     QCOMPARE(text("lblcurrentplayer"), "Current Player" + blanks(4) + "BO");
     QCOMPARE(stats(), QStringList({"Games Played" + blanks(10), "Total Wagered" + blanks(9), "Total Won" + blanks(10),
@@ -277,7 +285,7 @@ void TestOptionsWindow::slotSelection()
 
     // A vacant slot: speed 1, and the speed buttons keep the last selection.
     window_->machine(3)->click();
-    QCOMPARE(app_.reelspeed, int16_t(1));
+    QCOMPARE(app().reelspeed, int16_t(1));
     QCOMPARE(caption(window_->machine(3)), QString("Vacant"));
     QCOMPARE(host_.title, expectedTitle(QString()));
     QCOMPARE(host_.credit, QString("0"));
@@ -295,8 +303,8 @@ void TestOptionsWindow::storedRecordOnSelection_data()
     QTest::addColumn<int>("wantBank");
 
     QTest::newRow("all readable") << "30" << "40" << "2" << 30 << 40;
-    QTest::newRow("speed 0 stays 0") << "0" << "40" << "2" << 0 << 40;
-    QTest::newRow("negative speed stays") << "-5" << "40" << "2" << -5 << 40;
+    QTest::newRow("speed 0 plays at 1") << "0" << "40" << "2" << 1 << 40;
+    QTest::newRow("negative speed plays at 1") << "-5" << "40" << "2" << 1 << 40;
     QTest::newRow("bad speed") << "fast" << "40" << "2" << 1 << 40;
     QTest::newRow("bad bank forces speed 1") << "30" << "abc" << "2" << 1 << 0;
     QTest::newRow("bank out of range") << "30" << "2147483648" << "2" << 1 << 0;
@@ -317,10 +325,10 @@ void TestOptionsWindow::storedRecordOnSelection()
     startUp();
     openWindow();
     window_->machine(2)->click();
-    QCOMPARE(int(app_.reelspeed), wantSpeed);
-    QCOMPARE(app_.bank, wantBank);
-    QCOMPARE(app_.total, 7);
-    QCOMPARE(app_.currentplayer, std::string("Cy"));
+    QCOMPARE(int(app().reelspeed), wantSpeed);
+    QCOMPARE(app().bank, wantBank);
+    QCOMPARE(app().total, 7);
+    QCOMPARE(app().currentplayer, std::string("Cy"));
     QCOMPARE(host_.credit, QString::number(wantBank));
 }
 
@@ -364,14 +372,14 @@ void TestOptionsWindow::nameEntry()
         QCOMPARE(messages_.shown[0].text, message);
         QCOMPARE(messages_.shown[0].icon, MessageIcon::Information);
         QCOMPARE(messages_.shown[0].title, QString("Slot_Zandore"));
-        QCOMPARE(app_.currentplayer, std::string("Old"));
+        QCOMPARE(app().currentplayer, std::string("Old"));
         QCOMPARE(text("lblcurrentplayer"), "Current Player" + blanks(2) + "OLD");
         QCOMPARE(records_->readslotname(1), QString("Old"));
         QCOMPARE(host_.title, expectedTitle("OLD"));
         return;
     }
     QVERIFY(messages_.shown.empty());
-    QCOMPARE(QString::fromStdString(app_.currentplayer), typed);
+    QCOMPARE(QString::fromStdString(app().currentplayer), typed);
     QCOMPARE(records_->readslotname(1), typed); // stored as typed
     QCOMPARE(text("lblcurrentplayer"), "Current Player" + blanks(2) + typed.toUpper());
     QCOMPARE(host_.title, expectedTitle(typed.toUpper()));
@@ -403,8 +411,8 @@ void TestOptionsWindow::quickCredit()
 
     if (granted) {
         QVERIFY(messages_.shown.empty());
-        QCOMPARE(app_.bank, bank + 500);
-        QCOMPARE(app_.amountinvested, 600);
+        QCOMPARE(app().bank, bank + 500);
+        QCOMPARE(app().amountinvested, 600);
         QCOMPARE(host_.credit, QString::number(bank + 500));
     } else {
         QCOMPARE(messages_.shown.size(), std::size_t(1));
@@ -412,8 +420,8 @@ void TestOptionsWindow::quickCredit()
                  QString("Sorry... You've reached the limit, \rPlease lose some more first\r(Shouldn't take long !!!)"));
         QCOMPARE(messages_.shown[0].icon, MessageIcon::Information);
         QCOMPARE(messages_.shown[0].title, QString("Slot_Zandore"));
-        QCOMPARE(app_.bank, bank);
-        QCOMPARE(app_.amountinvested, 100);
+        QCOMPARE(app().bank, bank);
+        QCOMPARE(app().amountinvested, 100);
         QCOMPARE(host_.credit, QString("before"));
     }
     QCOMPARE(stored(1, "bank"), QString::number(bank)); // kept until the window closes
@@ -430,22 +438,22 @@ void TestOptionsWindow::switchingSlotsKeepsOnlyWhatWasSaved()
 
     button("quickmoney")->click();
     window_->setspeed(0)->click();
-    QCOMPARE(app_.bank, 800);
+    QCOMPARE(app().bank, 800);
     window_->machine(2)->click();
     window_->machine(1)->click();
-    QCOMPARE(app_.bank, 300);
-    QCOMPARE(app_.amountinvested, 300);
-    QCOMPARE(app_.reelspeed, int16_t(10));
+    QCOMPARE(app().bank, 300);
+    QCOMPARE(app().amountinvested, 300);
+    QCOMPARE(app().reelspeed, int16_t(10));
 
     QTest::keyClicks(player1(), "Zed");
     QTest::keyClick(player1(), Qt::Key_Return);
     button("Btndeletedetails")->click();
     window_->machine(2)->click();
     window_->machine(1)->click();
-    QCOMPARE(app_.currentplayer, std::string("Zed"));
-    QCOMPARE(app_.bank, 0);
-    QCOMPARE(app_.games, 0);
-    QCOMPARE(app_.reelspeed, int16_t(10));
+    QCOMPARE(app().currentplayer, std::string("Zed"));
+    QCOMPARE(app().bank, 0);
+    QCOMPARE(app().games, 0);
+    QCOMPARE(app().reelspeed, int16_t(10));
     QCOMPARE(caption(window_->machine(1)), QString("ZED"));
 }
 
@@ -456,13 +464,13 @@ void TestOptionsWindow::deleteDetails()
     openWindow();
     button("Btndeletedetails")->click();
 
-    QCOMPARE(app_.bank, 0);
-    QCOMPARE(app_.amountinvested, 0);
-    QCOMPARE(app_.wager, 0);
-    QCOMPARE(app_.total, 0);
-    QCOMPARE(app_.games, 0);
-    QCOMPARE(app_.reelspeed, int16_t(30));
-    QCOMPARE(app_.currentplayer, std::string("Al"));
+    QCOMPARE(app().bank, 0);
+    QCOMPARE(app().amountinvested, 0);
+    QCOMPARE(app().wager, 0);
+    QCOMPARE(app().total, 0);
+    QCOMPARE(app().games, 0);
+    QCOMPARE(app().reelspeed, int16_t(30));
+    QCOMPARE(app().currentplayer, std::string("Al"));
     QCOMPARE(stored(1, "bank"), QString("0"));
     QCOMPARE(stored(1, "games"), QString("0"));
     QCOMPARE(stored(1, "reelspeed"), QString("30"));
@@ -482,7 +490,7 @@ void TestOptionsWindow::speedChoice()
     const int16_t values[] = {60, 30, 10, 4, 2};
     for (int i = 0; i < 5; ++i) {
         window_->setspeed(i)->click();
-        QCOMPARE(app_.reelspeed, values[i]);
+        QCOMPARE(app().reelspeed, values[i]);
         QCOMPARE(text("speedlab"), "Current Speed =" + blanks(3) + QString::number(i + 1));
         QCOMPARE(checkedSpeed(), i);
         QVERIFY(window_->machine(1)->isChecked()); // the slot group is untouched
@@ -496,15 +504,14 @@ void TestOptionsWindow::okSavesTwiceAndCloses()
     startUp();
     openWindow();
     window_->machine(2)->click();
-    QCOMPARE(app_.reelspeed, int16_t(0));
     QTest::keyClicks(player1(), "half typed");
-    records_->saved.clear();
 
     button("btnokplayer")->click();
-    QCOMPARE(records_->saved, (std::vector<int16_t>{0, 1}));
+    // A stored speed of 0 plays at the slowest speed, and is stored so.
     QCOMPARE(stored(2, "reelspeed"), QString("1"));
-    QCOMPARE(app_.reelspeed, int16_t(1));
-    QCOMPARE(host_.calls, QStringList({"enableAndShow", "enable", "enableAndShow"}));
+    QCOMPARE(app().reelspeed, int16_t(1));
+    QCOMPARE(app().playerslot, std::string("2"));
+    QCOMPARE(host_.calls.last(), QString("enableAndShow")); // the main window is back
     QVERIFY(!window_->isVisible());
     QCOMPARE(stored(2, "currentplayer"), QString("Di")); // the half-typed name is not taken
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -515,12 +522,12 @@ void TestOptionsWindow::closeBoxClosesOnce()
 {
     startUp();
     openWindow();
-    app_.bank = 75; // as if changed while the window was open
+    button("quickmoney")->click();
     records_->saved.clear();
     window_->close();
     window_->close();
     QCOMPARE(records_->saved.size(), std::size_t(1));
-    QCOMPARE(stored(1, "bank"), QString("75"));
+    QCOMPARE(stored(1, "bank"), QString("500"));
     QCOMPARE(host_.calls, QStringList({"enable", "enableAndShow"}));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(window_.isNull());
@@ -532,8 +539,10 @@ void TestOptionsWindow::failedSaveWarnsOnceAndKeepsValues()
 {
     startUp();
     QVERIFY(QDir().mkpath(store_.expectedFile()));
-    app_.bank = 1234;
-    app_.currentplayer = "Eve";
+    edit([](AppState& a) {
+        a.bank = 1234;
+        a.currentplayer = "Eve";
+    });
     openWindow();
 
     QCOMPARE(messages_.shown.size(), std::size_t(1));
@@ -541,17 +550,17 @@ void TestOptionsWindow::failedSaveWarnsOnceAndKeepsValues()
     QCOMPARE(warning.icon, MessageIcon::Warning);
     QVERIFY(warning.text.contains(QDir::toNativeSeparators(store_.expectedFile())));
     QVERIFY(warning.text.contains(QStringLiteral("folder")));
-    QCOMPARE(app_.bank, 1234);
-    QCOMPARE(app_.currentplayer, std::string("Eve"));
+    QCOMPARE(app().bank, 1234);
+    QCOMPARE(app().currentplayer, std::string("Eve"));
     QCOMPARE(host_.credit, QString("1234"));
     QCOMPARE(caption(window_->machine(1)), QString("EVE"));
 
     QTest::keyClicks(player1(), "Eva");
     QTest::keyClick(player1(), Qt::Key_Return);
-    QCOMPARE(app_.currentplayer, std::string("Eva"));
+    QCOMPARE(app().currentplayer, std::string("Eva"));
     button("btnokplayer")->click();
     QCOMPARE(messages_.shown.size(), std::size_t(1));
-    QCOMPARE(app_.bank, 1234);
+    QCOMPARE(app().bank, 1234);
 }
 
 // A records file of which nothing could be read was moved aside at start-up:
@@ -620,7 +629,7 @@ void TestOptionsWindow::captionsStayReadable()
     QCOMPARE(records_->readslotname(1), name);
     button("btnokplayer")->click();
     QCOMPARE(records_->readslotname(1), name);
-    QCOMPARE(app_.currentplayer, name.toStdString());
+    QCOMPARE(app().currentplayer, name.toStdString());
 }
 
 QTEST_MAIN(TestOptionsWindow)

@@ -96,9 +96,9 @@ void TestProgram::optionsFromMenuDisablesMainUntilClosed()
     QVERIFY(options->isEnabled());
 
     // It writes into the real window while open: the credit at once.
-    const int32_t bank = program.window.app().bank;
+    const int32_t bank = program.window.coordinator().app().bank;
     options->findChild<QAbstractButton*>(QStringLiteral("quickmoney"))->click();
-    QCOMPARE(program.window.app().bank, bank + 500);
+    QCOMPARE(program.window.coordinator().app().bank, bank + 500);
     QCOMPARE(program.window.findChild<Panel3D*>(QStringLiteral("credit"))->caption(), QString::number(bank + 500));
 
     options->close();
@@ -114,7 +114,7 @@ void TestProgram::soundSettingSurvivesARestart()
         program.start();
         QVERIFY(program.soundSwitch.isOn());
         QVERIFY(program.window.mnuSound()->isChecked());
-        AppState anna = program.window.app();
+        AppState anna = program.window.coordinator().app();
         anna.currentplayer = "Anna";
         anna.bank = 77;
         QVERIFY(program.store.saverecord(anna));
@@ -130,7 +130,7 @@ void TestProgram::soundSettingSurvivesARestart()
     again.start();
     QVERIFY(!again.soundSwitch.isOn());
     QVERIFY(!again.window.mnuSound()->isChecked());
-    QCOMPARE(again.window.app().bank, 77);
+    QCOMPARE(again.window.coordinator().app().bank, 77);
     QFile f(again.store.fileName());
     QVERIFY(f.open(QIODevice::ReadOnly));
     QVERIFY(f.readAll().startsWith(players)); // the setting comes after the players, which read as before
@@ -157,7 +157,7 @@ void TestProgram::paidGamesGoIntoTheActivePlayersHistory()
     r.flutes = {FluteRecord{.hits = 2}};
     r.won = 3;
     r.credit = 12;
-    emit program.window.gameEnded(r);
+    emit program.table.gameEnded(r);
     QCOMPARE(program.history.read(1), std::vector<GameRecord>{r});
     QCOMPARE(h->table()->rowCount(), 1); // the open window follows
     h->close();

@@ -20,6 +20,11 @@ struct QuietMessages : MessageBoxes {
     void show(QWidget*, const QString&, MessageIcon, const QString&) override {}
 };
 
+// The options window works on the table's record; no game is played here.
+struct NoChance : Random {
+    double fraction() override { return 0.5; }
+};
+
 struct NoHost : OptionsHost {
     void setTitle(const QString&) override {}
     void showCredit(const QString&) override {}
@@ -52,12 +57,16 @@ QByteArray records(const QByteArray& name)
 }
 
 // The options window's whole opening: a save, six names, a record.
-double openWindow(AppState& app, RecordStore& store)
+double openWindow(const AppState& app, RecordStore& store)
 {
     QuietMessages messages;
     NoHost host;
+    NoChance random;
+    SteadyClock clock;
+    TableCoordinator table(random, clock);
+    table.setRecord(app);
     double took = 0;
-    auto* w = new OptionsWindow(app, store, messages, host);
+    auto* w = new OptionsWindow(table, store, messages, host);
     took = ms([&] { w->open(); });
     took += ms([&] { w->close(); });
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -52,17 +52,22 @@ int main(int argc, char* argv[])
     messages.onShow = [](const test::ShownMessage& m) { std::fprintf(stderr, "unexpected message: %s\n", qPrintable(m.text)); };
     test::ScriptedRandom random({}, 20261216);
     SteadyClock clock;
-    Zandore w(Services{sound, messages, random, clock});
+    TableCoordinator table(random, clock);
+    Zandore w(Services{sound, messages, clock}, table);
     w.setExitAction({});
     w.load({});
-    w.playerRecord().bank = 1'000'000;
+    AppState record = table.app();
+    record.bank = 1'000'000;
+    table.setRecord(record);
     click(w.findChild<QWidget*>(QStringLiteral("AUTOSELECT")));
     QWidget* extra = w.findChild<QWidget*>(QStringLiteral("extraballs"));
 
     std::printf("%-6s %5s %10s %10s %8s %8s %12s %8s\n", "speed", "games", "planned_s", "actual_s", "dev_%", "frames",
                 "max_gap_ms", "cpu_%");
     for (int speed : {60, 30, 10, 4, 2, 1}) {
-        w.playerRecord().reelspeed = int16_t(speed);
+        record = table.app();
+        record.reelspeed = int16_t(speed);
+        table.setRecord(record);
         qint64 planned = 0;
         qint64 gap = 0;
         int frames = 0;
