@@ -63,7 +63,10 @@ PlayResult TableCoordinator::play(int flutes)
     if (game_.inProgress())
         return PlayResult::Busy;
     lastFlutes_ = flutes;
-    return game_.play(flutes, script_);
+    const PlayResult result = game_.play(flutes, script_);
+    if (result == PlayResult::Started)
+        ++gamesStarted_;
+    return result;
 }
 
 DrawEnd TableCoordinator::endDraw()
@@ -154,8 +157,9 @@ void TableCoordinator::autoNext()
     }
     autoPhase_ = AutoPhase::Playing;
     emit autoProgress(autoPlayed_ + 1, autoOrder_.games);
+    const int before = gamesStarted_;
     emit playDue(lastFlutes_);
-    if (!game_.inProgress() && autoPlaying())
+    if (gamesStarted_ == before && autoPlaying())
         autoFinish(AutoStop::Refused);
 }
 

@@ -115,6 +115,8 @@ private:
     Game game_;
     Script script_;
     int lastFlutes_ = 10;
+    // Games accepted so far: tells auto-play whether the window's PLAY took.
+    int gamesStarted_ = 0;
 
     AutoPlayOrder autoOrder_;
     AutoPhase autoPhase_ = AutoPhase::Off;
