@@ -173,6 +173,7 @@ PlayResult Game::play(int flutes, ScriptSink out)
     t_.flutestop.fill(0);
     for (std::size_t f = 1; f <= kFlutes; ++f) {
         t_.prize[f] = 0;
+        t_.fluteWon[f] = 0;
         t_.extraflag[f] = 0;
         t_.flutestop[f] = kFirstRestY;
         t_.hits[f] = 0;
@@ -180,6 +181,7 @@ PlayResult Game::play(int flutes, ScriptSink out)
         for (std::size_t n = 1; n <= kRestingRecords; ++n)
             t_.dropslot[f][n] = 0;
     }
+    origin_ = DrawOrigin{.seed = rng_.seedGame(), .wildcount = t_.wildcount};
     picknums(t_, rng_);
 
     // The drop, row by row across the ten flutes.

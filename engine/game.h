@@ -11,6 +11,7 @@
 #include "engine/sounds.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace zandore {
@@ -114,6 +115,13 @@ struct DrawEnd {
     bool over = false;       // the game is paid and gamebusy is 0
 };
 
+// What a game's draw followed from: with its seed, the same spots, bet and
+// flutes draw the same game again.
+struct DrawOrigin {
+    std::optional<uint64_t> seed; // none when the generator cannot draw it again
+    int16_t wildcount = 0;        // as the game began
+};
+
 // The one owner of a game's progress: `gamebusy` follows it and nothing else
 // writes that value.
 class Game {
@@ -142,6 +150,9 @@ public:
     // From the accepted PLAY click until the game is paid.
     bool inProgress() const { return stage_ != Stage::Idle; }
 
+    // Where the last accepted game's draw came from.
+    const DrawOrigin& origin() const { return origin_; }
+
 private:
     // Where the game stands between the window's calls, so a call out of turn
     // (a second endDraw, extra balls never won) can neither pay twice nor
@@ -168,6 +179,7 @@ private:
     TableState& t_;
     Random& rng_;
     Stage stage_ = Stage::Idle;
+    DrawOrigin origin_;
 };
 
 // The number draw: 23 distinct numbers (81 = wild ball) for each of the ten

@@ -376,7 +376,7 @@ void Zandore::autoselectClick()
     for (int j = 1; j <= kBoardNumbers; ++j)
         if (table_.marked[std::size_t(j)] == 1)
             drawOnBall(a_[std::size_t(j)], j, kBallWhite, Qt::black);
-    autoSelect(table_, s_.random);
+    autoSelect(table_, s_.autoselect);
     for (int i = 1; i <= table_.spotcount; ++i) {
         const int n = table_.spots[std::size_t(i)];
         drawOnBall(a_[std::size_t(n)], n, kBallRed, kYellow);

@@ -30,8 +30,13 @@ namespace zandore {
 struct Services {
     SoundService& sound;
     MessageBoxes& messages;
+    // The draw: seeded for each game alone when it can draw the game again.
     Random& random;
     Clock& clock;
+    // AUTO SELECT's picks, kept apart from the draw: the spots are recorded,
+    // so a replay never needs them, and picks that followed from the last
+    // game's recorded seed would be foreseeable.
+    Random& autoselect;
 };
 
 class Zandore : public QMainWindow {
@@ -168,9 +173,6 @@ private:
     BallView* balls_ = nullptr;
     int16_t extratick_ = 0;
     int lastFlutes_ = 10;
-    // Whether each flute held the wild ball when the main draw ended: paying
-    // the extra balls forgets it.
-    std::array<bool, 11> mainWild_{};
 
     AutoPlayOrder autoOrder_;
     AutoPhase autoPhase_ = AutoPhase::Off;

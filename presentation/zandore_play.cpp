@@ -4,6 +4,8 @@
 
 #include "presentation/zandore.h"
 
+#include "engine/replay.h"
+
 #include <QTimer>
 
 namespace zandore {
@@ -64,8 +66,6 @@ void Zandore::playClick(int flutes)
 void Zandore::drawEnded()
 {
     const DrawEnd end = game_.endDraw();
-    for (int f = 1; f <= kFlutes; ++f)
-        mainWild_[std::size_t(f)] = table_.wildin[std::size_t(f)] == 1;
     if (end.gamewin > 0) {
         winnings_->setCaption(QString::number(end.gamewin));
         s_.sound.play(sound104);
@@ -116,17 +116,13 @@ GameRecord Zandore::recordOf(const DrawEnd& end) const
     for (int k = 1; k <= table_.spotcount && k <= kMaxSpots; ++k)
         r.spots.push_back(table_.spots[std::size_t(k)]);
     r.bet = table_.betsize;
-    for (int f = 1; f <= table_.flutesplayed && f <= kFlutes; ++f) {
-        const auto fi = std::size_t(f);
-        const bool extra = table_.extraflag[fi] > 0;
-        bool wild = mainWild_[fi];
-        if (extra)
-            for (int row = kMainRows + 1; row <= kRows; ++row)
-                wild = wild || table_.drawn[fi][std::size_t(row)] == kWildBall;
-        r.flutes.push_back(FluteRecord{.hits = table_.hits[fi], .wild = wild, .extraballs = extra});
-    }
+    const GameResult result = gameResult(table_, end.gamewin);
+    for (const FluteResult& f : result.flutes)
+        r.flutes.push_back(FluteRecord{.hits = f.hits, .wild = f.wild, .extraballs = f.extraballs, .won = f.won});
     r.won = end.gamewin;
     r.credit = app_.bank;
+    if (const DrawOrigin& o = game_.origin(); o.seed)
+        r.replay = ReplayKey{.seed = *o.seed, .wildcount = o.wildcount, .digest = result.digest};
     return r;
 }
 

@@ -77,7 +77,9 @@ struct Table {
     FakeMessages messages;
     ScriptedRandom random;
     FakeClock clock;
-    Zandore w{Services{soundSwitch, messages, random, clock}};
+    // One scripted generator serves the draw and AUTO SELECT alike: tests
+    // queue the picks of both in the order they are taken.
+    Zandore w{Services{soundSwitch, messages, random, clock, random}};
     bool exited = false;
 
     // `read` stands in for the stored record of player 1.

@@ -52,7 +52,7 @@ int main(int argc, char* argv[])
     messages.onShow = [](const test::ShownMessage& m) { std::fprintf(stderr, "unexpected message: %s\n", qPrintable(m.text)); };
     test::ScriptedRandom random({}, 20261216);
     SteadyClock clock;
-    Zandore w(Services{sound, messages, random, clock});
+    Zandore w(Services{sound, messages, random, clock, random});
     w.setExitAction({});
     w.load({});
     w.playerRecord().bank = 1'000'000;
