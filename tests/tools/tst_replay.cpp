@@ -76,10 +76,12 @@ GameRecord recordOf(const ReplayOrder& order, const GameResult& result)
     return r;
 }
 
-// A game of ten flutes on ten spots as the window would have kept it.
+// A game of ten flutes on ten spots as the window would have kept it. At a
+// wild-ball count of 7 the first wild ball drawn stands, at any other count
+// it is drawn again, so a changed count shows in the draw.
 QByteArray seededLine(uint64_t seed)
 {
-    const ReplayOrder order{.spots = {9, 70, 33, 4, 58, 21, 80, 1, 46, 12}, .bet = 2, .flutes = 10, .seed = seed, .wildcount = 5};
+    const ReplayOrder order{.spots = {9, 70, 33, 4, 58, 21, 80, 1, 46, 12}, .bet = 2, .flutes = 10, .seed = seed, .wildcount = 7};
     const std::optional<GameResult> result = replayGame(order);
     return result ? historyLine(recordOf(order, *result)) : QByteArray();
 }
