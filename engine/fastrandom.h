@@ -2,9 +2,8 @@
 // A generator for playing millions of games: xoshiro256** seeded through
 // splitmix64. The draw's picks come three from each 64-bit number and are
 // bounded by multiplication: no floating point, and a division only for a
-// vanishing share of picks. The window keeps its own clock-stirred
-// generator; this one never reads a clock, so a seed always gives the same
-// games.
+// vanishing share of picks. It never reads a clock, so a seed always gives
+// the same games; the window draws each game from one (seededrandom.h).
 
 #include "engine/random.h"
 

@@ -168,6 +168,7 @@ PlayResult Game::play(int flutes, ScriptSink out)
     a_.bank -= t_.totalbet;
     for (std::size_t f = 1; f <= kFlutes; ++f) {
         t_.prize[f] = 0;
+        t_.fluteWon[f] = 0;
         t_.extraflag[f] = 0;
         t_.hits[f] = 0;
         t_.wildin[f] = 0;
@@ -176,6 +177,7 @@ PlayResult Game::play(int flutes, ScriptSink out)
     }
     mainWild_.fill(false);
     extraDropped_ = false;
+    origin_ = DrawOrigin{.seed = rng_.seedGame(), .wildcount = t_.wildcount};
     picknums(t_, rng_);
 
     // The drop, row by row across the ten flutes.
@@ -245,7 +247,7 @@ DrawEnd Game::progress() const
         if (extraDropped_ && t_.extraflag[fi] > 0)
             for (int row = kMainRows + 1; row <= kRows; ++row)
                 wild = wild || t_.drawn[fi][std::size_t(row)] == kWildBall;
-        end.flutes[fi] = FluteEnd{.hits = t_.hits[fi], .wild = wild, .extraballs = t_.extraflag[fi] > 0};
+        end.flutes[fi] = FluteEnd{.hits = t_.hits[fi], .wild = wild, .extraballs = t_.extraflag[fi] > 0, .won = t_.fluteWon[fi]};
     }
     return end;
 }

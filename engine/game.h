@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace zandore {
@@ -112,6 +113,7 @@ struct FluteEnd {
     int16_t hits = 0;        // balls at rest, the wild ball included
     bool wild = false;       // the wild ball rests in it, from the main draw or the extra balls
     bool extraballs = false; // it took, or waits for, the three extra balls
+    int32_t won = 0;         // coins so far, both payments
     bool operator==(const FluteEnd&) const = default;
 };
 
@@ -122,6 +124,13 @@ struct DrawEnd {
     bool over = false;       // the game is paid
     int flutesplayed = 0;
     std::array<FluteEnd, kFlutes + 1> flutes{}; // 1..flutesplayed
+};
+
+// What a game's draw followed from: with its seed, the same spots, bet and
+// flutes draw the same game again.
+struct DrawOrigin {
+    std::optional<uint64_t> seed; // none when the generator cannot draw it again
+    int16_t wildcount = 0;        // as the game began
 };
 
 // The one owner of a game's progress (`gamebusy` is inProgress()).
@@ -152,6 +161,9 @@ public:
     bool inProgress() const { return stage_ != Stage::Idle; }
     // The extra balls were won and wait for their click.
     bool extraBallsWaiting() const { return stage_ == Stage::Waiting; }
+
+    // Where the last accepted game's draw came from.
+    const DrawOrigin& origin() const { return origin_; }
 
 private:
     // Where the game stands between the window's calls, so a call out of turn
@@ -184,6 +196,7 @@ private:
     std::array<bool, kFlutes + 1> mainWild_{};
     // The extra balls of this game have been dropped, so what they hold counts.
     bool extraDropped_ = false;
+    DrawOrigin origin_;
 };
 
 // The number draw: 23 distinct numbers (81 = wild ball) for each of the ten

@@ -55,6 +55,9 @@ struct TableState {
     std::array<int16_t, 11> hits{};
     std::array<int16_t, 11> wildin{};
     std::array<int32_t, 11> prize{};
+    // What each flute has won in the game so far, both payments: prize is
+    // emptied into gamewin at each one.
+    std::array<int32_t, 11> fluteWon{};
     std::array<int16_t, 11> extraflag{};
     std::array<std::array<int16_t, 25>, 11> drawn{};
     std::array<int16_t, 82> pool{};

@@ -102,6 +102,7 @@ void collect(TableState& t, AppState& a)
 {
     for (int f = 1; f <= kFlutes; ++f) {
         a.gamewin += t.prize[std::size_t(f)];
+        t.fluteWon[std::size_t(f)] += t.prize[std::size_t(f)];
         t.prize[std::size_t(f)] = 0;
     }
 }

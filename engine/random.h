@@ -3,6 +3,7 @@
 // clock, so whoever owns the real generator decides how stir() freshens it.
 
 #include <cstdint>
+#include <optional>
 
 namespace zandore {
 
@@ -11,10 +12,15 @@ public:
     virtual ~Random() = default;
     // A uniform fraction, 0 <= r < 1.
     virtual double fraction() = 0;
-    // Called where the rules ask for a fresh seed. Implementations must mix new
-    // entropy into the running state, never restart it, so two draws of one
-    // game can never repeat each other.
+    // Called where the rules ask for a fresh seed. Implementations must mix
+    // something new (the clock, or a count for a game that must replay) into
+    // the running state, never restart it, so two draws of one game can never
+    // repeat each other.
     virtual void stir() {}
+    // Called once before the draw of each game. A generator whose games can
+    // be drawn again seeds itself for that game alone and returns the seed;
+    // any other returns nothing and goes on as it is.
+    virtual std::optional<uint64_t> seedGame() { return std::nullopt; }
     // A whole number uniform in 1..n, the way the rules take it from a fraction.
     int upTo(int n) { int k = static_cast<int>(fraction() * n) + 1; return k > n ? n : k; }
     // The picks of a draw from a shrinking pool: out[i] = upTo(top - i) for i

@@ -3,6 +3,7 @@
 
 #include <QDateTime>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace zandore {
@@ -11,7 +12,17 @@ struct FluteRecord {
     int hits = 0;            // balls at rest at the end, the wild ball included
     bool wild = false;       // the wild ball came to rest in the flute
     bool extraballs = false; // the flute took the three extra balls
+    int32_t won = 0;         // coins, both payments; 0 in games kept before it was
     bool operator==(const FluteRecord&) const = default;
+};
+
+// What draws a game again: its seed, and the wild-ball count it began with;
+// with the digest of the numbers drawn to check the draw against.
+struct ReplayKey {
+    uint64_t seed = 0;
+    int wildcount = 0;
+    uint64_t digest = 0;
+    bool operator==(const ReplayKey&) const = default;
 };
 
 struct GameRecord {
@@ -21,6 +32,9 @@ struct GameRecord {
     std::vector<FluteRecord> flutes; // the played flutes, from the left
     int32_t won = 0;
     int32_t credit = 0;     // after the game was paid
+    // None for games kept before seeds were, or drawn by a generator that
+    // cannot draw them again.
+    std::optional<ReplayKey> replay;
 
     int64_t wagered() const { return int64_t(bet) * int64_t(flutes.size()); }
     bool operator==(const GameRecord&) const = default;

@@ -26,6 +26,27 @@ std::optional<int64_t> whole(const QJsonValue& v, int64_t lo, int64_t hi)
     return int64_t(d);
 }
 
+// 64 bits as 16 hexadecimal digits: a JSON number holds only 53 exactly.
+QString hex64(uint64_t v)
+{
+    return QStringLiteral("%1").arg(v, 16, 16, QLatin1Char('0'));
+}
+
+std::optional<uint64_t> fromHex64(const QJsonValue& v)
+{
+    const QString text = v.toString();
+    if (text.size() != 16)
+        return std::nullopt;
+    uint64_t out = 0;
+    for (const QChar c : text) {
+        const int d = QStringView(QStringLiteral("0123456789abcdef")).indexOf(c.toLower());
+        if (d < 0)
+            return std::nullopt;
+        out = out << 4 | uint64_t(d);
+    }
+    return out;
+}
+
 constexpr int64_t kInt32Min = std::numeric_limits<int32_t>::min();
 constexpr int64_t kInt32Max = std::numeric_limits<int32_t>::max();
 
@@ -72,8 +93,9 @@ QByteArray historyLine(const GameRecord& r)
     for (const FluteRecord& f : r.flutes)
         flutes.append(QJsonObject{{QStringLiteral("hits"), f.hits},
                                   {QStringLiteral("wild"), f.wild},
-                                  {QStringLiteral("extra"), f.extraballs}});
-    const QJsonObject o{
+                                  {QStringLiteral("extra"), f.extraballs},
+                                  {QStringLiteral("won"), qint64(f.won)}});
+    QJsonObject o{
         {QStringLiteral("time"), r.time.toUTC().toString(Qt::ISODateWithMs)},
         {QStringLiteral("spots"), spots},
         {QStringLiteral("bet"), r.bet},
@@ -81,6 +103,11 @@ QByteArray historyLine(const GameRecord& r)
         {QStringLiteral("won"), qint64(r.won)},
         {QStringLiteral("credit"), qint64(r.credit)},
     };
+    if (r.replay) {
+        o.insert(QStringLiteral("seed"), hex64(r.replay->seed));
+        o.insert(QStringLiteral("wildcount"), r.replay->wildcount);
+        o.insert(QStringLiteral("draw"), hex64(r.replay->digest));
+    }
     return QJsonDocument(o).toJson(QJsonDocument::Compact);
 }
 
@@ -115,15 +142,28 @@ std::optional<GameRecord> readHistoryLine(const QByteArray& line)
     r.bet = int(*bet);
     r.won = int32_t(*won);
     r.credit = int32_t(*credit);
+    // Games kept before seeds were have no seed, wild-ball count, draw or
+    // flute winnings; they read all the same. A line with a seed has them all.
+    if (o.contains(QStringLiteral("seed"))) {
+        const auto seed = fromHex64(o.value(QStringLiteral("seed")));
+        const auto wildcount = whole(o.value(QStringLiteral("wildcount")), 0, kWildsPerKeptWild - 1);
+        const auto digest = fromHex64(o.value(QStringLiteral("draw")));
+        if (!seed || !wildcount || !digest)
+            return std::nullopt;
+        r.replay = ReplayKey{.seed = *seed, .wildcount = int(*wildcount), .digest = *digest};
+    }
     for (const QJsonValue& v : flutes) {
         const QJsonObject f = v.toObject();
         // Every spot and the wild ball at most.
         const auto hits = whole(f.value(QStringLiteral("hits")), 0, kMaxSpots + 1);
         const QJsonValue wild = f.value(QStringLiteral("wild"));
         const QJsonValue extra = f.value(QStringLiteral("extra"));
-        if (!hits || !wild.isBool() || !extra.isBool())
+        const bool hasWon = f.contains(QStringLiteral("won"));
+        const auto won = hasWon ? whole(f.value(QStringLiteral("won")), 0, kInt32Max) : std::optional<int64_t>(0);
+        if (!hits || !wild.isBool() || !extra.isBool() || !won || (r.replay && !hasWon))
             return std::nullopt;
-        r.flutes.push_back(FluteRecord{.hits = int(*hits), .wild = wild.toBool(), .extraballs = extra.toBool()});
+        r.flutes.push_back(
+            FluteRecord{.hits = int(*hits), .wild = wild.toBool(), .extraballs = extra.toBool(), .won = int32_t(*won)});
     }
     return r;
 }

@@ -1,5 +1,6 @@
 #include "presentation/tablecoordinator.h"
 
+#include "engine/replay.h"
 #include "players/recordkeys.h"
 
 #include <QDateTime>
@@ -14,8 +15,8 @@ constexpr qint64 kAutoPauseUs = 1'000'000;
 
 } // namespace
 
-TableCoordinator::TableCoordinator(Random& random, Clock& clock, QObject* parent)
-    : QObject(parent), random_(random), clock_(clock), game_(app_, table_, random)
+TableCoordinator::TableCoordinator(Random& draws, Random& picks, Clock& clock, QObject* parent)
+    : QObject(parent), picks_(picks), clock_(clock), game_(app_, table_, draws)
 {
     autoTimer_ = new QTimer(this);
     autoTimer_->setObjectName(QStringLiteral("autoTimer"));
@@ -52,7 +53,7 @@ void TableCoordinator::chooseBet(int button) { zandore::chooseBet(table_, button
 
 CellClick TableCoordinator::clickCell(int n) { return zandore::clickCell(app_, table_, n); }
 
-void TableCoordinator::autoSelect() { zandore::autoSelect(table_, random_); }
+void TableCoordinator::autoSelect() { zandore::autoSelect(table_, picks_); }
 
 void TableCoordinator::erase() { eraseSpots(table_); }
 
@@ -119,10 +120,12 @@ GameRecord TableCoordinator::recordOf(const DrawEnd& end) const
     r.bet = table_.betsize;
     for (int f = 1; f <= end.flutesplayed && f <= kFlutes; ++f) {
         const FluteEnd& flute = end.flutes[std::size_t(f)];
-        r.flutes.push_back(FluteRecord{.hits = flute.hits, .wild = flute.wild, .extraballs = flute.extraballs});
+        r.flutes.push_back(FluteRecord{.hits = flute.hits, .wild = flute.wild, .extraballs = flute.extraballs, .won = flute.won});
     }
     r.won = end.gamewin;
     r.credit = app_.bank;
+    if (const DrawOrigin& o = game_.origin(); o.seed)
+        r.replay = ReplayKey{.seed = *o.seed, .wildcount = o.wildcount, .digest = gameResult(table_, end).digest};
     return r;
 }
 

@@ -23,7 +23,11 @@ namespace zandore {
 class TableCoordinator : public QObject {
     Q_OBJECT
 public:
-    TableCoordinator(Random& random, Clock& clock, QObject* parent = nullptr);
+    // `draws` draws the games, seeded for each game alone where it can draw
+    // it again. `picks` is AUTO SELECT's, kept apart from the draw: the spots
+    // are recorded, so a replay never needs them, and picks that followed
+    // from the last game's recorded seed would be foreseeable.
+    TableCoordinator(Random& draws, Random& picks, Clock& clock, QObject* parent = nullptr);
     ~TableCoordinator() override;
 
     // ------------------------------------------------------------ the state
@@ -108,7 +112,7 @@ private:
     void autoWait(AutoPhase phase);
     void autoFinish(AutoStop why);
 
-    Random& random_;
+    Random& picks_;
     Clock& clock_;
     AppState app_;
     TableState table_;

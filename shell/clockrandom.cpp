@@ -35,4 +35,11 @@ void ClockRandom::stir()
     engine_.seed(seq);
 }
 
+uint64_t deviceSeed()
+{
+    static std::random_device dev;
+    static_assert(sizeof(std::random_device::result_type) >= 4);
+    return (uint64_t(dev()) << 32) ^ uint64_t(dev());
+}
+
 } // namespace zandore

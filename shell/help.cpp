@@ -24,6 +24,9 @@ QStringList helpLines()
         QStringLiteral("10:-To change speed of execution goto'Options'."),
         QStringLiteral("11:-To change the player goto 'Options'."),
         QStringLiteral("12:-To Gain entry to the SELECTION Screen click on ERASE."),
+        QStringLiteral("13:-To check a game, find its line in the player's history file,"),
+        QStringLiteral(" player1-history.jsonl (to player6) beside Zandor.ini, run"),
+        QStringLiteral(" zandore-sim --replay FILE --game LINE and compare what it prints."),
     };
 }
 

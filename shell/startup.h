@@ -2,6 +2,7 @@
 // Bringing the program up: the fonts, the services, the main window with its
 // menus, and the load handler.
 
+#include "engine/seededrandom.h"
 #include "players/history.h"
 #include "shell/optionswindow.h"
 #include "players/recordstore.h"
@@ -37,13 +38,14 @@ struct Program {
     // Every cue goes through the player's sound switch.
     SoundSwitch soundSwitch{sound};
     QtMessageBoxes messages;
-    ClockRandom random;
+    ClockRandom autoselect;
+    SeededRandom draws{deviceSeed};
     SteadyClock clock;
     QtLinkOpener links;
     RecordStore store;
     Settings settings;
     HistoryStore history;
-    TableCoordinator table{random, clock};
+    TableCoordinator table{draws, autoselect, clock};
     Zandore window{Services{soundSwitch, messages, clock}, table};
     Menus menus{window, table, messages, links};
     MainWindowHost host{window};

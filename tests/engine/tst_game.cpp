@@ -421,7 +421,7 @@ void TestGame::payments()
     QCOMPARE(e.extraballs, extra);
     QCOMPARE(e.over, !extra);
     QCOMPARE(e.flutesplayed, 1);
-    QCOMPARE(e.flutes[1], (FluteEnd{.hits = int16_t(hits + wild), .wild = wild, .extraballs = extra}));
+    QCOMPARE(e.flutes[1], (FluteEnd{.hits = int16_t(hits + wild), .wild = wild, .extraballs = extra, .won = drawwin}));
     DrawEnd last = e;
     if (extra) {
         QCOMPARE(b.a.bank, bank); // nothing paid while the extra balls wait
@@ -438,7 +438,7 @@ void TestGame::payments()
     // What the flute holds at the end: paying the extra balls clears wildin,
     // but a wild ball from either draw still rests in the flute.
     const bool wildAtEnd = wild || (extra && std::count(extras.begin(), extras.end(), int(kWildBall)) > 0);
-    QCOMPARE(last.flutes[1], (FluteEnd{.hits = b.t.hits[1], .wild = wildAtEnd, .extraballs = extra}));
+    QCOMPARE(last.flutes[1], (FluteEnd{.hits = b.t.hits[1], .wild = wildAtEnd, .extraballs = extra, .won = won}));
     QCOMPARE(b.a.gamewin, won);
     QCOMPARE(b.a.bank, bank + won);
     QCOMPARE(b.a.total, 5 + won);

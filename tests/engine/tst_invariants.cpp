@@ -147,11 +147,13 @@ void TestInvariants::randomGames()
         DrawEnd end = g.endDraw();
         int32_t won = 0;
         bool anyExtra = false;
+        std::array<int32_t, kFlutes + 1> prizes{};
         for (int f = 1; f <= kFlutes; ++f) {
             const FluteOutcome o = f <= t.flutesplayed ? expected(t, f) : FluteOutcome{};
             QCOMPARE(t.extraflag[std::size_t(f)] == 1, o.extra);
             anyExtra = anyExtra || o.extra;
             won += o.prize;
+            prizes[std::size_t(f)] = o.prize;
         }
         QCOMPARE(end.extraballs, anyExtra);
         if (end.extraballs) {
@@ -162,6 +164,9 @@ void TestInvariants::randomGames()
             g.endExtraBalls();
         }
         QCOMPARE(a.gamewin, won);
+        // Each flute's own share, both payments, as the history keeps it.
+        for (int f = 1; f <= kFlutes; ++f)
+            QCOMPARE(t.fluteWon[std::size_t(f)], prizes[std::size_t(f)]);
         QCOMPARE(a.bank, before.bank - t.totalbet + won);
         QCOMPARE(a.total, before.total + won);
         QVERIFY(!g.inProgress());

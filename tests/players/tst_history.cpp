@@ -19,9 +19,13 @@ GameRecord game(int credit, int won = 0)
     r.time = QDateTime(QDate(2026, 3, 14), QTime(15, 9, 26, 535));
     r.spots = {3, 14, 15, 9, 26};
     r.bet = 2;
-    r.flutes = {{.hits = 4, .wild = false, .extraballs = true}, {.hits = 2, .wild = true, .extraballs = false}, {}};
+    r.flutes = {{.hits = 4, .wild = false, .extraballs = true, .won = 30},
+                {.hits = 2, .wild = true, .extraballs = false},
+                {}};
     r.won = won;
     r.credit = credit;
+    // Past 2^53, where a JSON number would lose the last bits.
+    r.replay = ReplayKey{.seed = 0xfedcba9876543211u, .wildcount = 7, .digest = 0x0123456789abcdefu};
     return r;
 }
 
@@ -53,6 +57,7 @@ class TestHistory : public QObject {
 
 private slots:
     void lineRoundTrip();
+    void linesWithoutSeedsStillRead();
     void damagedLinesReadAsNothing_data();
     void damagedLinesReadAsNothing();
     void keepsTheLast200AcrossRestarts();
@@ -72,6 +77,24 @@ void TestHistory::lineRoundTrip()
     QVERIFY(back);
     QCOMPARE(*back, g);
     QCOMPARE(back->time.time().msec(), 535);
+}
+
+// As games were kept before their seeds were: read, but not to be replayed.
+void TestHistory::linesWithoutSeedsStillRead()
+{
+    const auto old = readHistoryLine(R"({"bet":2,"credit":10,"flutes":[{"extra":true,"hits":4,"wild":false},)"
+                                     R"({"extra":false,"hits":2,"wild":true}],"spots":[3,14,15,9,26],)"
+                                     R"("time":"2026-03-14T15:09:26.535Z","won":30})");
+    QVERIFY(old);
+    QVERIFY(!old->replay);
+    QCOMPARE(old->flutes.size(), std::size_t(2));
+    QCOMPARE(old->flutes[0].hits, 4);
+    QCOMPARE(old->won, 30);
+
+    GameRecord unseeded = game(10);
+    unseeded.replay.reset();
+    QVERIFY(!historyLine(unseeded).contains("seed"));
+    QCOMPARE(*readHistoryLine(historyLine(unseeded)), unseeded);
 }
 
 void TestHistory::damagedLinesReadAsNothing_data()
@@ -98,6 +121,12 @@ void TestHistory::damagedLinesReadAsNothing_data()
     QTest::newRow("wild as text") << with("\"wild\":true", "\"wild\":\"yes\"");
     QTest::newRow("negative win") << with("\"won\":0", "\"won\":-1");
     QTest::newRow("credit past 32 bits") << with("\"credit\":10", "\"credit\":4294967296");
+    QTest::newRow("seed as a number") << with("\"fedcba9876543211\"", "1234");
+    QTest::newRow("seed not hexadecimal") << with("fedcba9876543211", "fedcba987654321g");
+    QTest::newRow("seed short") << with("fedcba9876543211", "fedcba987654321");
+    QTest::newRow("seed without draw") << with("\"draw\"", "\"drew\"");
+    QTest::newRow("wildcount 8") << with("\"wildcount\":7", "\"wildcount\":8");
+    QTest::newRow("seeded flute without its win") << with("\"won\":30}", "\"x\":30}");
 }
 
 void TestHistory::damagedLinesReadAsNothing()

@@ -77,7 +77,9 @@ struct Table {
     FakeMessages messages;
     ScriptedRandom random;
     FakeClock clock;
-    TableCoordinator table{random, clock};
+    // One scripted generator serves the draw and AUTO SELECT alike: tests
+    // queue the picks of both in the order they are taken.
+    TableCoordinator table{random, random, clock};
     Zandore w{Services{soundSwitch, messages, clock}, table};
     bool exited = false;
 

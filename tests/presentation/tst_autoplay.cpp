@@ -258,7 +258,7 @@ void TestAutoPlay::takesTheExtraBallsAfterASecond()
     QVERIFY(shownMs >= 0 && takenMs >= 0);
     QVERIFY2(takenMs - shownMs >= 1000 && takenMs - shownMs <= 1050, qPrintable(QString::number(takenMs - shownMs)));
     QCOMPARE(t.ended.size(), std::size_t(6));
-    QCOMPARE(t.ended[1].flutes, (std::vector<FluteRecord>{{.hits = 5, .wild = true, .extraballs = true}}));
+    QCOMPARE(t.ended[1].flutes, (std::vector<FluteRecord>{{.hits = 5, .wild = true, .extraballs = true, .won = 200}}));
     QCOMPARE(t.w.coordinator().autoStop(), AutoStop::Done);
 }
 

@@ -25,7 +25,7 @@ AutoPlayOrder orderOf(int games)
 struct Coordinator {
     ScriptedRandom random;
     FakeClock clock;
-    TableCoordinator table{random, clock};
+    TableCoordinator table{random, random, clock};
     std::vector<GameRecord> ended;
 
     explicit Coordinator(int32_t bank = 100)
@@ -79,7 +79,7 @@ void TestCoordinator::loadFloorsTheSpeedAndChoosesTheFirstBet()
 {
     ScriptedRandom random;
     FakeClock clock;
-    TableCoordinator table(random, clock);
+    TableCoordinator table(random, random, clock);
     table.load([](AppState& a) { a.reelspeed = -3; });
     QCOMPARE(table.app().reelspeed, int16_t(1));
     QCOMPARE(table.app().playerslot, std::string("1"));
@@ -143,7 +143,7 @@ void TestCoordinator::extraBallsEndWithTheFlutesFacts()
     const DrawEnd end = c.table.endExtraBalls();
     QVERIFY(end.over);
     QCOMPARE(c.ended.size(), std::size_t(1));
-    QCOMPARE(c.ended[0].flutes[0], (FluteRecord{.hits = 5, .wild = true, .extraballs = true}));
+    QCOMPARE(c.ended[0].flutes[0], (FluteRecord{.hits = 5, .wild = true, .extraballs = true, .won = end.gamewin}));
     QCOMPARE(c.ended[0].won, end.gamewin);
     QVERIFY(end.gamewin > 0);
 }

@@ -321,8 +321,9 @@ void TestPlaying::gameEndedRecordsExtraBallsAndWild()
     const GameRecord& r = ended[0];
     QCOMPARE(r.spots, (std::vector<int>{1, 2, 3, 4, 5}));
     QCOMPARE(r.bet, 1);
-    QCOMPARE(r.flutes, (std::vector<FluteRecord>{{.hits = 5, .wild = true, .extraballs = true}}));
+    QCOMPARE(r.flutes, (std::vector<FluteRecord>{{.hits = 5, .wild = true, .extraballs = true, .won = 200}}));
     QCOMPARE(r.won, 200);
+    QVERIFY(!r.replay); // a scripted draw has no seed to draw it again from
     QCOMPARE(r.credit, 10 - 1 + 200);
     QCOMPARE(r.credit, t.w.coordinator().app().bank);
     QVERIFY(r.time.isValid());

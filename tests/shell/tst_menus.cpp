@@ -37,7 +37,7 @@ struct Fixture {
     ScriptedRandom random;
     FakeClock clock;
     FakeLinkOpener links;
-    TableCoordinator table{random, clock};
+    TableCoordinator table{random, random, clock};
     Zandore main{Services{sound, messages, clock}, table};
     Menus menus{main, table, messages, links};
     int optionsOpened = 0;
@@ -132,7 +132,7 @@ void TestMenus::helpTextLineByLine()
     QVERIFY(m.text.endsWith('\r'));
 
     const QStringList lines = m.text.split('\r');
-    QCOMPARE(lines.size(), 18); // the text ends with a carriage return
+    QCOMPARE(lines.size(), 21); // the text ends with a carriage return
     QVERIFY(lines.last().isEmpty());
     const QStringList fixed{
         "1:-Insert some credit via the coins button or the Fast credit button in ",
@@ -161,9 +161,10 @@ void TestMenus::helpTextLineByLine()
     QVERIFY(lines[1].startsWith(' ') && lines[1].contains("'Options'"));
     QVERIFY(lines[6].startsWith("4:-") && lines[6].contains("AUTO SELECT"));
     QVERIFY(lines[15].startsWith("11:-") && lines[15].contains("player") && lines[15].contains("'Options'"));
+    QVERIFY(lines[17].startsWith("13:-") && lines[17].contains("history") && lines[19].contains("zandore-sim --replay"));
     // Continuation lines are exactly those starting with a blank.
-    for (int i = 0; i < 17; ++i)
-        QCOMPARE(lines[i].startsWith(' '), i == 1 || i == 3 || i == 5 || i == 8 || i == 9);
+    for (int i = 0; i < 20; ++i)
+        QCOMPARE(lines[i].startsWith(' '), i == 1 || i == 3 || i == 5 || i == 8 || i == 9 || i == 18 || i == 19);
     QCOMPARE(helpText(), m.text);
 }
 

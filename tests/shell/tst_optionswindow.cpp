@@ -107,7 +107,7 @@ private:
 void TestOptionsWindow::init()
 {
     store_.clear();
-    table_ = std::make_unique<TableCoordinator>(random_, clock_);
+    table_ = std::make_unique<TableCoordinator>(random_, random_, clock_);
     records_ = std::make_unique<RecordingStore>();
     messages_ = FakeMessages{};
     host_ = FakeHost{};

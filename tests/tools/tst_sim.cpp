@@ -1,31 +1,16 @@
 // zandore-sim run as a user runs it: played against exact, repeatable from
 // its seed, strict about its arguments.
 
+#include "tests/tools/simrun.h"
+
 #include <QMap>
-#include <QProcess>
 #include <QTest>
 #include <cmath>
 
+using zandore::test::Run;
+using zandore::test::sim;
+
 namespace {
-
-struct Run {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-Run sim(const QStringList& args)
-{
-    QProcess p;
-    p.start(QStringLiteral(ZANDORE_SIM), args);
-    Run r;
-    if (!p.waitForFinished(120000))
-        return r;
-    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    r.out = QString::fromUtf8(p.readAllStandardOutput());
-    r.err = QString::fromUtf8(p.readAllStandardError());
-    return r;
-}
 
 QMap<QString, double> figures(const QString& out)
 {

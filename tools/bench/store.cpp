@@ -63,7 +63,7 @@ double openWindow(const AppState& app, RecordStore& store)
     NoHost host;
     NoChance random;
     SteadyClock clock;
-    TableCoordinator table(random, clock);
+    TableCoordinator table(random, random, clock);
     table.setRecord(app);
     double took = 0;
     auto* w = new OptionsWindow(table, store, messages, host);

@@ -52,7 +52,7 @@ int main(int argc, char* argv[])
     messages.onShow = [](const test::ShownMessage& m) { std::fprintf(stderr, "unexpected message: %s\n", qPrintable(m.text)); };
     test::ScriptedRandom random({}, 20261216);
     SteadyClock clock;
-    TableCoordinator table(random, clock);
+    TableCoordinator table(random, random, clock);
     Zandore w(Services{sound, messages, clock}, table);
     w.setExitAction({});
     w.load({});

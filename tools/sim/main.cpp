@@ -7,6 +7,7 @@
 #include "engine/game.h"
 #include "engine/odds.h"
 #include "engine/table.h"
+#include "tools/sim/replay.h"
 
 #include <algorithm>
 #include <array>
@@ -41,6 +42,7 @@ constexpr int kMaxThreads = 1024;
 const char* const kUsage =
     "usage: zandore-sim --spots S --flutes F --bet B --games N [--seed X] [--threads T]\n"
     "       zandore-sim --exact [--spots S]\n"
+    "       zandore-sim --replay FILE [--game N]\n"
     "  S: spots marked, 3 to 10 (--exact without it: every count)\n"
     "  F: flutes played, 1, 3, 5 or 10\n"
     "  B: coins bet per flute, 1, 2, 5 or 10\n"
@@ -48,7 +50,16 @@ const char* const kUsage =
     "  X: seed of the generator, 0 to 18446744073709551615 (default 1)\n"
     "  T: threads to play in, 1 to 1024 (default: one per core); the same\n"
     "     seed and thread count always give the same figures\n"
-    "  --exact: the figures worked out from the rules instead of played\n";
+    "  --exact: the figures worked out from the rules instead of played\n"
+    "  --replay: draws a game of a history file (player1-history.jsonl...)\n"
+    "     again from its seed and prints the numbers drawn in each played\n"
+    "     flute (rows 1 to 20 | 21 to 23, W the wild ball), its hits, wild\n"
+    "     ball, extra balls and coins won; N is the game's line in FILE, 1\n"
+    "     the first (oldest), -1 the last (default). Exits 0 when the replay\n"
+    "     equals the record, 1 when it differs (the first difference on\n"
+    "     standard error), 2 on wrong arguments, 3 when the line holds no\n"
+    "     game to replay: no such line, not a game, or no seed (games kept\n"
+    "     before seeds were recorded cannot be replayed)\n";
 
 [[noreturn]] void usage(const std::string& why)
 {
@@ -303,6 +314,8 @@ void printExact(int spots)
 
 int main(int argc, char** argv)
 {
+    if (wantsReplay(argc, argv))
+        return replayMain(argc, argv);
     const Options o = parse(argc, argv);
     if (!o.exact)
         return simulate(o);
