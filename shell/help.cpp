@@ -24,6 +24,8 @@ QStringList helpLines()
         QStringLiteral("10:-To change speed of execution goto'Options'."),
         QStringLiteral("11:-To change the player goto 'Options'."),
         QStringLiteral("12:-To Gain entry to the SELECTION Screen click on ERASE."),
+        QStringLiteral("13:-Game menu, Keep Credit Between Runs: ticked, the player's credit and statistics are saved after "
+                       "every game and when the game closes; not ticked, they are saved only from 'Options'."),
     };
 }
 

@@ -161,9 +161,7 @@ void TestHistory::failedWritesAreReported()
     // The file is read-only: the games already kept stay readable.
     QVERIFY(store.append(5, game(1)));
     QFile::setPermissions(store.fileName(5), QFileDevice::ReadOwner);
-    if (QFile(store.fileName(5)).open(QIODevice::Append))
-        QSKIP("running with the rights to write a read-only file");
-    QVERIFY(!store.append(5, game(2)));
+    QVERIFY(!store.append(5, game(2))); // refused to root as well: the mode says so
     QCOMPARE(credits(store.read(5)), (std::vector<int32_t>{1}));
 }
 

@@ -131,7 +131,7 @@ void TestMenus::helpTextLineByLine()
     QVERIFY(m.text.endsWith('\r'));
 
     const QStringList lines = m.text.split('\r');
-    QCOMPARE(lines.size(), 18); // the text ends with a carriage return
+    QCOMPARE(lines.size(), 19); // the text ends with a carriage return
     QVERIFY(lines.last().isEmpty());
     const QStringList fixed{
         "1:-Insert some credit via the coins button or the Fast credit button in ",
@@ -160,6 +160,7 @@ void TestMenus::helpTextLineByLine()
     QVERIFY(lines[1].startsWith(' ') && lines[1].contains("'Options'"));
     QVERIFY(lines[6].startsWith("4:-") && lines[6].contains("AUTO SELECT"));
     QVERIFY(lines[15].startsWith("11:-") && lines[15].contains("player") && lines[15].contains("'Options'"));
+    QVERIFY(lines[17].startsWith("13:-") && lines[17].contains("Keep Credit Between Runs"));
     // Continuation lines are exactly those starting with a blank.
     for (int i = 0; i < 17; ++i)
         QCOMPARE(lines[i].startsWith(' '), i == 1 || i == 3 || i == 5 || i == 8 || i == 9);

@@ -9,8 +9,10 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <vector>
 
 using namespace zandore;
 
@@ -89,8 +91,14 @@ int main(int argc, char* argv[])
                         for (int n = 1; n <= kPlayerSlots; ++n)
                             store.readslotname(n);
                     }));
-        app.bank += 5;
-        std::printf("big_save_ms=%.1f\n", ms([&] { store.saverecord(app); }));
+        // The median of several saves: one alone swings with the disk's cache.
+        std::vector<double> saves;
+        for (int i = 0; i < 9; ++i) {
+            app.bank += 5;
+            saves.push_back(ms([&] { store.saverecord(app); }));
+        }
+        std::sort(saves.begin(), saves.end());
+        std::printf("big_save_ms=%.1f\n", saves[saves.size() / 2]);
         std::printf("big_save_unchanged_ms=%.1f\n", ms([&] { store.saverecord(app); }));
         app.bank += 5;
         std::printf("big_options_open_close_ms=%.1f\n", openWindow(app, store));
