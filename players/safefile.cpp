@@ -157,16 +157,6 @@ bool nameTemp(Temp& t, const QByteArray& target)
     return false;
 }
 
-void syncFolder(const QByteArray& target)
-{
-    // The rename itself reaches the disk only with its folder.
-    const int dir = ::open(folderOf(target).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
-}
-
 } // namespace
 
 ssize_t FileLayer::write(int fd, const char* data, std::size_t size, off_t at) { return ::pwrite(fd, data, size, at); }
@@ -249,7 +239,9 @@ FileResult replaceFileSafely(const QString& file, const QByteArray& bytes)
         ::unlink(t.name.constData());
         return failed(error);
     }
-    syncFolder(target);
+    // The folder is not synced too: that costs a second flush of the disk's
+    // journal, and a power cut before the rename reaches it leaves the old
+    // file, which is whole.
     return {};
 }
 
