@@ -108,6 +108,7 @@ private slots:
     void unusableStoreIsTold();
     void modeAndOwnerAreKept_data();
     void modeAndOwnerAreKept();
+    void crashLeftoversAreRemoved();
 
 private:
     QStringList backups() const
@@ -611,6 +612,26 @@ void TestHostileStore::modeAndOwnerAreKept()
     QCOMPARE(store_.bytes(), bytes);
     QCOMPARE(after.st_ino, before.st_ino);
     QCOMPARE(after.st_nlink, before.st_nlink);
+}
+
+// A new file a crash left under its temporary name goes with the next save,
+// once it is too old to be a save in progress.
+void TestHostileStore::crashLeftoversAreRemoved()
+{
+    const QString old = store_.folder() + "/.Zandor.ini.new-crashed";
+    const QString fresh = store_.folder() + "/.Zandor.ini.new-saving";
+    for (const QString& name : {old, fresh}) {
+        QFile f(name);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("[player1]\nbank=1\n");
+    }
+    {
+        QFile f(old);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(-600), QFileDevice::FileModificationTime));
+    }
+    QVERIFY(RecordStore().saverecord(player(5, "A", "1")));
+    QCOMPARE(entries(store_.folder()), QStringList({".Zandor.ini.new-saving", "Zandor.ini"}));
 }
 
 QTEST_GUILESS_MAIN(TestHostileStore)
