@@ -1,5 +1,7 @@
 #include "shell/singleinstance.h"
 
+#include "presentation/identity.h"
+
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -35,7 +37,10 @@ QString SingleInstance::serverName(const QString& folder)
         .arg(QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha256).toHex().left(16)));
 }
 
-QString SingleInstance::lockFileName(const QString& folder) { return folder + QStringLiteral("/Zandor.lock"); }
+QString SingleInstance::lockFileName(const QString& folder)
+{
+    return folder + QLatin1Char('/') + QLatin1String(kSettingsName) + QStringLiteral(".lock");
+}
 
 SingleInstance::Role SingleInstance::claim()
 {
