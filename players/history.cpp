@@ -156,7 +156,11 @@ bool HistoryStore::append(int slot, const GameRecord& r)
     // The file is written anew with the last games that can be read, never
     // appended to: a write cut short would leave half a line, or on a full
     // disk nothing, where the games were.
-    QList<QByteArray> lines = linesOf(readTail(file));
+    QByteArray old;
+    // A file that cannot be read is not replaced by one that lost its games.
+    if (const FileResult read = readFileTail(file, old, kLargestRead); !read.ok() && read.kind != FileResult::Kind::Missing)
+        return false;
+    QList<QByteArray> lines = linesOf(old);
     lines.removeIf([](const QByteArray& l) { return !readHistoryLine(l); });
     QByteArray kept;
     for (qsizetype i = qMax<qsizetype>(0, lines.size() - (kKept - 1)); i < lines.size(); ++i)
