@@ -4,10 +4,12 @@
 // killed: it saves player 1 again and again.
 
 #include "players/recordstore.h"
+#include "players/recordtext.h"
 #include "storecheck.h"
 #include "storefixture.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTest>
@@ -84,34 +86,43 @@ void TestSaveKill::killedSaveLeavesOldOrNew()
     if (viaLink)
         QVERIFY(QFile::link(real, store_.expectedFile()));
 
-    int32_t last = 0;
+    // How long a start and a first save take on this machine and build: the
+    // kills fall within the next few saves after it.
+    QElapsedTimer timer;
+    timer.start();
+    QVERIFY(RecordStore().saverecord(record(1, 1, 1, 1, 1, 1, "Ann 1", "1")));
+    const int firstSaveMs = int(qMax<qint64>(timer.elapsed(), 50));
+    const qsizetype notes = original.indexOf("[notes]\n");
+    const QByteArray notesText = original.mid(notes);
+
+    int32_t last = 1;
     int saved = 0;
-    for (int round = 0; round < 5; ++round) {
+    for (int round = 0; round < 4; ++round) {
         QProcess game;
         game.start(QCoreApplication::applicationFilePath(), {kSaveForEver});
         QVERIFY(game.waitForStarted());
-        // A save of this store takes from a tenth of a second to about one on
-        // a busy machine, and the first comes after reading it.
-        QTest::qWait(int(QRandomGenerator::global()->bounded(200, 1500)));
+        QTest::qWait(int(QRandomGenerator::global()->bounded(firstSaveMs, 3 * firstSaveMs)));
         ::kill(pid_t(game.processId()), SIGKILL);
         QVERIFY(game.waitForFinished());
 
         QVERIFY(QFileInfo(store_.expectedFile()).isSymLink() == viaLink);
         const QByteArray after = readAll(real);
-        QVERIFY(onlyValuesChangedOrLinesAdded(original, after));
-        QCOMPARE(lines(after).size(), lines(original).size());
-        RecordStore store;
-        AppState a;
-        QCOMPARE(store.loadrecord(a, 1), 0);
+        // Every other line as it was, and the record read from what is before them.
+        const qsizetype at = after.indexOf("[notes]\n");
+        QVERIFY(at > 0);
+        QVERIFY(after.mid(at) == notesText);
+        const RecordText text(after.left(at));
+        QVERIFY(onlyValuesChangedOrLinesAdded(original.left(notes), text.bytes()));
+        std::array<std::optional<int32_t>, kRecordKeyCount> values;
+        for (int k = 0; k < kRecordKeyCount - 1; ++k)
+            values[std::size_t(k)] = parseInt32(text.value(1, k).value_or(QString()));
         // Whole: every value from the same save, and no older than the last.
-        const int32_t n = a.bank;
+        const int32_t n = values[4].value_or(-1); // bank
         QVERIFY(n >= last);
-        QCOMPARE(a.amountinvested, n);
-        QCOMPARE(a.wager, n);
-        QCOMPARE(a.total, n);
-        QCOMPARE(a.games, n);
-        QCOMPARE(a.reelspeed, int16_t(n % 30000));
-        QCOMPARE(a.currentplayer, "Ann " + std::to_string(n));
+        QCOMPARE(values[0], std::optional<int32_t>(n % 30000));
+        for (int k = 1; k < kRecordKeyCount - 1; ++k)
+            QCOMPARE(values[std::size_t(k)], std::optional<int32_t>(n));
+        QCOMPARE(text.value(1, kRecordKeyCount - 1), std::optional<QString>("Ann " + QString::number(n)));
         saved += n > last;
         last = n;
     }

@@ -187,6 +187,12 @@ void TestSim::failuresExitWithOne()
     QFETCH(QStringList, args);
     QFETCH(QString, obstacle);
     QFETCH(QString, says);
+#if defined(__SANITIZE_ADDRESS__)
+    // A sanitized build reserves its shadow memory at the start, far past
+    // any address limit that would stop threads.
+    if (obstacle == QLatin1String("memory"))
+        QSKIP("an address limit cannot bind a sanitized build");
+#endif
     const Run r = sim(args, [&](QProcess& p) {
         if (obstacle == QLatin1String("full"))
             p.setStandardOutputFile(QStringLiteral("/dev/full"));
