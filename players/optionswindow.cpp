@@ -344,7 +344,37 @@ void tellSetAside(RecordStore& store, MessageBoxes& messages, QWidget* parent)
 {
     const QString kept = store.takeSetAsideNotice();
     if (!kept.isEmpty())
-        messages.show(parent, setAsideMessage(store.fileName(), kept), MessageIcon::Warning, kMessageTitle);
+        messages.show(parent, setAsideMessage(store.fileName(), kept, store.setAsideTooLarge()), MessageIcon::Warning,
+                      kMessageTitle);
+}
+
+void tellUnusable(const RecordStore& store, MessageBoxes& messages, QWidget* parent)
+{
+    const QString why = store.whyUnusable();
+    if (why.isEmpty())
+        return;
+    messages.show(parent,
+                  QStringLiteral("The player records file\r%1\rcannot be used.\r%2\r"
+                                 "The game starts with empty records, and nothing can be saved until this is put right.")
+                      .arg(QDir::toNativeSeparators(store.fileName()), why),
+                  MessageIcon::Warning, kMessageTitle);
+}
+
+void tellNotSaved(const RecordStore& store, MessageBoxes& messages, QWidget* parent)
+{
+    messages.show(parent,
+                  QStringLiteral("The player records could not be saved to\r%1\r%2\r"
+                                 "The game goes on, but what was not saved is lost when it ends.")
+                      .arg(QDir::toNativeSeparators(store.fileName()), store.saveError()),
+                  MessageIcon::Warning, kMessageTitle);
+}
+
+void tellSettingNotSaved(const QString& file, const QString& why, MessageBoxes& messages, QWidget* parent)
+{
+    messages.show(parent,
+                  QStringLiteral("The setting could not be saved to\r%1\r%2\rIt holds until the game ends.")
+                      .arg(QDir::toNativeSeparators(file), why),
+                  MessageIcon::Warning, kMessageTitle);
 }
 
 bool OptionsWindow::save()
@@ -355,11 +385,7 @@ bool OptionsWindow::save()
     }
     if (!warnedSaveFailed_) {
         warnedSaveFailed_ = true;
-        messages_.show(this,
-                       QStringLiteral("The player records could not be saved to\r%1\r%2\r"
-                                      "The game goes on, but what was not saved is lost when it ends.")
-                           .arg(QDir::toNativeSeparators(store_.fileName()), store_.saveError()),
-                       MessageIcon::Warning, kMessageTitle);
+        tellNotSaved(store_, messages_, this);
     }
     return false;
 }

@@ -79,6 +79,8 @@ void Zandore::buildMenus()
     mnuSound_ = item("mnuSound", QStringLiteral("&Sound"));
     mnuSound_->setCheckable(true);
     mnuSound_->setChecked(true);
+    mnuKeepCredit_ = item("mnuKeepCredit", QStringLiteral("&Keep Credit Between Runs"));
+    mnuKeepCredit_->setCheckable(true);
     mnuAutoPlay_ = item("mnuAutoPlay", QStringLiteral("&Auto Play..."));
     mnuHistory_ = item("mnuHistory", QStringLiteral("&History"));
     mnuhelp_ = add("mnuhelp", QStringLiteral("&Help"));

@@ -24,7 +24,9 @@ QStringList helpLines()
         QStringLiteral("10:-To change speed of execution goto'Options'."),
         QStringLiteral("11:-To change the player goto 'Options'."),
         QStringLiteral("12:-To Gain entry to the SELECTION Screen click on ERASE."),
-        QStringLiteral("13:-To check a game, find its line in the player's history file,"),
+        QStringLiteral("13:-Game menu, Keep Credit Between Runs: ticked, the player's credit and statistics are saved after "
+                       "every game and when the game closes; not ticked, they are saved only from 'Options'."),
+        QStringLiteral("14:-To check a game, find its line in the player's history file,"),
         QStringLiteral(" player1-history.jsonl (to player6) beside Zandor.ini, run"),
         QStringLiteral(" zandore-sim --replay FILE --game LINE and compare what it prints."),
     };

@@ -6,7 +6,9 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QGuiApplication>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <optional>
 
@@ -40,6 +42,16 @@ QString usageText()
         .arg(QLatin1String(zandore::kSettingsName));
 }
 
+// An answer that did not reach its reader (a full disk, a closed pipe) is a
+// failure, not a run that worked.
+int answered()
+{
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout))
+        return 0;
+    std::fprintf(stderr, "zandore: could not write the answer: %s\n", std::strerror(errno));
+    return 1;
+}
+
 // The command line is answered before the toolkit starts, so --help and
 // --version work without a display and a mistyped option is not taken for
 // one of the toolkit's own. Returns the exit code when the answer ends the
@@ -62,11 +74,11 @@ std::optional<int> answerCommandLine(int argc, char* argv[])
     }
     if (parser.isSet(help)) {
         std::fputs(qPrintable(usageText()), stdout);
-        return 0;
+        return answered();
     }
     if (parser.isSet(version)) {
         std::printf("zandore %s\n", zandore::kVersion);
-        return 0;
+        return answered();
     }
     if (!parser.positionalArguments().isEmpty()) {
         std::fprintf(stderr, "zandore: unexpected argument '%s'. Try 'zandore --help'.\n",

@@ -180,7 +180,8 @@ void TestZandore::stackingAndStartState()
     QStringList game;
     for (QAction* a : t.w.mnuGame()->actions())
         game << a->text();
-    QCOMPARE(game, QStringList({"&Sound", "&Auto Play...", "&History"}));
+    QCOMPARE(game, QStringList({"&Sound", "&Keep Credit Between Runs", "&Auto Play...", "&History"}));
+    QVERIFY(t.w.mnuKeepCredit()->isCheckable() && !t.w.mnuKeepCredit()->isChecked());
     QVERIFY(t.w.mnuSound()->isCheckable() && t.w.mnuSound()->isChecked());
     QVERIFY(t.get(QStringLiteral("autostatus"))->isHidden());
 }

@@ -41,3 +41,11 @@ check("unknown option" nonzero "^$" "Unknown option .bogus.*zandore --help" 1 --
 check("toolkit option" nonzero "^$" "Unknown option .style.*zandore --help" 1 -style fusion)
 check("stray argument" nonzero "^$" "'ticket\\.txt'.*zandore --help" 1 ticket.txt)
 check("no arguments, no display" nonzero "^$" "no display" 1)
+
+# An answer that never reached its reader is no success.
+execute_process(COMMAND ${ZANDORE} --version OUTPUT_FILE /dev/full RESULT_VARIABLE rc ERROR_VARIABLE err TIMEOUT 20)
+if(rc STREQUAL "0" OR NOT err MATCHES "^zandore: could not write")
+  message(SEND_ERROR "--version into a full disk: exit ${rc}, stderr '${err}'")
+else()
+  message(STATUS "ok: --version into a full disk")
+endif()

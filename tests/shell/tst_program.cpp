@@ -5,7 +5,12 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QMessageBox>
+#include <QScopeGuard>
+#include <QTimer>
+#include <functional>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -21,6 +26,23 @@ OptionsWindow* openOptionsWindow()
         if (auto* o = qobject_cast<OptionsWindow*>(w); o && o->isVisible())
             return o;
     return nullptr;
+}
+
+// The texts of the message boxes `act` opened, each closed as it opens.
+QStringList boxesShownBy(const std::function<void()>& act)
+{
+    QStringList texts;
+    QTimer closer;
+    closer.setInterval(10);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            texts << box->text();
+            box->accept();
+        }
+    });
+    closer.start();
+    act();
+    return texts;
 }
 
 QWidget* visibleTopLevel(const char* objectName)
@@ -48,6 +70,10 @@ private slots:
     void soundSettingSurvivesARestart();
     void paidGamesGoIntoTheActivePlayersHistory();
     void deleteDetailsClearsThatPlayersHistory();
+    void keepCreditBetweenRuns_data();
+    void fileFailuresAreTold_data();
+    void fileFailuresAreTold();
+    void keepCreditBetweenRuns();
 
 private:
     QTemporaryDir config_;
@@ -187,6 +213,88 @@ void TestProgram::deleteDetailsClearsThatPlayersHistory()
     QCOMPARE(program.history.read(2).size(), std::size_t(1));
     QCOMPARE(program.menus.history()->table()->rowCount(), 0);
     options->close();
+}
+
+void TestProgram::keepCreditBetweenRuns_data()
+{
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("off, as before") << false;
+    QTest::newRow("on") << true;
+}
+
+// Off, a game changes nothing on disk until Options saves; on, the record on
+// disk follows every game and the close, so credit, statistics and history
+// agree after a crash or a restart.
+void TestProgram::keepCreditBetweenRuns()
+{
+    QFETCH(bool, kept);
+    QFile::remove(RecordStore().fileName());
+    auto storedBank = [] {
+        AppState a;
+        RecordStore().loadrecord(a, 1);
+        return a.bank;
+    };
+    {
+        Program program;
+        program.start();
+        QVERIFY(!program.window.mnuKeepCredit()->isChecked());
+        if (kept)
+            program.window.mnuKeepCredit()->trigger();
+        QCOMPARE(Settings().keepCredit(), kept);
+
+        GameRecord r;
+        r.time = QDateTime::currentDateTime();
+        r.spots = {1, 2, 3};
+        r.bet = 1;
+        r.flutes = {FluteRecord{}};
+        program.window.playerRecord().bank = 1234;
+        program.window.playerRecord().games = 9;
+        emit program.window.gameEnded(r);
+        QCOMPARE(storedBank(), kept ? 1234 : 0);
+        program.window.playerRecord().bank = 1300;
+        program.finish();
+        QCOMPARE(storedBank(), kept ? 1300 : 0);
+    }
+    Program again;
+    again.start();
+    QCOMPARE(again.window.mnuKeepCredit()->isChecked(), kept);
+    QCOMPARE(again.window.app().bank, kept ? 1300 : 0);
+    QCOMPARE(again.window.app().games, kept ? 9 : 0);
+    again.window.mnuKeepCredit()->setChecked(false);
+    QVERIFY(Settings().setKeepCredit(false));
+}
+
+void TestProgram::fileFailuresAreTold_data()
+{
+    QTest::addColumn<QString>("obstacle");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("a folder in the store's place, at the start") << "folder" << "cannot be used";
+    QTest::newRow("the sound switch on a read-only store") << "read-only" << "setting could not be saved";
+}
+
+void TestProgram::fileFailuresAreTold()
+{
+    QFETCH(QString, obstacle);
+    QFETCH(QString, says);
+    const QString file = RecordStore().fileName();
+    QFile::remove(file);
+    auto restore = qScopeGuard([&] {
+        QDir(file).removeRecursively();
+        QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+        QFile::remove(file);
+    });
+    if (obstacle == "folder") {
+        QVERIFY(QDir().mkpath(file));
+    } else {
+        QVERIFY(Settings().setSound(true));
+        QVERIFY(QFile::setPermissions(file, QFile::ReadOwner));
+    }
+    Program program;
+    QStringList told = boxesShownBy([&] { program.start(); });
+    if (obstacle == "read-only")
+        told = boxesShownBy([&] { program.window.mnuSound()->trigger(); });
+    QCOMPARE(told.size(), 1);
+    QVERIFY2(told[0].contains(says) && told[0].contains(QDir::toNativeSeparators(file)), qPrintable(told[0]));
 }
 
 QTEST_MAIN(TestProgram)
