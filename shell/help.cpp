@@ -24,6 +24,9 @@ QStringList helpLines()
         QStringLiteral("10:-To change speed of execution goto'Options'."),
         QStringLiteral("11:-To change the player goto 'Options'."),
         QStringLiteral("12:-To Gain entry to the SELECTION Screen click on ERASE."),
+        QStringLiteral("13:-The 'Game' menu: Sound switches every sound off or on, and is remembered."),
+        QStringLiteral(" Auto Play plays 5 to 100 games on your SPOTS, BET and last PLAY; Esc or a click stops it."),
+        QStringLiteral(" History lists your last 200 games, newest first, and follows them while open."),
     };
 }
 

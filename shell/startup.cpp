@@ -42,7 +42,7 @@ void Program::keepGame(const GameRecord& record)
 {
     // A history that cannot be written is only a history the less.
     history.append(slotNumber(window.app().playerslot), record);
-    menus.refreshHistory();
+    menus.addToHistory(record);
 }
 
 void Program::openOptions()

@@ -5,6 +5,7 @@
 #include "shell/aboutwindow.h"
 #include "shell/help.h"
 #include "shell/menus.h"
+#include "shell/url.h"
 #include "shell/paysheet.h"
 #include "shell/placement.h"
 #include "tests/fakes/fakes.h"
@@ -22,6 +23,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QFileInfo>
 #include <QTest>
 #include <memory>
 
@@ -131,7 +133,7 @@ void TestMenus::helpTextLineByLine()
     QVERIFY(m.text.endsWith('\r'));
 
     const QStringList lines = m.text.split('\r');
-    QCOMPARE(lines.size(), 18); // the text ends with a carriage return
+    QCOMPARE(lines.size(), 21); // the text ends with a carriage return
     QVERIFY(lines.last().isEmpty());
     const QStringList fixed{
         "1:-Insert some credit via the coins button or the Fast credit button in ",
@@ -160,9 +162,12 @@ void TestMenus::helpTextLineByLine()
     QVERIFY(lines[1].startsWith(' ') && lines[1].contains("'Options'"));
     QVERIFY(lines[6].startsWith("4:-") && lines[6].contains("AUTO SELECT"));
     QVERIFY(lines[15].startsWith("11:-") && lines[15].contains("player") && lines[15].contains("'Options'"));
+    // The Game menu's three entries.
+    QVERIFY(lines[17].startsWith("13:-") && lines[17].contains("'Game'") && lines[17].contains("Sound"));
+    QVERIFY(lines[18].contains("Auto Play") && lines[19].contains("History"));
     // Continuation lines are exactly those starting with a blank.
-    for (int i = 0; i < 17; ++i)
-        QCOMPARE(lines[i].startsWith(' '), i == 1 || i == 3 || i == 5 || i == 8 || i == 9);
+    for (int i = 0; i < 20; ++i)
+        QCOMPARE(lines[i].startsWith(' '), i == 1 || i == 3 || i == 5 || i == 8 || i == 9 || i == 18 || i == 19);
     QCOMPARE(helpText(), m.text);
 }
 
@@ -225,15 +230,28 @@ void TestMenus::aboutClosingEnablesMain()
     QVERIFY(!f.main.isEnabled());
 }
 
+// Run from the build tree, the link opens the repository's README; what it
+// opens is always a file that is there.
 void TestMenus::aboutLinkButtonOpensProjectSite()
 {
     Fixture f;
     f.main.mnuabout()->trigger();
     QVERIFY(f.menus.about());
+    QVERIFY(f.menus.about()->cmdsite()->isVisible());
     QTest::mouseClick(f.menus.about()->cmdsite(), Qt::LeftButton);
     QCOMPARE(f.links.opened.size(), std::size_t(1));
-    QCOMPARE(f.links.opened[0], QUrl(QLatin1String(kProjectUrl)));
+    const QUrl opened = f.links.opened[0];
+    QVERIFY2(opened.isLocalFile() && QFileInfo(opened.toLocalFile()).isFile(), qPrintable(opened.toString()));
+    QCOMPARE(QFileInfo(opened.toLocalFile()).canonicalFilePath(), QFileInfo(QLatin1String(kSourceReadme)).canonicalFilePath());
     QVERIFY(f.messages.shown.empty());
+
+    // The installed README comes first; with none anywhere there is nothing to open.
+    QTemporaryDir dir;
+    QFile installed(dir.filePath(QStringLiteral("README.md")));
+    QVERIFY(installed.open(QIODevice::WriteOnly));
+    installed.close();
+    QCOMPARE(localDocument({installed.fileName(), QLatin1String(kSourceReadme)}), QUrl::fromLocalFile(QFileInfo(installed).canonicalFilePath()));
+    QVERIFY(!localDocument({dir.filePath(QStringLiteral("none.md")), dir.path()}).isValid());
 }
 
 void TestMenus::centreform_data()
