@@ -57,7 +57,7 @@ pids+=($!)
 until_ok 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window' || fail "openbox did not start"
 
 # The program's own rendering, on this display, from the same records.
-"$windowshot" "$work/own" betpan=100 || fail "windowshot failed"
+"$windowshot" "$work/own" betpan=100 2>"$work/windowshot.log" || fail "windowshot failed: $(grep windowshot: "$work/windowshot.log")"
 declare -A place
 while read -r name x y w h; do place[$name]="$x $y $w $h"; done <"$work/own.txt"
 

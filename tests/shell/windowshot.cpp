@@ -5,6 +5,8 @@
 // writes OUT.png (the window as its widgets paint it) and OUT.txt, one line
 // per control the check clicks or compares: "name x y width height" in
 // pixels of the window. NAME=CAPTION sets a panel's caption before the shot.
+// The records must hold some credit: a click on the board without any opens
+// a message box that waits for a person.
 
 #include "presentation/style.h"
 #include "shell/startup.h"
@@ -12,6 +14,7 @@
 #include <QFile>
 #include <QTest>
 #include <QTextStream>
+#include <cstdio>
 
 using namespace zandore;
 
@@ -25,12 +28,16 @@ int main(int argc, char* argv[])
     Program program;
     program.start();
     Zandore& w = program.window;
-    if (!QTest::qWaitForWindowExposed(&w, 10000))
-        return 1;
+    // The widgets paint the shot themselves, so it does not depend on the
+    // window manager's showing the window; the wait only lets the layout settle.
+    (void)QTest::qWaitForWindowExposed(&w, 3000);
+    QCoreApplication::processEvents();
 
     QFile places(out + QStringLiteral(".txt"));
-    if (!places.open(QIODevice::WriteOnly | QIODevice::Text))
+    if (!places.open(QIODevice::WriteOnly | QIODevice::Text)) {
+        std::fputs("windowshot: cannot write the places\n", stderr);
         return 1;
+    }
     QTextStream s(&places);
     QStringList names{QStringLiteral("credit"), QStringLiteral("betpan"), QStringLiteral("winnings"), QStringLiteral("ballplay"),
                       QStringLiteral("btnBET(4)"), QStringLiteral("PLAY(1)"), QStringLiteral("PLAY(10)"),
@@ -41,8 +48,10 @@ int main(int argc, char* argv[])
         names << QStringLiteral("a(%1)").arg(n);
     for (const QString& name : names) {
         auto* c = w.findChild<QWidget*>(name);
-        if (!c)
+        if (!c) {
+            std::fprintf(stderr, "windowshot: no control %s\n", qPrintable(name));
             return 1;
+        }
         const QRect r(c->mapTo(&w, QPoint()), c->size());
         s << name << ' ' << r.x() << ' ' << r.y() << ' ' << r.width() << ' ' << r.height() << '\n';
     }
@@ -54,9 +63,15 @@ int main(int argc, char* argv[])
     for (int i = 2; i < argc; ++i) {
         const QString arg = QString::fromLocal8Bit(argv[i]);
         auto* panel = w.findChild<Panel3D*>(arg.section(QLatin1Char('='), 0, 0));
-        if (!panel)
+        if (!panel) {
+            std::fprintf(stderr, "windowshot: no panel in %s\n", qPrintable(arg));
             return 1;
+        }
         panel->setCaption(arg.section(QLatin1Char('='), 1));
     }
-    return w.grab().save(out + QStringLiteral(".png")) ? 0 : 1;
+    if (!w.grab().save(out + QStringLiteral(".png"))) {
+        std::fputs("windowshot: cannot write the picture\n", stderr);
+        return 1;
+    }
+    return 0;
 }
