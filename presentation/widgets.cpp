@@ -99,9 +99,10 @@ void PictureBox::mouseReleaseEvent(QMouseEvent* e)
 
 void PictureBox::hideEvent(QHideEvent* e)
 {
-    // Minimising the window hides every child too, spontaneously, from the
-    // window system; only the game's own hiding of a box ends what it shows.
-    if (!persistent_ && !e->spontaneous())
+    // Minimising the window, or hiding anything the box lies on, hides the box
+    // too (spontaneously, from the window system, or not); only the game's
+    // own hiding of the box itself ends what it shows.
+    if (!persistent_ && isHidden() && !e->spontaneous())
         clearDrawing();
 }
 
