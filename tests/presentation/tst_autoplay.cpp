@@ -34,6 +34,18 @@ struct AutoTable : Table {
         w.startAutoPlay(AutoPlayOrder{.games = games, .winAtLeast = winAtLeast, .creditBelow = creditBelow});
     }
 
+    // One game of PLAY 1 on spots 1..5 played by hand, then a run of five
+    // whose first game earns the extra balls.
+    void startOnExtraBallGame()
+    {
+        click(QStringLiteral("RUBBER"));
+        mark({1, 2, 3, 4, 5});
+        click(w.playButton(1));
+        runAnimation();
+        queueExtraBallGame(random, w.table().wildcount);
+        start(5);
+    }
+
     bool buttonsBack()
     {
         return w.playButton(10)->isVisible() && get(QStringLiteral("goodluck"))->isHidden()
@@ -244,12 +256,7 @@ void TestAutoPlay::playerTakesTheTableBack()
 void TestAutoPlay::takesTheExtraBallsAfterASecond()
 {
     AutoTable t;
-    t.click(QStringLiteral("RUBBER"));
-    t.mark({1, 2, 3, 4, 5});
-    t.click(t.w.playButton(1));
-    t.runAnimation();
-    queueExtraBallGame(t.random, t.w.table().wildcount);
-    t.start(5);
+    t.startOnExtraBallGame();
     QWidget* button = t.get(QStringLiteral("extraballs"));
     qint64 shownMs = -1;
     qint64 takenMs = -1;
@@ -272,12 +279,7 @@ void TestAutoPlay::stopDuringExtraBallsFinishesThatGame()
 {
     AutoTable t;
     t.w.show();
-    t.click(QStringLiteral("RUBBER"));
-    t.mark({1, 2, 3, 4, 5});
-    t.click(t.w.playButton(1));
-    t.runAnimation();
-    queueExtraBallGame(t.random, t.w.table().wildcount);
-    t.start(5);
+    t.startOnExtraBallGame();
     QWidget* button = t.get(QStringLiteral("extraballs"));
     bool stopped = false;
     t.runAutoPlay([&] {

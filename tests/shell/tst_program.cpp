@@ -35,6 +35,18 @@ QWidget* visibleTopLevel(const char* objectName)
     return nullptr;
 }
 
+GameRecord aGame(int won, int credit)
+{
+    GameRecord r;
+    r.time = QDateTime::currentDateTime();
+    r.spots = {1, 2, 3};
+    r.bet = 2;
+    r.flutes = {FluteRecord{.hits = 2}, FluteRecord{.hits = 1}};
+    r.won = won;
+    r.credit = credit;
+    return r;
+}
+
 } // namespace
 
 class TestProgram : public QObject {
@@ -157,13 +169,7 @@ void TestProgram::paidGamesGoIntoTheActivePlayersHistory()
     QVERIFY(h);
     QCOMPARE(h->table()->rowCount(), 0);
 
-    GameRecord r;
-    r.time = QDateTime::currentDateTime();
-    r.spots = {1, 2, 3};
-    r.bet = 1;
-    r.flutes = {FluteRecord{.hits = 2}};
-    r.won = 3;
-    r.credit = 12;
+    const GameRecord r = aGame(3, 12);
     emit program.window.gameEnded(r);
     QCOMPARE(program.history.read(1), std::vector<GameRecord>{r});
     QCOMPARE(h->table()->rowCount(), 1); // the open window follows
@@ -196,21 +202,6 @@ void TestProgram::deleteDetailsClearsThatPlayersHistory()
     options->close();
 }
 
-namespace {
-
-GameRecord aGame(int won, int credit)
-{
-    GameRecord r;
-    r.time = QDateTime::currentDateTime();
-    r.spots = {1, 2, 3};
-    r.bet = 2;
-    r.flutes = {FluteRecord{.hits = 2}, FluteRecord{.hits = 1}};
-    r.won = won;
-    r.credit = credit;
-    return r;
-}
-
-} // namespace
 
 // A paid game adds its row on top and leaves every listed row as it was: the
 // history file is not read again (here it is gone by then), no row is made
