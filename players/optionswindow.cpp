@@ -7,12 +7,14 @@
 #include "presentation/twips.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -71,14 +73,8 @@ void setFittedCaption(QWidget* w, const QString& text, int room, const std::func
     if (!design.isValid())
         w->setProperty("designFont", f);
     room = std::max(room, 0);
-    const double smallest = std::min(f.pointSizeF(), kSmallestPoints);
+    f = fittedFont(f, text, room, kSmallestPoints);
     int width = QFontMetrics(f).horizontalAdvance(text);
-    // Width scales nearly with size; a second look catches what hinting adds.
-    for (int look = 0; look < 2 && width > room && f.pointSizeF() > smallest; ++look) {
-        const double scaled = std::floor(f.pointSizeF() * room / width * 4.0) / 4.0;
-        f.setPointSizeF(std::max(smallest, std::min(scaled, f.pointSizeF() - 0.25)));
-        width = QFontMetrics(f).horizontalAdvance(text);
-    }
     QString shown = text;
     bool elided = false;
     if (width > room) {
@@ -160,6 +156,13 @@ OptionsWindow::OptionsWindow(AppState& app, RecordStore& store, MessageBoxes& me
     move(twipPoint(930, 1305));
     setFixedSize(twipSize(7845, 4530));
     build();
+    // A click on the disabled main window would take the keyboard there, and
+    // a name being typed would go nowhere: the keys stay here while open.
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow*) {
+        QWidget* active = QApplication::activeWindow();
+        if (isVisible() && active && active != this && !active->isEnabled())
+            activateWindow();
+    });
 }
 
 OptionsWindow::~OptionsWindow() = default;
@@ -525,6 +528,16 @@ void OptionsWindow::closeEvent(QCloseEvent* e)
         closing();
     }
     e->accept();
+}
+
+void OptionsWindow::keyPressEvent(QKeyEvent* e)
+{
+    // Esc is the close box, as Cancel is in other windows.
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(e);
 }
 
 bool OptionsWindow::eventFilter(QObject* watched, QEvent* e)

@@ -83,8 +83,10 @@ public:
     // a second of game time to see each result and before taking extra
     // balls. Ignored while a game or a run is under way.
     void startAutoPlay(const AutoPlayOrder& order);
-    // Ends the run: no further game starts. A game under way plays on and
-    // waits for the player if it earns extra balls.
+    // Ends the run: no further game starts. Between games it ends at once; a
+    // game of the run under way is played out first, its extra balls taken
+    // as in any game of the run, and the run ends when it is paid, counting
+    // it.
     void stopAutoPlay();
     bool autoPlaying() const { return autoPhase_ != AutoPhase::Off; }
     int autoPlayed() const { return autoPlayed_; }
@@ -179,6 +181,8 @@ private:
     AutoPhase autoPhase_ = AutoPhase::Off;
     AutoStop autoStop_ = AutoStop::None;
     int autoPlayed_ = 0;
+    // The player asked the run to end after the game under way.
+    bool autoStopAsked_ = false;
     qint64 autoDueUs_ = 0;
     QTimer* autoTimer_ = nullptr;
     bool swallowRelease_ = false;

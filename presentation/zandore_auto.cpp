@@ -60,6 +60,7 @@ void Zandore::startAutoPlay(const AutoPlayOrder& order)
     autoOrder_.games = qMax(1, order.games);
     autoPlayed_ = 0;
     autoStop_ = AutoStop::None;
+    autoStopAsked_ = false;
     clearAutoTitle();
     autoPhase_ = AutoPhase::Pause;
     mnuAutoPlay_->setText(QStringLiteral("Stop &Auto Play"));
@@ -69,8 +70,18 @@ void Zandore::startAutoPlay(const AutoPlayOrder& order)
 
 void Zandore::stopAutoPlay()
 {
-    if (autoPlaying())
+    if (!autoPlaying())
+        return;
+    // Between games the run ends at once. A game of the run that has taken
+    // its coins is the run's to finish, extra balls and all, and counts in it.
+    if (!game_.inProgress()) {
         autoFinish(AutoStop::Player);
+        return;
+    }
+    if (!autoStopAsked_) {
+        autoStopAsked_ = true;
+        autostatus_->setCaption(QStringLiteral("LAST GAME"));
+    }
 }
 
 void Zandore::autoNext()
@@ -121,6 +132,10 @@ void Zandore::autoTick()
 void Zandore::autoGameEnded(const DrawEnd& end)
 {
     ++autoPlayed_;
+    if (autoStopAsked_) {
+        autoFinish(AutoStop::Player);
+        return;
+    }
     const AutoStop why = judgeAutoPlay(autoOrder_, autoPlayed_, end.gamewin, app_.bank, autoNextBet());
     if (why != AutoStop::None)
         autoFinish(why);

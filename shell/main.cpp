@@ -52,6 +52,22 @@ int answered()
     return 1;
 }
 
+// The parser names an unknown option without its dashes ("Unknown option
+// 'bogus'."); the player typed "--bogus", so that is what is named.
+QString optionAsTyped(const QCommandLineParser& parser, const QStringList& args)
+{
+    const QStringList unknown = parser.unknownOptionNames();
+    if (unknown.isEmpty())
+        return parser.errorText();
+    const QString name = unknown.constFirst();
+    for (const QString& a : args.mid(1)) {
+        const QString bare = a.section(QLatin1Char('='), 0, 0);
+        if (bare.startsWith(QLatin1Char('-')) && QStringView(bare).mid(bare.startsWith(QLatin1String("--")) ? 2 : 1) == name)
+            return QStringLiteral("Unknown option '%1'.").arg(bare);
+    }
+    return parser.errorText();
+}
+
 // The command line is answered before the toolkit starts, so --help and
 // --version work without a display and a mistyped option is not taken for
 // one of the toolkit's own. Returns the exit code when the answer ends the
@@ -69,7 +85,7 @@ std::optional<int> answerCommandLine(int argc, char* argv[])
     parser.addOption(help);
     parser.addOption(version);
     if (!parser.parse(args)) {
-        std::fprintf(stderr, "zandore: %s Try 'zandore --help'.\n", qPrintable(parser.errorText()));
+        std::fprintf(stderr, "zandore: %s Try 'zandore --help'.\n", qPrintable(optionAsTyped(parser, args)));
         return 2;
     }
     if (parser.isSet(help)) {

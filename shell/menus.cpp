@@ -23,6 +23,11 @@ Menus::Menus(Zandore& main, MessageBoxes& messages, LinkOpener& links)
     connect(main.mnuhelp(), &QAction::triggered, this, &Menus::mnuhelpClick);
     connect(main.mnuAutoPlay(), &QAction::triggered, this, &Menus::mnuAutoPlayClick);
     connect(main.mnuHistory(), &QAction::triggered, this, &Menus::mnuHistoryClick);
+    // A rename shows in the main window's title first.
+    connect(&main, &QWidget::windowTitleChanged, this, [this] {
+        if (history_)
+            history_->setWho(historyWho());
+    });
 }
 
 Menus::~Menus()
@@ -113,14 +118,24 @@ void Menus::mnuHistoryClick()
     history_->show();
 }
 
+QString Menus::historyWho() const
+{
+    const QString name = QString::fromStdString(main_.app().currentplayer).toUpper();
+    return name.isEmpty() ? QStringLiteral("PLAYER %1").arg(slotNumber(main_.app().playerslot)) : name;
+}
+
 void Menus::refreshHistory()
 {
     if (!history_)
         return;
     const int slot = slotNumber(main_.app().playerslot);
-    const QString name = QString::fromStdString(main_.app().currentplayer).toUpper();
-    history_->showGames(name.isEmpty() ? QStringLiteral("PLAYER %1").arg(slot) : name,
-                        historyStore_ ? historyStore_->read(slot) : std::vector<GameRecord>{});
+    history_->showGames(historyWho(), historyStore_ ? historyStore_->read(slot) : std::vector<GameRecord>{});
+}
+
+void Menus::addToHistory(const GameRecord& game)
+{
+    if (history_)
+        history_->addGame(game, HistoryStore::kKept);
 }
 
 } // namespace zandore

@@ -71,7 +71,7 @@ void Program::keepGame(const GameRecord& record)
     // A history that cannot be written is only a history the less.
     history.append(slotNumber(window.app().playerslot), record);
     saveWhenKept();
-    menus.refreshHistory();
+    menus.addToHistory(record);
 }
 
 void Program::openOptions()

@@ -5,6 +5,7 @@
 #include "shell/aboutwindow.h"
 #include "shell/help.h"
 #include "shell/menus.h"
+#include "shell/url.h"
 #include "shell/paysheet.h"
 #include "shell/placement.h"
 #include "tests/fakes/fakes.h"
@@ -22,6 +23,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QFileInfo>
 #include <QTest>
 #include <memory>
 
@@ -142,7 +144,7 @@ void TestMenus::helpTextLineByLine()
     }
     QVERIFY(!helpLines().first().startsWith(' '));
     // What a player must be able to find there.
-    for (const char* topic : {"COINS", "AUTO SELECT", "ERASE", "EXTRA", "WILD", "'Options'", "Keep Credit Between Runs",
+    for (const char* topic : {"COINS", "AUTO SELECT", "ERASE", "EXTRA", "WILD", "'Options'", "Keep Credit Between Runs", "'Game'", "Auto Play", "History",
                               "zandore-sim --replay"})
         QVERIFY2(m.text.contains(QLatin1String(topic), Qt::CaseInsensitive), topic);
 }
@@ -206,15 +208,28 @@ void TestMenus::aboutClosingEnablesMain()
     QVERIFY(!f.main.isEnabled());
 }
 
+// Run from the build tree, the link opens the repository's README; what it
+// opens is always a file that is there.
 void TestMenus::aboutLinkButtonOpensProjectSite()
 {
     Fixture f;
     f.main.mnuabout()->trigger();
     QVERIFY(f.menus.about());
+    QVERIFY(f.menus.about()->cmdsite()->isVisible());
     QTest::mouseClick(f.menus.about()->cmdsite(), Qt::LeftButton);
     QCOMPARE(f.links.opened.size(), std::size_t(1));
-    QCOMPARE(f.links.opened[0], QUrl(QLatin1String(kProjectUrl)));
+    const QUrl opened = f.links.opened[0];
+    QVERIFY2(opened.isLocalFile() && QFileInfo(opened.toLocalFile()).isFile(), qPrintable(opened.toString()));
+    QCOMPARE(QFileInfo(opened.toLocalFile()).canonicalFilePath(), QFileInfo(QLatin1String(kSourceReadme)).canonicalFilePath());
     QVERIFY(f.messages.shown.empty());
+
+    // The installed README comes first; with none anywhere there is nothing to open.
+    QTemporaryDir dir;
+    QFile installed(dir.filePath(QStringLiteral("README.md")));
+    QVERIFY(installed.open(QIODevice::WriteOnly));
+    installed.close();
+    QCOMPARE(localDocument({installed.fileName(), QLatin1String(kSourceReadme)}), QUrl::fromLocalFile(QFileInfo(installed).canonicalFilePath()));
+    QVERIFY(!localDocument({dir.filePath(QStringLiteral("none.md")), dir.path()}).isValid());
 }
 
 void TestMenus::centreform_data()
