@@ -14,6 +14,7 @@ set(expected
   bin/zandore
   bin/zandore-sim
   share/applications/${APP_ID}.desktop
+  share/doc/zandore/README.md
   share/metainfo/${APP_ID}.metainfo.xml
   share/man/man6/zandore.6.gz)
 file(GLOB icons RELATIVE ${ICONS} ${ICONS}/*.png)

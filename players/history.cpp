@@ -2,6 +2,7 @@
 
 #include "engine/gamestate.h"
 #include "players/recordstore.h"
+#include "players/safefile.h"
 
 #include <QDir>
 #include <QFile>
@@ -61,25 +62,12 @@ QList<QByteArray> linesOf(const QByteArray& bytes)
     return lines;
 }
 
-// A history file must be a plain file: a pipe or a device would make reading
-// or writing it hang the game. A link must name one that exists: writing
-// through a dangling link would create a file outside the settings folder.
-bool usable(const QString& file)
-{
-    const QFileInfo info(file);
-    if (info.isSymLink())
-        return info.isFile();
-    return !info.exists() || info.isFile();
-}
-
+// Only a plain file is read: a pipe or a device would hang the game.
 QByteArray readTail(const QString& file)
 {
-    QFile f(file);
-    if (!usable(file) || !f.open(QIODevice::ReadOnly))
-        return {};
-    if (f.size() > kLargestRead)
-        f.seek(f.size() - kLargestRead);
-    return f.read(kLargestRead);
+    QByteArray bytes;
+    readFileTail(file, bytes, kLargestRead);
+    return bytes;
 }
 
 } // namespace
@@ -186,7 +174,12 @@ HistoryTotals historyTotals(const std::vector<GameRecord>& games)
     return t;
 }
 
-HistoryStore::HistoryStore() : HistoryStore(QFileInfo(RecordStore().fileName()).absolutePath()) {}
+HistoryStore::HistoryStore()
+{
+    // Without a home to keep the records in there is none for the histories.
+    if (const QString records = RecordStore().fileName(); !records.isEmpty())
+        folder_ = QFileInfo(records).absolutePath();
+}
 
 HistoryStore::HistoryStore(QString folder) : folder_(std::move(folder)) {}
 
@@ -197,37 +190,28 @@ QString HistoryStore::fileName(int slot) const
 
 bool HistoryStore::append(int slot, const GameRecord& r)
 {
-    if (slot < 1 || slot > kPlayerSlots)
+    if (slot < 1 || slot > kPlayerSlots || folder_.isEmpty())
         return false;
     const QString file = fileName(slot);
-    if (!usable(file) || !QDir().mkpath(folder_))
+    // The file is written anew with the last games that can be read, never
+    // appended to: a write cut short would leave half a line, or on a full
+    // disk nothing, where the games were.
+    QByteArray old;
+    // A file that cannot be read is not replaced by one that lost its games.
+    if (const FileResult read = readFileTail(file, old, kLargestRead); !read.ok() && read.kind != FileResult::Kind::Missing)
         return false;
-    const QByteArray line = historyLine(r) + '\n';
-    const QByteArray old = readTail(file);
     QList<QByteArray> lines = linesOf(old);
-
-    // The common case: a tidy file with room left takes one more line.
-    if ((old.isEmpty() || old.endsWith('\n')) && lines.size() < kKept && QFileInfo(file).size() <= kLargestRead) {
-        QFile f(file);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
-            return false;
-        return f.write(line) == line.size() && f.flush();
-    }
-
-    // Otherwise the file is written anew with the last games that can be read:
-    // a line cut short by a crash would swallow the next one appended to it.
     lines.removeIf([](const QByteArray& l) { return !readHistoryLine(l); });
     QByteArray kept;
     for (qsizetype i = qMax<qsizetype>(0, lines.size() - (kKept - 1)); i < lines.size(); ++i)
         kept += lines[i] + '\n';
-    // Written the way the settings file is, so a link stays a link.
-    return writeRecordsFile(file, kept + line);
+    return replaceFileSafely(file, kept + historyLine(r) + '\n').ok();
 }
 
 std::vector<GameRecord> HistoryStore::read(int slot) const
 {
     std::vector<GameRecord> games;
-    if (slot < 1 || slot > kPlayerSlots)
+    if (slot < 1 || slot > kPlayerSlots || folder_.isEmpty())
         return games;
     for (const QByteArray& l : linesOf(readTail(fileName(slot))))
         if (auto g = readHistoryLine(l))
@@ -239,7 +223,7 @@ std::vector<GameRecord> HistoryStore::read(int slot) const
 
 bool HistoryStore::clear(int slot)
 {
-    if (slot < 1 || slot > kPlayerSlots)
+    if (slot < 1 || slot > kPlayerSlots || folder_.isEmpty())
         return false;
     const QString file = fileName(slot);
     const QFileInfo info(file);

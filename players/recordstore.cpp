@@ -1,12 +1,12 @@
 #include "players/recordstore.h"
 
 #include "players/recordtext.h"
+#include "players/safefile.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <cerrno>
 #include <cmath>
@@ -30,106 +30,6 @@ QString freeAsideName(const QString& file)
     for (int n = 2; QFileInfo::exists(name) || QFileInfo(name).isSymLink(); ++n)
         name = stem + QStringLiteral("-%1").arg(n);
     return name;
-}
-
-QString whySaveFailed(const QString& file)
-{
-    const QFileInfo info(file);
-    if (info.isSymLink() && !info.isFile())
-        return QStringLiteral("It is a link to something other than a file.");
-    if (info.exists() && info.isDir())
-        return QStringLiteral("A folder is in the way of the file.");
-    if (info.exists() && !info.isFile())
-        return QStringLiteral("It is not an ordinary file.");
-    if (info.exists() && !info.isWritable())
-        return QStringLiteral("The file is read-only.");
-    const QFileInfo folder(info.absolutePath());
-    if (folder.exists() && !folder.isDir())
-        return QStringLiteral("Its folder is taken by a file.");
-    if (!folder.exists())
-        return QStringLiteral("Its folder could not be made.");
-    if (!folder.isWritable())
-        return QStringLiteral("Its folder is read-only.");
-    return QStringLiteral("The disk may be full, or another program may be holding the file.");
-}
-
-bool writeAll(int fd, const QByteArray& bytes)
-{
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::pwrite(fd, bytes.constData() + done, std::size_t(bytes.size() - done), off_t(done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += n;
-    }
-    return true;
-}
-
-// Opens without blocking on a pipe or a device, and only ever hands back a
-// regular file: a link to /dev/zero must not be read for ever.
-int openRegular(const QByteArray& path, int flags)
-{
-    const int fd = ::open(path.constData(), flags | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    if (fd < 0)
-        return -1;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
-}
-
-bool readWhole(const QByteArray& path, QByteArray& bytes)
-{
-    const int fd = openRegular(path, O_RDONLY);
-    if (fd < 0)
-        return false;
-    bytes.clear();
-    char buffer[1 << 16];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            ::close(fd);
-            return false;
-        }
-        if (n == 0)
-            break;
-        bytes.append(buffer, n);
-    }
-    ::close(fd);
-    return true;
-}
-
-// Through a link the target is written where it is, as editors do: replacing
-// it would leave a file outside the store's folder, and a link never turns into
-// a copy.
-bool writeInPlace(const QByteArray& path, const QByteArray& bytes)
-{
-    const int fd = openRegular(path, O_WRONLY);
-    if (fd < 0)
-        return false;
-    const bool ok = writeAll(fd, bytes) && ::ftruncate(fd, off_t(bytes.size())) == 0 && ::fsync(fd) == 0;
-    return ::close(fd) == 0 && ok;
-}
-
-// A new file beside the old one, renamed over it: a crash in the middle
-// leaves the old file whole.
-bool writeReplacing(const QString& file, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(file).absolutePath());
-    QSaveFile f(file);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    if (f.write(bytes) != bytes.size()) {
-        f.cancelWriting();
-        return false;
-    }
-    return f.commit();
 }
 
 // Which file, and whether it changed since it was read: the text is read
@@ -156,36 +56,38 @@ std::array<QString, kRecordKeyCount> textsOf(const AppState& a)
 
 } // namespace
 
-bool readRecordsFile(const QString& file, QByteArray& bytes)
+
+
+QString setAsideMessage(const QString& file, const QString& kept, bool tooLarge)
 {
-    return readWhole(QFile::encodeName(file), bytes);
+    const QString why = tooLarge ? QStringLiteral("The player records file\r%1\ris larger than %3 MB, far more than records "
+                                                  "can hold, so it was kept as\r%2\r")
+                                 : QStringLiteral("Nothing in the player records file\r%1\rcould be read, so it was kept as\r%2\r");
+    return (why + QStringLiteral("and the game starts with new records."))
+        .arg(QDir::toNativeSeparators(file), QDir::toNativeSeparators(kept))
+        .arg(kLargestStore / (1024 * 1024));
 }
 
-bool writeRecordsFile(const QString& file, const QByteArray& bytes)
+namespace {
+
+QString recordsFileName()
 {
-    const QByteArray path = QFile::encodeName(file);
-    struct stat st {};
-    if (::lstat(path.constData(), &st) != 0)
-        return errno == ENOENT && writeReplacing(file, bytes);
-    if (S_ISLNK(st.st_mode))
-        return ::stat(path.constData(), &st) == 0 && S_ISREG(st.st_mode) && writeInPlace(path, bytes);
-    return S_ISREG(st.st_mode) && writeReplacing(file, bytes);
+    // With neither set, the path would start at the root folder, which root
+    // could write: there is no place of the user's own to keep anything.
+    if (qEnvironmentVariableIsEmpty("XDG_CONFIG_HOME") && qEnvironmentVariableIsEmpty("HOME"))
+        return {};
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/')
+        + QLatin1String(kSettingsName) + QLatin1Char('/') + QLatin1String(kSettingsName) + QStringLiteral(".ini");
 }
 
-
-
-QString setAsideMessage(const QString& file, const QString& kept)
+QString noHomeMessage()
 {
-    return QStringLiteral("Nothing in the player records file\r%1\rcould be read, so it was kept as\r%2\r"
-                          "and the game starts with new records.")
-        .arg(QDir::toNativeSeparators(file), QDir::toNativeSeparators(kept));
+    return QStringLiteral("Neither HOME nor XDG_CONFIG_HOME is set, so there is no folder to keep the records in.");
 }
 
-RecordStore::RecordStore()
-    : file_(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/')
-            + QLatin1String(kSettingsName) + QLatin1Char('/') + QLatin1String(kSettingsName) + QStringLiteral(".ini"))
-{
-}
+} // namespace
+
+RecordStore::RecordStore() : file_(recordsFileName()) {}
 
 RecordStore::~RecordStore() = default;
 
@@ -202,40 +104,64 @@ const RecordText& RecordStore::current() const
     static const RecordText kNothing;
     const QByteArray path = QFile::encodeName(file_);
     struct stat st {};
+    problem_.clear();
+    if (file_.isEmpty()) {
+        problem_ = noHomeMessage();
+        return kNothing;
+    }
     if (::stat(path.constData(), &st) != 0 || !S_ISREG(st.st_mode)) {
         // Nothing there, or nothing that is ours to read.
         text_.reset();
         id_.reset();
         stuck_.clear();
+        struct stat link {};
+        if (::lstat(path.constData(), &link) == 0)
+            problem_ = describeFailure({FileResult::Kind::NotAFile, 0}, file_);
         return kNothing;
     }
     const FileId id = idOf<FileId>(st);
     if (!text_ || id_ != id || !stuck_.isEmpty()) {
         QByteArray bytes;
-        if (!readWhole(path, bytes)) {
+        const FileResult read = readFileSafely(file_, bytes);
+        const bool tooLarge = read.kind == FileResult::Kind::TooLarge;
+        if (!read.ok() && !tooLarge) {
             text_.reset();
             id_.reset();
             stuck_ = QStringLiteral("It cannot be read, and a save would lose what it holds.");
+            problem_ = stuck_;
             return kNothing;
         }
         text_ = std::make_unique<RecordText>(std::move(bytes));
         id_ = id;
         stuck_.clear();
-        // Only a file of which nothing reads as the store is moved aside; the
-        // records in any other file are read line by line.
-        if (!text_->bytes().isEmpty() && !text_->hasRecords() && !text_->plainText()) {
+        // Only a file of which nothing reads as the store, or one too large to
+        // be one, is moved aside; the records and settings in any other file
+        // are read line by line.
+        if (tooLarge
+            || (!text_->bytes().isEmpty() && !text_->hasRecords() && !text_->hasSettings() && !text_->plainText())) {
             const QString aside = freeAsideName(file_);
             if (::rename(path.constData(), QFile::encodeName(aside).constData()) == 0) {
                 setAside_ = aside;
+                setAsideTooLarge_ = tooLarge;
                 untold_ = true;
                 text_.reset();
                 id_.reset();
                 return kNothing;
             }
+            text_.reset();
+            id_.reset();
             stuck_ = QStringLiteral("The file cannot be read as player records and could not be moved aside.");
+            problem_ = stuck_;
+            return kNothing;
         }
     }
     return *text_;
+}
+
+QString RecordStore::whyUnusable() const
+{
+    current();
+    return problem_;
 }
 
 int RecordStore::readRecord(AppState& a, int slot) const
@@ -281,25 +207,16 @@ QString RecordStore::readslotname(int slot) const
     return current().value(slot, kNameKey).value_or(QString());
 }
 
-bool RecordStore::makeBackup(const QByteArray& original)
+QString backUpBeside(const QString& file, const QByteArray& original)
 {
     for (int n = 1; n <= 1000; ++n) {
-        const QString name = file_ + QStringLiteral(".bak") + (n == 1 ? QString() : QStringLiteral("-%1").arg(n));
-        const int fd = ::open(QFile::encodeName(name).constData(),
-                              O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0600);
-        if (fd < 0 && errno == EEXIST)
+        const QString name = file + QStringLiteral(".bak") + (n == 1 ? QString() : QStringLiteral("-%1").arg(n));
+        const FileResult made = createFileSafely(name, original);
+        if (made.kind == FileResult::Kind::Exists)
             continue; // an earlier copy is never overwritten
-        if (fd < 0)
-            return false;
-        const bool ok = writeAll(fd, original) && ::fsync(fd) == 0;
-        if (::close(fd) != 0 || !ok) {
-            ::unlink(QFile::encodeName(name).constData());
-            return false;
-        }
-        backup_ = name;
-        return true;
+        return made.ok() ? name : QString();
     }
-    return false;
+    return {};
 }
 
 bool RecordStore::saverecord(const AppState& a)
@@ -308,6 +225,10 @@ bool RecordStore::saverecord(const AppState& a)
     const int slot = slotNumber(a.playerslot);
     if (slot == 0) {
         saveError_ = QStringLiteral("No player slot is active.");
+        return false;
+    }
+    if (file_.isEmpty()) {
+        saveError_ = noHomeMessage();
         return false;
     }
     const RecordText& text = current();
@@ -320,13 +241,8 @@ bool RecordStore::saverecord(const AppState& a)
     const QByteArray path = QFile::encodeName(file_);
     struct stat st {};
     const bool exists = ::lstat(path.constData(), &st) == 0;
-    const bool viaLink = exists && S_ISLNK(st.st_mode);
-    if (viaLink && (::stat(path.constData(), &st) != 0 || !S_ISREG(st.st_mode))) {
-        saveError_ = whySaveFailed(file_);
-        return false;
-    }
-    if (exists && !S_ISREG(st.st_mode)) {
-        saveError_ = whySaveFailed(file_);
+    if (exists && (::stat(path.constData(), &st) != 0 || !S_ISREG(st.st_mode))) {
+        saveError_ = describeFailure({FileResult::Kind::NotAFile, 0}, file_);
         return false;
     }
 
@@ -335,12 +251,15 @@ bool RecordStore::saverecord(const AppState& a)
         return true;
     const bool covered = coveredByBackup_ && id_ && *coveredByBackup_ == *id_;
     const bool backUp = edit.replacesForeign && !covered;
-    if (backUp && !makeBackup(text.bytes())) {
-        saveError_ = QStringLiteral("No copy of it could be made beside it, so it was left as it was.");
-        return false;
+    if (backUp) {
+        backup_ = backUpBeside(file_, text.bytes());
+        if (backup_.isEmpty()) {
+            saveError_ = QStringLiteral("No copy of it could be made beside it, so it was left as it was.");
+            return false;
+        }
     }
-    if (!writeRecordsFile(file_, edit.bytes)) {
-        saveError_ = whySaveFailed(file_);
+    if (const FileResult written = replaceFileSafely(file_, edit.bytes); !written.ok()) {
+        saveError_ = describeFailure(written, file_);
         return false;
     }
 

@@ -45,6 +45,10 @@ public:
     // Why the last saverecord failed, in words for the player; empty after a
     // save that worked.
     QString saveError() const { return saveError_; }
+    // Why the file cannot be used as the store (it cannot be read, it is not
+    // a file, there is no home to keep it in); empty when it can, or when
+    // there is none yet.
+    QString whyUnusable() const;
     // Where a file in which nothing could be read as player records was moved
     // to, so that the first save does not destroy it; empty when that never
     // happened.
@@ -52,6 +56,8 @@ public:
     // The same, but only the first time it is asked after the move: the
     // player is told once.
     QString takeSetAsideNotice();
+    // Whether it was moved aside for its size rather than its contents.
+    bool setAsideTooLarge() const { return setAsideTooLarge_; }
     // Where the copy of the file was made before a save replaced text this
     // program did not write; empty when none was needed.
     QString backupFile() const { return backup_; }
@@ -68,7 +74,6 @@ private:
     // The file as it stands, read again only when it changed on disk. A file
     // in which nothing can be read is moved aside first.
     const RecordText& current() const;
-    bool makeBackup(const QByteArray& original);
 
     QString file_;
     mutable std::unique_ptr<RecordText> text_;
@@ -78,7 +83,9 @@ private:
     // moved aside. Empty when the file may be written.
     mutable QString stuck_;
     mutable QString setAside_;
+    mutable bool setAsideTooLarge_ = false;
     mutable bool untold_ = false;
+    mutable QString problem_;
     QString saveError_;
     QString backup_;
     // The file as this store last wrote it, while the original it came from
@@ -86,19 +93,13 @@ private:
     std::optional<FileId> coveredByBackup_;
 };
 
-// Writes the whole settings file, for the records and for anything else kept
-// in it: a regular file (or none yet) is replaced by a new one written beside
-// it; through a link, the regular file it names is written where it is, so
-// nothing outside the file's folder is created or replaced; anything else is
-// refused. False when the bytes did not reach the file.
-bool writeRecordsFile(const QString& file, const QByteArray& bytes);
-// Reads the whole settings file into `bytes`, only when it is a regular file
-// or a link to one, and without ever waiting on a pipe or a device. False
-// when there is no such file to read.
-bool readRecordsFile(const QString& file, QByteArray& bytes);
+// Copies `original`, the text of `file`, beside it as file.bak (or .bak-2 and
+// so on: an earlier copy is never overwritten). The copy's name, or empty
+// when none could be made.
+QString backUpBeside(const QString& file, const QByteArray& original);
 
 // What the player is told when `kept` holds a records file that could not be
 // read, lines separated by a carriage return alone.
-QString setAsideMessage(const QString& file, const QString& kept);
+QString setAsideMessage(const QString& file, const QString& kept, bool tooLarge = false);
 
 } // namespace zandore

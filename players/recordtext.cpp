@@ -344,6 +344,8 @@ void RecordText::line(const IniLine& l)
     const QByteArrayView rawKey = l.name;
     if (rawKey.isEmpty())
         plain_ = false;
+    else if (section_ == QLatin1String(kSettingsGroup))
+        hasSettings_ = true;
     if (sectionSlot_)
         inserts_[std::size_t(sectionSlot_)] = after;
     if (!sectionMayHold_ || rawKey.size() > kLongestKey)

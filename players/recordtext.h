@@ -18,6 +18,11 @@
 
 namespace zandore {
 
+// The group of the user's own settings. Not "General": the settings library
+// reads a group of that name, in any case, as the file's ungrouped keys, and
+// writes it back under another.
+inline constexpr char kSettingsGroup[] = "settings";
+
 // How the settings library writes a text value.
 QByteArray escapedValue(const QString& text);
 // How it reads a key or a group name: UTF-8, '\\' for '/', %XX and %UXXXX
@@ -118,6 +123,9 @@ public:
 
     // Whether any of the 42 record entries is in the file.
     bool hasRecords() const { return hasRecords_; }
+    // Whether the user's own settings group holds an entry: such a file is
+    // the store too, records or not.
+    bool hasSettings() const { return hasSettings_; }
     // Whether every line is a blank, a comment, a [group] or a key=value line
     // of UTF-8 text without control characters.
     bool plainText() const { return plain_; }
@@ -151,6 +159,7 @@ private:
     std::array<std::array<Entry, kRecordKeyCount>, kPlayerSlots + 1> entries_{};
     std::array<Insert, kPlayerSlots + 1> inserts_{};
     bool hasRecords_ = false;
+    bool hasSettings_ = false;
     bool plain_ = true;
     QByteArray newline_{"\n"};
 

@@ -2,8 +2,7 @@
 
 #include "players/recordstore.h"
 #include "players/recordtext.h"
-
-#include <QFileInfo>
+#include "players/safefile.h"
 
 namespace zandore {
 namespace {
@@ -54,11 +53,16 @@ QByteArray Settings::valueOf(const QByteArray& bytes, const QByteArray& key)
     return v.isNull() ? QByteArray("") : v;
 }
 
-QByteArray Settings::withValue(const QByteArray& bytes, const QByteArray& key, const QByteArray& value)
+QByteArray Settings::withValue(const QByteArray& bytes, const QByteArray& key, const QByteArray& value,
+                               bool* replacedForeign)
 {
     const Place p = find(bytes, key);
     QByteArray out = bytes;
     const QByteArray& nl = p.newline;
+    if (replacedForeign) {
+        const QByteArrayView old = QByteArrayView(bytes).sliced(qMax<qsizetype>(p.valueStart, 0), p.valueEnd - p.valueStart);
+        *replacedForeign = p.valueStart >= 0 && old != "on" && old != "off";
+    }
     if (p.valueStart >= 0)
         return out.replace(p.valueStart, p.valueEnd - p.valueStart, value);
     if (p.afterHeader >= 0)
@@ -66,25 +70,49 @@ QByteArray Settings::withValue(const QByteArray& bytes, const QByteArray& key, c
     return out + groupAtEnd(bytes, nl, group().toUtf8(), key + '=' + value + nl);
 }
 
-bool Settings::sound() const
+bool Settings::onOff(const QByteArray& key, bool fallback) const
 {
     QByteArray bytes;
-    if (!readRecordsFile(file_, bytes))
-        return true;
-    return valueOf(bytes, "sound").trimmed().toLower() != "off";
+    if (!readFileSafely(file_, bytes).ok())
+        return fallback;
+    return valueOf(bytes, key).trimmed().toLower() != (fallback ? "off" : "on") ? fallback : !fallback;
 }
 
-bool Settings::setSound(bool on)
+bool Settings::setOnOff(const QByteArray& key, bool on)
 {
-    QByteArray bytes;
-    const bool exists = QFileInfo::exists(file_) || QFileInfo(file_).isSymLink();
-    if (exists && !readRecordsFile(file_, bytes))
+    error_.clear();
+    if (file_.isEmpty()) {
+        error_ = RecordStore().whyUnusable();
         return false;
-    const QByteArray edited = withValue(bytes, "sound", on ? "on" : "off");
-    if (exists && edited == bytes)
+    }
+    QByteArray bytes;
+    const FileResult read = readFileSafely(file_, bytes);
+    if (!read.ok() && read.kind != FileResult::Kind::Missing) {
+        error_ = describeFailure(read, file_);
+        return false;
+    }
+    bool foreign = false;
+    const QByteArray edited = withValue(bytes, key, on ? "on" : "off", &foreign);
+    if (read.ok() && edited == bytes)
         return true;
-    // Written as the records are: through a link, where the file it names is.
-    return writeRecordsFile(file_, edited);
+    // The records' rule: text this program did not write is kept in a copy.
+    if (foreign && backUpBeside(file_, bytes).isEmpty()) {
+        error_ = QStringLiteral("No copy of it could be made beside it, so it was left as it was.");
+        return false;
+    }
+    if (const FileResult written = replaceFileSafely(file_, edited); !written.ok()) {
+        error_ = describeFailure(written, file_);
+        return false;
+    }
+    return true;
 }
+
+bool Settings::sound() const { return onOff("sound", true); }
+
+bool Settings::setSound(bool on) { return setOnOff("sound", on); }
+
+bool Settings::keepCredit() const { return onOff("keepcredit", false); }
+
+bool Settings::setKeepCredit(bool on) { return setOnOff("keepcredit", on); }
 
 } // namespace zandore

@@ -7,6 +7,8 @@
 // wrote, so a change here edits the one line it owns (or adds it) and leaves
 // every other byte as it was.
 
+#include "players/recordtext.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -18,24 +20,37 @@ public:
     Settings();
     explicit Settings(QString file);
 
+    QString fileName() const { return file_; }
+
     // Sound on unless the file says "off".
     bool sound() const;
-    // False when the choice did not reach the file; it still holds for this run.
+    // False when the choice did not reach the file; it still holds for this
+    // run, and error() says why.
     bool setSound(bool on);
+    // "Keep credit between runs": off unless the file says "on".
+    bool keepCredit() const;
+    bool setKeepCredit(bool on);
+    // Why the last change did not reach the file, in words for the player.
+    QString error() const { return error_; }
 
-    // Not "General": the settings library reads a group of that name, in any
-    // case, as the file's ungrouped keys, and writes it back under another.
-    static QString group() { return QStringLiteral("settings"); }
+    static QString group() { return QLatin1String(kSettingsGroup); }
 
     // `bytes` with the setting `key` of the group set to `value`: the value
     // replaced where it stands, else a line added to the group, else the
-    // group added at the end.
-    static QByteArray withValue(const QByteArray& bytes, const QByteArray& key, const QByteArray& value);
+    // group added at the end. `replacedForeign` tells whether the text
+    // replaced was other than "on" or "off", which this program writes.
+    static QByteArray withValue(const QByteArray& bytes, const QByteArray& key, const QByteArray& value,
+                                bool* replacedForeign = nullptr);
     // The value of `key` in the group; null when the file has none.
     static QByteArray valueOf(const QByteArray& bytes, const QByteArray& key);
 
 private:
+    // The setting `key` as on or off; `fallback` unless the file says the other.
+    bool onOff(const QByteArray& key, bool fallback) const;
+    bool setOnOff(const QByteArray& key, bool on);
+
     QString file_;
+    QString error_;
 };
 
 } // namespace zandore

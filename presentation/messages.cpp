@@ -1,6 +1,7 @@
 #include "presentation/messages.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QMessageBox>
 
 namespace zandore {
@@ -13,9 +14,19 @@ QString QtMessageBoxes::displayText(const QString& text)
     return t;
 }
 
-void QtMessageBoxes::show(QWidget* parent, const QString& text, MessageIcon icon, const QString& title)
+int QtMessageBoxes::titleRoom(const QString& title)
 {
-    QMessageBox box(parent);
+    // The window manager's title font is not ours to know: the application's
+    // bold a fifth larger covers the usual ones, and the icon and the three
+    // buttons beside the title take about 160 pixels.
+    QFont f = QApplication::font();
+    f.setBold(true);
+    f.setPointSizeF(f.pointSizeF() * 1.2);
+    return QFontMetrics(f).horizontalAdvance(title) + 160;
+}
+
+void QtMessageBoxes::prepare(QMessageBox& box, const QString& text, MessageIcon icon, const QString& title)
+{
     switch (icon) {
     case MessageIcon::None: box.setIcon(QMessageBox::NoIcon); break;
     case MessageIcon::Information: box.setIcon(QMessageBox::Information); break;
@@ -25,6 +36,16 @@ void QtMessageBoxes::show(QWidget* parent, const QString& text, MessageIcon icon
     box.setWindowTitle(title.isEmpty() ? QString::fromLatin1(kAppTitle) : title);
     box.setText(displayText(text));
     box.setStandardButtons(QMessageBox::Ok);
+    // A short message would leave the box too narrow for its own title.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(titleRoom(box.windowTitle()), 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(),
+                      0, 1, grid->columnCount());
+}
+
+void QtMessageBoxes::show(QWidget* parent, const QString& text, MessageIcon icon, const QString& title)
+{
+    QMessageBox box(parent);
+    prepare(box, text, icon, title);
     box.exec();
 }
 

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+class QMessageBox;
 class QWidget;
 
 namespace zandore {
@@ -30,6 +31,10 @@ public:
     void show(QWidget* parent, const QString& text, MessageIcon icon, const QString& title) override;
     // Carriage returns alone become line breaks the toolkit understands.
     static QString displayText(const QString& text);
+    // The box as show() opens it, and at least as wide as titleRoom() says
+    // its title needs beside the window manager's buttons.
+    static void prepare(QMessageBox& box, const QString& text, MessageIcon icon, const QString& title);
+    static int titleRoom(const QString& title);
 };
 
 } // namespace zandore

@@ -104,6 +104,10 @@ void TableCoordinator::gamePaid(const DrawEnd& end)
     if (!autoPlaying())
         return;
     ++autoPlayed_;
+    if (autoStopAsked_) {
+        autoFinish(AutoStop::Player);
+        return;
+    }
     const AutoStop why = judgeAutoPlay(autoOrder_, autoPlayed_, end.gamewin, app_.bank, nextGameCost());
     if (why != AutoStop::None)
         autoFinish(why);
@@ -139,6 +143,7 @@ void TableCoordinator::startAutoPlay(const AutoPlayOrder& order)
     autoOrder_.games = qMax(1, order.games);
     autoPlayed_ = 0;
     autoStop_ = AutoStop::None;
+    autoStopAsked_ = false;
     autoPhase_ = AutoPhase::Pause;
     emit autoPlayChanged(true);
     autoNext();
@@ -146,8 +151,18 @@ void TableCoordinator::startAutoPlay(const AutoPlayOrder& order)
 
 void TableCoordinator::stopAutoPlay()
 {
-    if (autoPlaying())
+    if (!autoPlaying())
+        return;
+    // Between games the run ends at once. A game of the run that has taken
+    // its coins is the run's to finish, extra balls and all, and counts in it.
+    if (!game_.inProgress()) {
         autoFinish(AutoStop::Player);
+        return;
+    }
+    if (!autoStopAsked_) {
+        autoStopAsked_ = true;
+        emit autoLastGame();
+    }
 }
 
 void TableCoordinator::autoNext()

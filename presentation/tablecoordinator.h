@@ -77,8 +77,10 @@ public:
     // be, with a second of game time to see each result and before taking
     // extra balls (extraBallsDue). Ignored while a game or a run is under way.
     void startAutoPlay(const AutoPlayOrder& order);
-    // Ends the run: no further game starts. A game under way plays on and
-    // waits for the player if it earns extra balls.
+    // Ends the run: no further game starts. Between games it ends at once; a
+    // game of the run under way is played out first, its extra balls taken
+    // as in any game of the run, and the run ends when it is paid, counting
+    // it.
     void stopAutoPlay();
     bool autoPlaying() const { return autoPhase_ != AutoPhase::Off; }
     int autoPlayed() const { return autoPlayed_; }
@@ -97,6 +99,8 @@ signals:
     void autoPlayChanged(bool running);
     // A run's next game, the `game`-th of `games`, is about to be asked for.
     void autoProgress(int game, int games);
+    // The run will end when the game under way is paid.
+    void autoLastGame();
     // A run ended, for `why`.
     void autoFinished(AutoStop why);
     // Auto-play asks the window for what a player would click: PLAY, and
@@ -126,6 +130,8 @@ private:
     AutoPhase autoPhase_ = AutoPhase::Off;
     AutoStop autoStop_ = AutoStop::None;
     int autoPlayed_ = 0;
+    // The player asked the run to end after the game under way.
+    bool autoStopAsked_ = false;
     qint64 autoDueUs_ = 0;
     QTimer* autoTimer_ = nullptr;
 };

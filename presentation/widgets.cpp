@@ -3,9 +3,11 @@
 #include "presentation/imagelists.h"
 #include "presentation/twips.h"
 
+#include <QHideEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 namespace zandore {
 
@@ -95,9 +97,12 @@ void PictureBox::mouseReleaseEvent(QMouseEvent* e)
     }
 }
 
-void PictureBox::hideEvent(QHideEvent*)
+void PictureBox::hideEvent(QHideEvent* e)
 {
-    if (!persistent_)
+    // Minimising the window, or hiding anything the box lies on, hides the box
+    // too (spontaneously, from the window system, or not); only the game's
+    // own hiding of the box itself ends what it shows.
+    if (!persistent_ && isHidden() && !e->spontaneous())
         clearDrawing();
 }
 
@@ -143,6 +148,38 @@ void Panel3D::setColors(const QColor& text, const QColor& back)
     update();
 }
 
+QFont fittedFont(QFont design, const QString& text, int room, double smallestPoints)
+{
+    room = std::max(room, 0);
+    const double smallest = std::min(design.pointSizeF(), smallestPoints);
+    int width = QFontMetrics(design).horizontalAdvance(text);
+    // A second look catches what hinting adds at the smaller size.
+    for (int look = 0; look < 2 && width > room && design.pointSizeF() > smallest; ++look) {
+        const double scaled = std::floor(design.pointSizeF() * room / width * 4.0) / 4.0;
+        design.setPointSizeF(std::max(smallest, std::min(scaled, design.pointSizeF() - 0.25)));
+        width = QFontMetrics(design).horizontalAdvance(text);
+    }
+    return design;
+}
+
+// Inside the sunken frame, with a pixel to spare on either side so no digit
+// touches it.
+QRect Panel3D::captionRoom() const { return rect().adjusted(5, 4, -5, -4); }
+
+QFont Panel3D::captionFont() const
+{
+    // The ink of a glyph can reach past its advance; measured by the ink, a
+    // caption that fits is drawn whole.
+    QFont f = fittedFont(font(), caption_, captionRoom().width(), kSmallestPoints);
+    for (int look = 0; look < 4 && f.pointSizeF() > kSmallestPoints; ++look) {
+        const int ink = QFontMetrics(f).boundingRect(caption_).width();
+        if (ink <= captionRoom().width())
+            break;
+        f.setPointSizeF(std::max(kSmallestPoints, f.pointSizeF() - 0.25));
+    }
+    return f;
+}
+
 void Panel3D::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
@@ -150,9 +187,12 @@ void Panel3D::paintEvent(QPaintEvent*)
     drawBevel(p, rect(), true, 1);
     drawBevel(p, rect().adjusted(3, 3, -3, -3), false, 1);
     p.setRenderHint(QPainter::TextAntialiasing);
-    p.setFont(font());
+    p.setFont(captionFont());
     p.setPen(text_);
-    p.drawText(rect(), Qt::AlignCenter, caption_);
+    // Centred on the whole panel as before; a caption wider than its room
+    // even at the smallest size still shows whole and centred rather than cut
+    // at one end.
+    p.drawText(rect(), Qt::AlignCenter | Qt::TextDontClip, caption_);
 }
 
 // ------------------------------------------------------------------ Frame3D

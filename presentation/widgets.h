@@ -14,7 +14,8 @@ namespace zandore {
 // A plain picture container. It can size itself to its picture (in pixels of
 // the window, whatever the picture's own resolution), takes clicks,
 // and keeps text drawn on it until its picture is replaced (or, when not
-// persistent, until it is hidden: then the picture comes back bare).
+// persistent, until the game hides it: then the picture comes back bare;
+// minimising the window is no such hiding).
 class PictureBox : public QWidget {
     Q_OBJECT
 public:
@@ -81,7 +82,14 @@ inline constexpr int kBallNumberOneDigitX = 100;
 inline constexpr int kBallNumberTwoDigitX = 0;
 inline constexpr int kBallNumberY = 80;
 
-// A bevelled panel showing a centred caption in its font and colours.
+// `design` made just small enough, in steps of a quarter point, for `text`
+// to take at most `room` pixels across, but never smaller than
+// `smallestPoints` (or the design size when that is smaller already). Width
+// grows nearly with size, so the text is measured a few times at most.
+QFont fittedFont(QFont design, const QString& text, int room, double smallestPoints);
+
+// A bevelled panel showing a centred caption in its font and colours. A
+// caption too wide for the panel is set smaller, down to kSmallestPoints.
 class Panel3D : public QWidget {
     Q_OBJECT
 public:
@@ -91,6 +99,12 @@ public:
     void setColors(const QColor& text, const QColor& back);
     QColor textColor() const { return text_; }
     QColor backColor() const { return back_; }
+    // The font the caption is drawn in now, and the room it has inside the
+    // sunken frame.
+    QFont captionFont() const;
+    QRect captionRoom() const;
+
+    static constexpr double kSmallestPoints = 7.0;
 
 protected:
     void paintEvent(QPaintEvent*) override;

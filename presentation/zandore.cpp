@@ -49,6 +49,7 @@ Zandore::Zandore(Services services, TableCoordinator& table, QWidget* parent)
     connect(&table_, &TableCoordinator::extraBallsDue, this, &Zandore::extraballsClick);
     connect(&table_, &TableCoordinator::autoProgress, this,
             [this](int game, int games) { autostatus_->setCaption(autoProgressText(game, games)); });
+    connect(&table_, &TableCoordinator::autoLastGame, this, [this] { autostatus_->setCaption(QStringLiteral("LAST GAME")); });
     connect(&table_, &TableCoordinator::autoPlayChanged, this, &Zandore::autoPlayChanged);
     connect(&table_, &TableCoordinator::autoFinished, this, &Zandore::autoFinished);
     qApp->installEventFilter(this);
@@ -78,6 +79,8 @@ void Zandore::buildMenus()
     mnuSound_ = item("mnuSound", QStringLiteral("&Sound"));
     mnuSound_->setCheckable(true);
     mnuSound_->setChecked(true);
+    mnuKeepCredit_ = item("mnuKeepCredit", QStringLiteral("&Keep Credit Between Runs"));
+    mnuKeepCredit_->setCheckable(true);
     mnuAutoPlay_ = item("mnuAutoPlay", QStringLiteral("&Auto Play..."));
     mnuHistory_ = item("mnuHistory", QStringLiteral("&History"));
     mnuhelp_ = add("mnuhelp", QStringLiteral("&Help"));

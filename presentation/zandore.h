@@ -53,10 +53,11 @@ public:
     QAction* mnupay() const { return mnupay_; }
     QAction* mnudetails() const { return mnudetails_; }
     QAction* mnuhelp() const { return mnuhelp_; }
-    // The "&Game" drop-down after "Options": "&Sound", "&Auto Play...",
-    // "&History".
+    // The "&Game" drop-down after "Options": "&Sound", "&Keep Credit Between
+    // Runs", "&Auto Play...", "&History".
     QMenu* mnuGame() const { return mnuGame_; }
     QAction* mnuSound() const { return mnuSound_; }
+    QAction* mnuKeepCredit() const { return mnuKeepCredit_; }
     QAction* mnuAutoPlay() const { return mnuAutoPlay_; }
     QAction* mnuHistory() const { return mnuHistory_; }
 
@@ -158,6 +159,7 @@ private:
     QAction* mnuhelp_ = nullptr;
     QMenu* mnuGame_ = nullptr;
     QAction* mnuSound_ = nullptr;
+    QAction* mnuKeepCredit_ = nullptr;
     QAction* mnuAutoPlay_ = nullptr;
     QAction* mnuHistory_ = nullptr;
 };

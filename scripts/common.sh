@@ -8,8 +8,10 @@ ZANDORE_BUILD="$ZANDORE_ROOT/build"
 # What building and running the game needs.
 ZANDORE_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-multimedia-dev libgl-dev
                   fonts-comic-neue fonts-liberation2)
-# What ./test needs on top: the validators of the desktop entry and metainfo.
-ZANDORE_TEST_PACKAGES=(desktop-file-utils appstream)
+# What ./test needs on top: the validators of the desktop entry and metainfo,
+# and for the screen check an X server, a window manager, a way to click and
+# a way to take and compare screenshots.
+ZANDORE_TEST_PACKAGES=(desktop-file-utils appstream xvfb openbox xdotool imagemagick x11-utils)
 
 # What the sanitized build and the record store's fuzzer need besides: clang
 # and its runtime libraries, which hold libFuzzer.

@@ -79,7 +79,10 @@ AboutZandore::AboutZandore(QWidget& owner, LinkOpener& links, MessageBoxes& mess
     cmdsite_->setObjectName(QStringLiteral("cmdsite"));
     cmdsite_->setGeometry(twipRect(2400, 960, 2715, 333));
     cmdsite_->setFont(timesNewRoman(10, false));
-    cmdsite_->setText(QLatin1String(kProjectUrl));
+    cmdsite_->setText(QStringLiteral("The Zandore README"));
+    // No document installed, no link: it never leads to an error.
+    cmdsite_->setVisible(aboutDocument().isValid());
+    Label2_->setVisible(cmdsite_->isVisibleTo(this));
     connect(cmdsite_, &Command3D::clicked, this, &AboutZandore::cmdsiteClick);
 
     cmdOK_->setFocus();
@@ -106,7 +109,11 @@ void AboutZandore::releaseOwner()
     owner_.clear();
 }
 
-void AboutZandore::cmdsiteClick() { executelink(QLatin1String(kProjectUrl), links_, messages_, this); }
+void AboutZandore::cmdsiteClick()
+{
+    const QUrl document = aboutDocument();
+    openLink(document, document.toLocalFile(), links_, messages_, this);
+}
 
 void centreform(QWidget& form, const QWidget& mainwindow)
 {

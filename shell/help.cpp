@@ -24,7 +24,12 @@ QStringList helpLines()
         QStringLiteral("10:-To change speed of execution goto'Options'."),
         QStringLiteral("11:-To change the player goto 'Options'."),
         QStringLiteral("12:-To Gain entry to the SELECTION Screen click on ERASE."),
-        QStringLiteral("13:-To check a game, find its line in the player's history file,"),
+        QStringLiteral("13:-The 'Game' menu: Sound switches every sound off or on, and is remembered."),
+        QStringLiteral(" Auto Play plays 5 to 100 games on your SPOTS, BET and last PLAY; Esc or a click stops it."),
+        QStringLiteral(" History lists your last 200 games, newest first, and follows them while open."),
+        QStringLiteral("14:-Game menu, Keep Credit Between Runs: ticked, the player's credit and statistics are saved after "
+                       "every game and when the game closes; not ticked, they are saved only from 'Options'."),
+        QStringLiteral("15:-To check a game, find its line in the player's history file,"),
         QStringLiteral(" player1-history.jsonl (to player6) beside Zandor.ini, run"),
         QStringLiteral(" zandore-sim --replay FILE --game LINE and compare what it prints."),
     };

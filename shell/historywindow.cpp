@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
+#include <QScrollBar>
 #include <QStringList>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -64,37 +65,97 @@ HistoryWindow::HistoryWindow(QWidget& mainwindow)
     table_->verticalHeader()->hide();
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    table_->horizontalHeader()->setStretchLastSection(true);
+    // Each column as wide as the widest thing it can hold, worked out once:
+    // sizing to the contents measured every listed cell again on each game
+    // added, and an empty list left the columns squashed beside one wide
+    // last column.
+    QHeaderView* header = table_->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Interactive);
+    header->setStretchLastSection(false);
+    const QStringList widest{QLocale().toString(QDateTime(QDate(2028, 12, 28), QTime(23, 58)), QLocale::ShortFormat),
+                             QStringLiteral("80 80 80 80 80 80 80 80 80 80"),
+                             QStringLiteral("10"),
+                             QStringLiteral("10"),
+                             QStringLiteral("10W+ 10W+ 10W+ 10W+ 10W+ 10W+ 10W+ 10W+ 10W+ 10W+"),
+                             QStringLiteral("200000"),
+                             QStringLiteral("2147483647")};
+    const QFontMetrics cellMetrics(table_->font());
+    const QFontMetrics headerMetrics(header->font());
+    for (int c = 0; c < Columns; ++c) {
+        const QString title = table_->horizontalHeaderItem(c)->text();
+        const int room = std::max(cellMetrics.horizontalAdvance(widest[c]), headerMetrics.horizontalAdvance(title) + 12);
+        header->resizeSection(c, room + 14);
+    }
     layout->addWidget(table_);
 
     auto* legend = new QLabel(QStringLiteral("Hits by flute: W the wild ball came to rest, + the flute took the extra balls."), this);
     layout->addWidget(legend);
 
-    resize(760, 460);
+    int across = 0;
+    for (int c = 0; c < Columns; ++c)
+        across += header->sectionSize(c);
+    resize(across + 2 * table_->frameWidth() + table_->verticalScrollBar()->sizeHint().width()
+               + layout->contentsMargins().left() + layout->contentsMargins().right(),
+           460);
     attachToOwner(*this, mainwindow);
+}
+
+void HistoryWindow::setWho(const QString& who)
+{
+    setWindowTitle(who.isEmpty() ? QStringLiteral("History") : QStringLiteral("History: ") + who);
 }
 
 void HistoryWindow::showGames(const QString& who, const std::vector<GameRecord>& games)
 {
-    setWindowTitle(who.isEmpty() ? QStringLiteral("History") : QStringLiteral("History: ") + who);
-    const QLocale locale;
+    setWho(who);
+    games_.assign(games.begin(), games.end());
+    const HistoryTotals t = historyTotals(games);
+    wagered_ = t.wagered;
+    won_ = t.won;
     table_->setRowCount(int(games.size()));
     int row = 0;
-    for (auto g = games.rbegin(); g != games.rend(); ++g, ++row) {
-        QStringList hits;
-        for (const FluteRecord& f : g->flutes)
-            hits << fluteHitsText(f);
-        table_->setItem(row, Time, cell(locale.toString(g->time, QLocale::ShortFormat), Qt::AlignLeft | Qt::AlignVCenter));
-        table_->setItem(row, Spots, cell(spotsText(g->spots), Qt::AlignLeft | Qt::AlignVCenter));
-        table_->setItem(row, Bet, cell(QString::number(g->bet)));
-        table_->setItem(row, Flutes, cell(QString::number(g->flutes.size())));
-        table_->setItem(row, Hits, cell(hits.join(QLatin1Char(' ')), Qt::AlignLeft | Qt::AlignVCenter));
-        table_->setItem(row, Won, cell(QString::number(g->won)));
-        table_->setItem(row, Credit, cell(QString::number(g->credit)));
-    }
+    for (auto g = games.rbegin(); g != games.rend(); ++g, ++row)
+        fillRow(row, *g);
+    showTotals();
+}
 
-    const HistoryTotals t = historyTotals(games);
+void HistoryWindow::addGame(const GameRecord& game, int kept)
+{
+    games_.push_back(game);
+    wagered_ += game.wagered();
+    won_ += game.won;
+    table_->insertRow(0);
+    fillRow(0, game);
+    while (int(games_.size()) > std::max(kept, 1)) {
+        wagered_ -= games_.front().wagered();
+        won_ -= games_.front().won;
+        games_.pop_front();
+        table_->removeRow(table_->rowCount() - 1);
+    }
+    showTotals();
+}
+
+void HistoryWindow::fillRow(int row, const GameRecord& g)
+{
+    const QLocale locale;
+    QStringList hits;
+    for (const FluteRecord& f : g.flutes)
+        hits << fluteHitsText(f);
+    table_->setItem(row, Time, cell(locale.toString(g.time, QLocale::ShortFormat), Qt::AlignLeft | Qt::AlignVCenter));
+    table_->setItem(row, Spots, cell(spotsText(g.spots), Qt::AlignLeft | Qt::AlignVCenter));
+    table_->setItem(row, Bet, cell(QString::number(g.bet)));
+    table_->setItem(row, Flutes, cell(QString::number(g.flutes.size())));
+    table_->setItem(row, Hits, cell(hits.join(QLatin1Char(' ')), Qt::AlignLeft | Qt::AlignVCenter));
+    table_->setItem(row, Won, cell(QString::number(g.won)));
+    table_->setItem(row, Credit, cell(QString::number(g.credit)));
+}
+
+void HistoryWindow::showTotals()
+{
+    HistoryTotals t;
+    t.games = int(games_.size());
+    t.wagered = wagered_;
+    t.won = won_;
     const auto rtp = t.returnPercent();
     summary_->setText(QStringLiteral("%1 %2    wagered %3    won %4    return %5")
                           .arg(t.games)

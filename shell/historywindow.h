@@ -6,6 +6,7 @@
 #include "players/gamerecord.h"
 
 #include <QWidget>
+#include <deque>
 #include <vector>
 
 class QLabel;
@@ -24,6 +25,11 @@ public:
 
     // Shows `games` (oldest first, as kept) of the player named `who`.
     void showGames(const QString& who, const std::vector<GameRecord>& games);
+    // A game just paid: one row on top, the oldest beyond `kept` gone, the
+    // totals brought up to date. Nothing already listed is read or built again.
+    void addGame(const GameRecord& game, int kept);
+    // The player the window lists, renamed.
+    void setWho(const QString& who);
 
     QTableWidget* table() const { return table_; }
     QLabel* summary() const { return summary_; }
@@ -36,6 +42,13 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    void fillRow(int row, const GameRecord& g);
+    void showTotals();
+
+    // What is listed, oldest first, for the totals to drop what scrolls off.
+    std::deque<GameRecord> games_;
+    int64_t wagered_ = 0;
+    int64_t won_ = 0;
     QTableWidget* table_ = nullptr;
     QLabel* summary_ = nullptr;
 };

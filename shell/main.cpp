@@ -6,7 +6,9 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QGuiApplication>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <optional>
 
@@ -40,6 +42,32 @@ QString usageText()
         .arg(QLatin1String(zandore::kSettingsName));
 }
 
+// An answer that did not reach its reader (a full disk, a closed pipe) is a
+// failure, not a run that worked.
+int answered()
+{
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout))
+        return 0;
+    std::fprintf(stderr, "zandore: could not write the answer: %s\n", std::strerror(errno));
+    return 1;
+}
+
+// The parser names an unknown option without its dashes ("Unknown option
+// 'bogus'."); the player typed "--bogus", so that is what is named.
+QString optionAsTyped(const QCommandLineParser& parser, const QStringList& args)
+{
+    const QStringList unknown = parser.unknownOptionNames();
+    if (unknown.isEmpty())
+        return parser.errorText();
+    const QString name = unknown.constFirst();
+    for (const QString& a : args.mid(1)) {
+        const QString bare = a.section(QLatin1Char('='), 0, 0);
+        if (bare.startsWith(QLatin1Char('-')) && QStringView(bare).mid(bare.startsWith(QLatin1String("--")) ? 2 : 1) == name)
+            return QStringLiteral("Unknown option '%1'.").arg(bare);
+    }
+    return parser.errorText();
+}
+
 // The command line is answered before the toolkit starts, so --help and
 // --version work without a display and a mistyped option is not taken for
 // one of the toolkit's own. Returns the exit code when the answer ends the
@@ -57,16 +85,16 @@ std::optional<int> answerCommandLine(int argc, char* argv[])
     parser.addOption(help);
     parser.addOption(version);
     if (!parser.parse(args)) {
-        std::fprintf(stderr, "zandore: %s Try 'zandore --help'.\n", qPrintable(parser.errorText()));
+        std::fprintf(stderr, "zandore: %s Try 'zandore --help'.\n", qPrintable(optionAsTyped(parser, args)));
         return 2;
     }
     if (parser.isSet(help)) {
         std::fputs(qPrintable(usageText()), stdout);
-        return 0;
+        return answered();
     }
     if (parser.isSet(version)) {
         std::printf("zandore %s\n", zandore::kVersion);
-        return 0;
+        return answered();
     }
     if (!parser.positionalArguments().isEmpty()) {
         std::fprintf(stderr, "zandore: unexpected argument '%s'. Try 'zandore --help'.\n",

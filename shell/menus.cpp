@@ -22,6 +22,11 @@ Menus::Menus(Zandore& main, TableCoordinator& table, MessageBoxes& messages, Lin
     connect(main.mnuhelp(), &QAction::triggered, this, &Menus::mnuhelpClick);
     connect(main.mnuAutoPlay(), &QAction::triggered, this, &Menus::mnuAutoPlayClick);
     connect(main.mnuHistory(), &QAction::triggered, this, &Menus::mnuHistoryClick);
+    // A new name shows in the history window's title at once.
+    connect(&table, &TableCoordinator::recordChanged, this, [this] {
+        if (history_)
+            history_->setWho(historyWho());
+    });
 }
 
 Menus::~Menus()
@@ -108,14 +113,24 @@ void Menus::mnuHistoryClick()
     history_->show();
 }
 
+QString Menus::historyWho() const
+{
+    const QString name = QString::fromStdString(table_.app().currentplayer).toUpper();
+    return name.isEmpty() ? QStringLiteral("PLAYER %1").arg(table_.slot()) : name;
+}
+
 void Menus::refreshHistory()
 {
     if (!history_)
         return;
     const int slot = table_.slot();
-    const QString name = QString::fromStdString(table_.app().currentplayer).toUpper();
-    history_->showGames(name.isEmpty() ? QStringLiteral("PLAYER %1").arg(slot) : name,
-                        historyStore_ ? historyStore_->read(slot) : std::vector<GameRecord>{});
+    history_->showGames(historyWho(), historyStore_ ? historyStore_->read(slot) : std::vector<GameRecord>{});
+}
+
+void Menus::addToHistory(const GameRecord& game)
+{
+    if (history_)
+        history_->addGame(game, HistoryStore::kKept);
 }
 
 } // namespace zandore

@@ -40,6 +40,9 @@ public:
     void setHistoryStore(const HistoryStore* store) { historyStore_ = store; }
     // Shows the active player's games again in the history window, if open.
     void refreshHistory();
+    // A game the active player just finished, added to the history window if
+    // open, without reading the history again.
+    void addToHistory(const GameRecord& game);
 
     // The handlers, as the menu entries run them.
     void mnuaboutClick();
@@ -57,6 +60,8 @@ public:
     HistoryWindow* history() const { return history_; }
 
 private:
+    QString historyWho() const;
+
     Zandore& main_;
     TableCoordinator& table_;
     MessageBoxes& messages_;

@@ -8,12 +8,14 @@
 #include "presentation/twips.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -72,14 +74,8 @@ void setFittedCaption(QWidget* w, const QString& text, int room, const std::func
     if (!design.isValid())
         w->setProperty("designFont", f);
     room = std::max(room, 0);
-    const double smallest = std::min(f.pointSizeF(), kSmallestPoints);
+    f = fittedFont(f, text, room, kSmallestPoints);
     int width = QFontMetrics(f).horizontalAdvance(text);
-    // Width scales nearly with size; a second look catches what hinting adds.
-    for (int look = 0; look < 2 && width > room && f.pointSizeF() > smallest; ++look) {
-        const double scaled = std::floor(f.pointSizeF() * room / width * 4.0) / 4.0;
-        f.setPointSizeF(std::max(smallest, std::min(scaled, f.pointSizeF() - 0.25)));
-        width = QFontMetrics(f).horizontalAdvance(text);
-    }
     QString shown = text;
     bool elided = false;
     if (width > room) {
@@ -162,6 +158,13 @@ OptionsWindow::OptionsWindow(TableCoordinator& table, RecordStore& store, Messag
     move(twipPoint(930, 1305));
     setFixedSize(twipSize(7845, 4530));
     build();
+    // A click on the disabled main window would take the keyboard there, and
+    // a name being typed would go nowhere: the keys stay here while open.
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow*) {
+        QWidget* active = QApplication::activeWindow();
+        if (isVisible() && active && active != this && !active->isEnabled())
+            activateWindow();
+    });
 }
 
 OptionsWindow::~OptionsWindow() = default;
@@ -346,7 +349,37 @@ void tellSetAside(RecordStore& store, MessageBoxes& messages, QWidget* parent)
 {
     const QString kept = store.takeSetAsideNotice();
     if (!kept.isEmpty())
-        messages.show(parent, setAsideMessage(store.fileName(), kept), MessageIcon::Warning, kMessageTitle);
+        messages.show(parent, setAsideMessage(store.fileName(), kept, store.setAsideTooLarge()), MessageIcon::Warning,
+                      kMessageTitle);
+}
+
+void tellUnusable(const RecordStore& store, MessageBoxes& messages, QWidget* parent)
+{
+    const QString why = store.whyUnusable();
+    if (why.isEmpty())
+        return;
+    messages.show(parent,
+                  QStringLiteral("The player records file\r%1\rcannot be used.\r%2\r"
+                                 "The game starts with empty records, and nothing can be saved until this is put right.")
+                      .arg(QDir::toNativeSeparators(store.fileName()), why),
+                  MessageIcon::Warning, kMessageTitle);
+}
+
+void tellNotSaved(const RecordStore& store, MessageBoxes& messages, QWidget* parent)
+{
+    messages.show(parent,
+                  QStringLiteral("The player records could not be saved to\r%1\r%2\r"
+                                 "The game goes on, but what was not saved is lost when it ends.")
+                      .arg(QDir::toNativeSeparators(store.fileName()), store.saveError()),
+                  MessageIcon::Warning, kMessageTitle);
+}
+
+void tellSettingNotSaved(const QString& file, const QString& why, MessageBoxes& messages, QWidget* parent)
+{
+    messages.show(parent,
+                  QStringLiteral("The setting could not be saved to\r%1\r%2\rIt holds until the game ends.")
+                      .arg(QDir::toNativeSeparators(file), why),
+                  MessageIcon::Warning, kMessageTitle);
 }
 
 bool OptionsWindow::save()
@@ -357,11 +390,7 @@ bool OptionsWindow::save()
     }
     if (!warnedSaveFailed_) {
         warnedSaveFailed_ = true;
-        messages_.show(this,
-                       QStringLiteral("The player records could not be saved to\r%1\r%2\r"
-                                      "The game goes on, but what was not saved is lost when it ends.")
-                           .arg(QDir::toNativeSeparators(store_.fileName()), store_.saveError()),
-                       MessageIcon::Warning, kMessageTitle);
+        tellNotSaved(store_, messages_, this);
     }
     return false;
 }
@@ -500,6 +529,16 @@ void OptionsWindow::closeEvent(QCloseEvent* e)
         closing();
     }
     e->accept();
+}
+
+void OptionsWindow::keyPressEvent(QKeyEvent* e)
+{
+    // Esc is the close box, as Cancel is in other windows.
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(e);
 }
 
 bool OptionsWindow::eventFilter(QObject* watched, QEvent* e)

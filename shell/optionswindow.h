@@ -43,6 +43,13 @@ inline constexpr int kMaxNameLength = 12;
 // Tells the player, once, where a records file in which nothing could be read
 // was kept.
 void tellSetAside(RecordStore& store, MessageBoxes& messages, QWidget* parent);
+// Tells the player that the records file cannot be used and why, when it
+// cannot; for the start, before anything is played that could not be saved.
+void tellUnusable(const RecordStore& store, MessageBoxes& messages, QWidget* parent);
+// Tells the player why the last save of the records failed.
+void tellNotSaved(const RecordStore& store, MessageBoxes& messages, QWidget* parent);
+// Tells the player that a change of the user's own settings was not saved.
+void tellSettingNotSaved(const QString& file, const QString& why, MessageBoxes& messages, QWidget* parent);
 
 class OptionsWindow : public QWidget {
     Q_OBJECT
@@ -70,6 +77,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:

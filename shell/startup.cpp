@@ -1,8 +1,10 @@
 #include "shell/startup.h"
 
 #include "shell/placement.h"
+#include "shell/singleinstance.h"
 
 #include <QAction>
+#include <QFileInfo>
 
 namespace zandore {
 
@@ -23,16 +25,40 @@ Program::Program()
     menus.setOptionsOpener([this] { openOptions(); });
     menus.setHistoryStore(&history);
     QObject::connect(window.mnuSound(), &QAction::triggered, &window, [this](bool on) { switchSound(on); });
+    QObject::connect(window.mnuKeepCredit(), &QAction::triggered, &window, [this](bool on) { switchKeepCredit(on); });
     QObject::connect(&table, &TableCoordinator::gameEnded, &window, [this](const GameRecord& r) { keepGame(r); });
-    // A new player or a new name shows in the history window at once.
-    QObject::connect(&table, &TableCoordinator::recordChanged, &window, [this] { menus.refreshHistory(); });
 }
 
 void Program::switchSound(bool on)
 {
     applySound(on);
-    settings.setSound(on);
+    if (!settings.setSound(on))
+        tellSettingNotSaved(settings.fileName(), settings.error(), messages, &window);
 }
+
+void Program::switchKeepCredit(bool on)
+{
+    if (!settings.setKeepCredit(on))
+        tellSettingNotSaved(settings.fileName(), settings.error(), messages, &window);
+    saveWhenKept();
+}
+
+void Program::saveWhenKept()
+{
+    if (!window.mnuKeepCredit()->isChecked())
+        return;
+    if (store.saverecord(table.app())) {
+        warnedSaveFailed_ = false;
+        return;
+    }
+    // Once until a save works again: a warning after every game would stop play.
+    if (!warnedSaveFailed_) {
+        warnedSaveFailed_ = true;
+        tellNotSaved(store, messages, &window);
+    }
+}
+
+void Program::finish() { saveWhenKept(); }
 
 void Program::applySound(bool on)
 {
@@ -44,7 +70,8 @@ void Program::keepGame(const GameRecord& record)
 {
     // A history that cannot be written is only a history the less.
     history.append(table.slot(), record);
-    menus.refreshHistory();
+    saveWhenKept();
+    menus.addToHistory(record);
 }
 
 void Program::openOptions()
@@ -66,15 +93,25 @@ void Program::start()
 {
     // Before the load handler plays its first cue.
     applySound(settings.sound());
+    window.mnuKeepCredit()->setChecked(settings.keepCredit());
     window.load([this](AppState& a) { store.readRecord(a, 1); });
     tellSetAside(store, messages, &window);
+    tellUnusable(store, messages, &window);
 }
 
 int runGame(QApplication& app)
 {
+    const QString records = RecordStore().fileName();
+    SingleInstance instance(records.isEmpty() ? QString() : QFileInfo(records).absolutePath());
+    if (instance.claim() == SingleInstance::Role::Handed)
+        return 0;
     Program program;
+    QObject::connect(&instance, &SingleInstance::raiseRequested, &program.window,
+                     [&program] { bringForward(program.window); });
     program.start();
-    return app.exec();
+    const int code = app.exec();
+    program.finish();
+    return code;
 }
 
 } // namespace zandore

@@ -59,8 +59,19 @@ struct Program {
     void switchSound(bool on);
     // The switch and its menu tick, without saving the choice.
     void applySound(bool on);
-    // Every paid game goes into the active player's history.
+    // "&Keep Credit Between Runs": remembered at once; turned on, it saves the
+    // active player's record at once too.
+    void switchKeepCredit(bool on);
+    // Every paid game goes into the active player's history, and with Keep
+    // Credit Between Runs on, its record into the store.
     void keepGame(const GameRecord& record);
+    // The game is closing: with Keep Credit Between Runs on, the active
+    // player's record is saved.
+    void finish();
+
+private:
+    void saveWhenKept();
+    bool warnedSaveFailed_ = false;
 };
 
 // Runs the game until the player leaves; returns the exit code.

@@ -4,6 +4,11 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QStringList>
+
+#include "shell/version.h"
 
 namespace zandore {
 
@@ -32,10 +37,30 @@ QUrl webLink(const QString& link)
     return url;
 }
 
+QUrl localDocument(const QStringList& paths)
+{
+    for (const QString& path : paths) {
+        const QFileInfo f(path);
+        if (f.isFile() && f.isReadable())
+            return QUrl::fromLocalFile(f.canonicalFilePath());
+    }
+    return {};
+}
+
+QUrl aboutDocument()
+{
+    const QString prefix = QCoreApplication::applicationDirPath() + QStringLiteral("/..");
+    return localDocument({QDir(prefix).filePath(QLatin1String(kInstalledReadme)), QLatin1String(kSourceReadme)});
+}
+
 void executelink(const QString& link, LinkOpener& opener, MessageBoxes& messages, QWidget* parent)
 {
+    openLink(webLink(link), link, opener, messages, parent);
+}
+
+void openLink(const QUrl& url, const QString& link, LinkOpener& opener, MessageBoxes& messages, QWidget* parent)
+{
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const QUrl url = webLink(link);
     int code = 0;
     bool opened = false;
     if (url.isValid()) {

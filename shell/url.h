@@ -33,6 +33,19 @@ public:
 // link can never name a local file or program.
 QUrl webLink(const QString& link);
 
+// The first of `paths` that is a readable file, as a file: URL; an invalid
+// QUrl when there is none.
+QUrl localDocument(const QStringList& paths);
+
+// The document the about window's link shows: the README installed beside
+// the program (prefix/share/doc/zandore), else the repository's when run
+// from a build tree.
+QUrl aboutDocument();
+
+// Asks the opener to show `url`, as executelink does; `shown` names it in
+// the error an unopened link reports.
+void openLink(const QUrl& url, const QString& shown, LinkOpener& opener, MessageBoxes& messages, QWidget* parent);
+
 // Asks the opener to show `link`, with the hourglass up meanwhile. A refused
 // or failed link is reported in a message box; the pointer always ends as the
 // default arrow, whatever override cursors were active before.

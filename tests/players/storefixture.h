@@ -45,6 +45,8 @@ public:
         return RecordStore().fileName() == expectedFile();
     }
 
+    // The folder that stands for the user's configuration folder.
+    QString root() const { return dir_->path(); }
     QString expectedFile() const { return dir_->path() + QStringLiteral("/Zandor/Zandor.ini"); }
     QString folder() const { return dir_->path() + QLatin1Char('/') + QLatin1String(kSettingsName); }
 

@@ -3,6 +3,7 @@
 
 #include "players/history.h"
 #include "players/recordkeys.h"
+#include "tests/players/unprivileged.h"
 
 #include <QDir>
 #include <QFile>
@@ -190,10 +191,20 @@ void TestHistory::failedWritesAreReported()
     // The file is read-only: the games already kept stay readable.
     QVERIFY(store.append(5, game(1)));
     QFile::setPermissions(store.fileName(5), QFileDevice::ReadOwner);
-    if (QFile(store.fileName(5)).open(QIODevice::Append))
-        QSKIP("running with the rights to write a read-only file");
-    QVERIFY(!store.append(5, game(2)));
+    QVERIFY(!store.append(5, game(2))); // refused to root as well: the mode says so
     QCOMPARE(credits(store.read(5)), (std::vector<int32_t>{1}));
+
+    // The file cannot be read: its games are not swapped for the new one.
+    QVERIFY(store.append(6, game(1)));
+    QVERIFY(QFile::setPermissions(store.fileName(6), QFileDevice::WriteOwner));
+    {
+        test::Unprivileged unprivileged({dir.path(), store.fileName(6)});
+        if (!unprivileged.binding())
+            QSKIP("no unprivileged user to run as");
+        QVERIFY(!store.append(6, game(2)));
+    }
+    QVERIFY(QFile::setPermissions(store.fileName(6), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    QCOMPARE(credits(store.read(6)), (std::vector<int32_t>{1}));
 }
 
 // Nothing outside the settings folder is created or replaced through a link.

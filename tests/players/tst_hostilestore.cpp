@@ -2,15 +2,23 @@
 // leave: every record that can be read is read, a save loses nothing on disk,
 // and a file is set aside only when nothing in it reads as records.
 
+#include "players/history.h"
 #include "players/recordstore.h"
 #include "players/settings.h"
+#include "shell/optionswindow.h"
 #include "storecheck.h"
 #include "storefixture.h"
+#include "tests/fakes/fakefiles.h"
+#include "tests/fakes/fakes.h"
+#include "unprivileged.h"
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTest>
+#include <optional>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -37,6 +45,43 @@ AppState player(int32_t bank, const std::string& name, const std::string& slot)
     return test::record(10, 0, 0, 0, bank, 0, name, slot);
 }
 
+GameRecord game(int32_t credit)
+{
+    GameRecord g;
+    g.time = QDateTime::currentDateTime();
+    g.spots = {1, 2, 3};
+    g.bet = 1;
+    g.flutes = {FluteRecord{.hits = 1, .wild = false, .extraballs = false}};
+    g.credit = credit;
+    return g;
+}
+
+QStringList entries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+struct stat statOf(const QString& file)
+{
+    struct stat st {};
+    ::stat(QFile::encodeName(file).constData(), &st);
+    return st;
+}
+
+// Fills a file system to its last block.
+void fill(const QString& folder)
+{
+    QFile filler(folder + "/filler");
+    if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return;
+    const QByteArray block(4096, 'f');
+    while (filler.write(block) > 0) {
+    }
+    const QByteArray byte(1, 'f');
+    while (filler.write(byte) > 0) {
+    }
+}
+
 } // namespace
 
 class TestHostileStore : public QObject {
@@ -54,8 +99,16 @@ private slots:
     void oldFilesReadAlike();
     void links_data();
     void links();
-    void linkToAFileIsWrittenThrough();
+    void linkToAFileStaysALink();
     void changesAreNoticed();
+    void fullDiskLeavesEveryFile_data();
+    void fullDiskLeavesEveryFile();
+    void hugeFileIsSetAside();
+    void unusableStoreIsTold_data();
+    void unusableStoreIsTold();
+    void modeAndOwnerAreKept_data();
+    void modeAndOwnerAreKept();
+    void crashLeftoversAreRemoved();
 
 private:
     QStringList backups() const
@@ -255,6 +308,7 @@ void TestHostileStore::links_data()
     QTest::newRow("link to a folder") << "folder" << true;
     QTest::newRow("link to nothing") << "nothing" << true;
     QTest::newRow("a pipe in its place") << "pipe" << false;
+    QTest::newRow("link loop") << "loop" << true;
 }
 
 // Only a regular file is ever written; anything else is refused with the
@@ -270,6 +324,8 @@ void TestHostileStore::links()
     else if (target == "folder")
         QVERIFY(QDir().mkpath(thing));
     const QString file = store_.expectedFile();
+    if (target == "loop")
+        QVERIFY(QFile::link(file, thing));
     if (viaLink)
         QVERIFY(QFile::link(thing, file));
     else
@@ -295,8 +351,9 @@ void TestHostileStore::links()
              QStringList{"Zandor.ini"});
 }
 
-// As editors do: the file the link names is written where it is.
-void TestHostileStore::linkToAFileIsWrittenThrough()
+// The file the link names is replaced beside itself: the link stays a link,
+// nothing else appears in either folder, and the file keeps its mode.
+void TestHostileStore::linkToAFileStaysALink()
 {
     QTemporaryDir elsewhere;
     const QString real = elsewhere.path() + "/records.ini";
@@ -305,17 +362,19 @@ void TestHostileStore::linkToAFileIsWrittenThrough()
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("; kept in my dotfiles\n[player2]\nbank=7\n");
     }
-    struct stat before {};
-    QCOMPARE(::stat(QFile::encodeName(real).constData(), &before), 0);
+    QVERIFY(QFile::setPermissions(real, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
     QVERIFY(QFile::link(real, store_.expectedFile()));
 
+    auto unchangedAround = [&] {
+        QVERIFY(QFileInfo(store_.expectedFile()).isSymLink());
+        QCOMPARE(QFileInfo(store_.expectedFile()).symLinkTarget(), real);
+        QCOMPARE(entries(elsewhere.path()), QStringList{"records.ini"});
+        QCOMPARE(entries(store_.folder()), QStringList{"Zandor.ini"});
+        QCOMPARE(statOf(real).st_mode & 07777, mode_t(0640));
+    };
     RecordStore rs;
     QVERIFY2(rs.saverecord(player(40, "Ann", "1")), qPrintable(rs.saveError()));
-    QVERIFY(QFileInfo(store_.expectedFile()).isSymLink());
-    struct stat after {};
-    QCOMPARE(::stat(QFile::encodeName(real).constData(), &after), 0);
-    QCOMPARE(after.st_ino, before.st_ino); // the same file, not a replacement
-    QCOMPARE(QDir(elsewhere.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"records.ini"});
+    unchangedAround();
     QVERIFY(readAll(real).startsWith("; kept in my dotfiles\n[player2]\nbank=7\n"));
     AppState back;
     RecordStore().loadrecord(back, 1);
@@ -323,10 +382,7 @@ void TestHostileStore::linkToAFileIsWrittenThrough()
 
     // The sound switch shares the file and writes it the same way.
     QVERIFY(Settings().setSound(false));
-    QVERIFY(QFileInfo(store_.expectedFile()).isSymLink());
-    QCOMPARE(::stat(QFile::encodeName(real).constData(), &after), 0);
-    QCOMPARE(after.st_ino, before.st_ino);
-    QCOMPARE(QDir(elsewhere.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"records.ini"});
+    unchangedAround();
     QVERIFY(readAll(real).endsWith("[settings]\nsound=off\n"));
     RecordStore().loadrecord(back, 1);
     QCOMPARE(back.bank, 40);
@@ -343,6 +399,239 @@ void TestHostileStore::changesAreNoticed()
     const QByteArray text = store_.bytes();
     store_.write(QByteArray(text).replace("Ann", "Bob"));
     QCOMPARE(rs.readslotname(1), QString("Bob"));
+}
+
+void TestHostileStore::fullDiskLeavesEveryFile_data()
+{
+    QTest::addColumn<QString>("disk");
+    QTest::addColumn<QString>("what");
+    for (const char* disk : {"full tmpfs", "failing write", "failing flush"})
+        for (const char* what : {"records", "sound", "history"})
+            QTest::addRow("%s, %s", disk, what) << QString(disk) << QString(what);
+}
+
+// A store this small would sit in a write buffer until the flush, where the
+// full disk first shows. Whatever fails, every file stays byte for byte,
+// nothing is left beside it, and the player is told.
+void TestHostileStore::fullDiskLeavesEveryFile()
+{
+    QFETCH(QString, disk);
+    QFETCH(QString, what);
+    const QString folder = store_.folder();
+    // A real full disk where the test may mount one; the stand-in elsewhere.
+    bool mounted = disk == "full tmpfs"
+        && ::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, "size=64k,mode=0700") == 0;
+    auto unmount = qScopeGuard([&] {
+        if (mounted)
+            ::umount2(QFile::encodeName(folder).constData(), MNT_DETACH);
+    });
+    QByteArray records;
+    for (int n = 1; n <= kPlayerSlots; ++n)
+        records += "[player" + QByteArray::number(n) + "]\nbank=" + QByteArray::number(100 * n) + "\ncurrentplayer=P"
+            + QByteArray::number(n) + "\n";
+    store_.write(records + "[settings]\nsound=on\n");
+    HistoryStore history(folder);
+    QVERIFY(history.append(1, game(1)));
+    QVERIFY(history.append(1, game(2)));
+    const QByteArray storeBefore = store_.bytes();
+    const QByteArray historyBefore = readAll(history.fileName(1));
+
+    std::optional<FailingFiles> failing;
+    if (mounted)
+        fill(folder);
+    else
+        failing.emplace(disk == "failing flush" ? FailingFiles::At::Flush : FailingFiles::At::Write, ENOSPC);
+    const QStringList filesBefore = entries(folder);
+
+    QString error;
+    if (what == "records") {
+        RecordStore rs;
+        QVERIFY(!rs.saverecord(player(555, "New", "1")));
+        error = rs.saveError();
+    } else if (what == "sound") {
+        Settings settings;
+        QVERIFY(!settings.setSound(false));
+        error = settings.error();
+    } else {
+        QVERIFY(!history.append(1, game(3)));
+        error = "full"; // a history the less is not worth a word to the player
+    }
+    QVERIFY2(error.contains("full"), qPrintable(error));
+    QCOMPARE(store_.bytes(), storeBefore);
+    QCOMPARE(readAll(history.fileName(1)), historyBefore);
+    QCOMPARE(entries(folder), filesBefore);
+    QVERIFY(Settings().sound());
+}
+
+// Far larger than a store could be: refused unread, set aside, and told; the
+// game starts afresh instead of running out of memory at every start.
+void TestHostileStore::hugeFileIsSetAside()
+{
+    const qint64 size = 6LL << 30;
+    {
+        QFile f(store_.expectedFile());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("[player1]\nbank=40\n[settings]\nsound=off\n");
+        if (!f.resize(size))
+            QSKIP("no sparse files here");
+    }
+    QVERIFY(Settings().sound()); // not read, so the default
+    RecordStore rs;
+    AppState a;
+    rs.readRecord(a, 1);
+    QCOMPARE(a.bank, 0);
+    QVERIFY(rs.setAsideTooLarge());
+    const QString kept = rs.takeSetAsideNotice();
+    QCOMPARE(QFileInfo(kept).size(), size);
+    QVERIFY(setAsideMessage(rs.fileName(), kept, true).contains("larger than 64 MB"));
+    QVERIFY2(rs.saverecord(player(5, "A", "1")), qPrintable(rs.saveError()));
+    QCOMPARE(QFileInfo(kept).size(), size);
+    QCOMPARE(RecordStore().readslotname(1), QString("A"));
+}
+
+void TestHostileStore::unusableStoreIsTold_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("says"); // empty: nothing to tell
+    QTest::newRow("none yet") << "none" << "";
+    QTest::newRow("records") << "records" << "";
+    QTest::newRow("only settings and a stray line") << "settings" << "";
+    QTest::newRow("mode 000") << "mode 000" << "cannot be read";
+    QTest::newRow("a folder") << "folder" << "folder";
+    QTest::newRow("a pipe") << "pipe" << "not an ordinary file";
+    QTest::newRow("a link loop") << "loop" << "link";
+    QTest::newRow("no home at all") << "no home" << "HOME";
+}
+
+// Said once, at the start, instead of six empty slots and silence until a
+// save fails.
+void TestHostileStore::unusableStoreIsTold()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, says);
+    const QString file = store_.expectedFile();
+    const QByteArray path = QFile::encodeName(file);
+    std::optional<Unprivileged> unprivileged;
+    if (kind == "records" || kind == "mode 000")
+        store_.writeRecord(1, {{"bank", "40"}});
+    if (kind == "settings")
+        store_.write("[settings]\nsound=off\nnot a key, not a group\n");
+    if (kind == "mode 000") {
+        QVERIFY(QFile::setPermissions(file, {}));
+        unprivileged.emplace(QStringList{store_.root(), store_.folder(), file});
+        if (!unprivileged->binding())
+            QSKIP("no unprivileged user to run as");
+    }
+    if (kind == "folder")
+        QVERIFY(QDir().mkpath(file));
+    if (kind == "pipe")
+        QCOMPARE(::mkfifo(path.constData(), 0600), 0);
+    if (kind == "loop") {
+        QVERIFY(QFile::link(file + ".other", file));
+        QVERIFY(QFile::link(file, file + ".other"));
+    }
+    const QByteArray home = qgetenv("HOME"), config = qgetenv("XDG_CONFIG_HOME");
+    auto restore = qScopeGuard([&] {
+        qputenv("HOME", home);
+        qputenv("XDG_CONFIG_HOME", config);
+    });
+    if (kind == "no home") {
+        qunsetenv("HOME");
+        qunsetenv("XDG_CONFIG_HOME");
+    }
+
+    RecordStore rs;
+    AppState a;
+    rs.readRecord(a, 1); // as the start does
+    test::FakeMessages messages;
+    tellUnusable(rs, messages, nullptr);
+    if (says.isEmpty()) {
+        QVERIFY(messages.shown.empty());
+        QVERIFY(rs.setAsideFile().isEmpty());
+        if (kind == "settings")
+            QVERIFY(!Settings().sound());
+        return;
+    }
+    QCOMPARE(messages.shown.size(), std::size_t(1));
+    QVERIFY2(messages.shown[0].text.contains(says), qPrintable(messages.shown[0].text));
+    QVERIFY(!rs.saverecord(player(5, "A", "1")));
+    QVERIFY(rs.setAsideFile().isEmpty());
+    if (kind == "no home") {
+        // Nothing is written anywhere, not even at the top of the disk.
+        QVERIFY(rs.fileName().isEmpty());
+        Settings settings;
+        QVERIFY(!settings.setSound(false));
+        QVERIFY(settings.error().contains("HOME"));
+        QVERIFY(!HistoryStore().append(1, game(1)));
+    }
+}
+
+void TestHostileStore::modeAndOwnerAreKept_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("otherOwner");
+    QTest::addColumn<bool>("hardLink");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("0640") << 0640 << false << false << true;
+    QTest::newRow("0604, another user's") << 0604 << true << false << true;
+    QTest::newRow("read-only 0444") << 0444 << false << false << false;
+    QTest::newRow("read-only 0400, hard-linked") << 0400 << false << true << false;
+}
+
+// A save replaces the file, but as the same file to its owner: same mode,
+// same owner; and a file its owner may not write is not written, not even by
+// root.
+void TestHostileStore::modeAndOwnerAreKept()
+{
+    QFETCH(int, mode);
+    QFETCH(bool, otherOwner);
+    QFETCH(bool, hardLink);
+    QFETCH(bool, saved);
+    const QString file = store_.expectedFile();
+    const QByteArray path = QFile::encodeName(file);
+    store_.writeRecord(1, {{"bank", "40"}});
+    if (hardLink)
+        QCOMPARE(::link(path.constData(), QFile::encodeName(store_.folder() + "/twin.ini").constData()), 0);
+    if (otherOwner && (::geteuid() != 0 || ::chown(path.constData(), 65534, 65534) != 0))
+        QSKIP("only root can give a file away");
+    QCOMPARE(::chmod(path.constData(), mode_t(mode)), 0);
+    const QByteArray bytes = store_.bytes();
+    const struct stat before = statOf(file);
+
+    RecordStore rs;
+    QCOMPARE(rs.saverecord(player(7, "A", "1")), saved);
+    const struct stat after = statOf(file);
+    QCOMPARE(after.st_mode & 07777, mode_t(mode));
+    QCOMPARE(after.st_uid, before.st_uid);
+    QCOMPARE(after.st_gid, before.st_gid);
+    if (saved) {
+        QCOMPARE(store_.raw(1, "bank"), QString("7"));
+        return;
+    }
+    QVERIFY2(rs.saveError().contains("read-only"), qPrintable(rs.saveError()));
+    QCOMPARE(store_.bytes(), bytes);
+    QCOMPARE(after.st_ino, before.st_ino);
+    QCOMPARE(after.st_nlink, before.st_nlink);
+}
+
+// A new file a crash left under its temporary name goes with the next save,
+// once it is too old to be a save in progress.
+void TestHostileStore::crashLeftoversAreRemoved()
+{
+    const QString old = store_.folder() + "/.Zandor.ini.new-crashed";
+    const QString fresh = store_.folder() + "/.Zandor.ini.new-saving";
+    for (const QString& name : {old, fresh}) {
+        QFile f(name);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("[player1]\nbank=1\n");
+    }
+    {
+        QFile f(old);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(-600), QFileDevice::FileModificationTime));
+    }
+    QVERIFY(RecordStore().saverecord(player(5, "A", "1")));
+    QCOMPARE(entries(store_.folder()), QStringList({".Zandor.ini.new-saving", "Zandor.ini"}));
 }
 
 QTEST_GUILESS_MAIN(TestHostileStore)

@@ -4,11 +4,13 @@
 #include "engine/stats.h"
 #include "players/recordstore.h"
 #include "storefixture.h"
+#include "unprivileged.h"
 
 #include <QFile>
 #include <QScopeGuard>
 #include <QSettings>
 #include <QTest>
+#include <optional>
 #include <limits>
 
 using namespace zandore;
@@ -333,15 +335,17 @@ void TestRecordStore::failedSaveIsReported()
     } else {
         QVERIFY(QFile::setPermissions(store_.folder(), QFile::ReadOwner | QFile::ExeOwner));
     }
-    const bool blocked = obstacle == QLatin1String("write-only file")
-        ? !QFileInfo(file).isReadable()
-        : !QFileInfo(obstacle == QLatin1String("read-only folder") ? store_.folder() : file).isWritable();
     auto restore = qScopeGuard([&] {
         QFile::setPermissions(store_.folder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
     });
-    if (obstacle != QLatin1String("folder") && !blocked)
-        QSKIP("permissions do not bind this user");
+    // A read-only file is refused even to root; the rest binds only others.
+    std::optional<test::Unprivileged> unprivileged;
+    if (obstacle == QLatin1String("read-only folder") || obstacle == QLatin1String("write-only file")) {
+        unprivileged.emplace(QStringList{store_.root(), store_.folder(), file});
+        if (!unprivileged->binding())
+            QSKIP("no unprivileged user to run as");
+    }
 
     RecordStore rs;
     AppState a = record(10, 100, 50, 20, 70, 3, "Anna");

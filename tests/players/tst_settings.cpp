@@ -52,20 +52,25 @@ void TestSettings::onlyItsOwnLineChanges_data()
 {
     QTest::addColumn<QByteArray>("before");
     QTest::addColumn<QByteArray>("off");
+    QTest::addColumn<bool>("copied"); // text the program did not write is replaced: kept in a copy first
     const QByteArray players("; kept by hand\n[player1]\nbank=35\ncurrentplayer=\"Anna, the first\"\n\n[player4]\nwager = 7 ; odd\n");
-    QTest::newRow("no group yet") << players << players + "\n[settings]\nsound=off\n";
-    QTest::newRow("no line break at the end") << QByteArray("[player1]\nbank=5") << QByteArray("[player1]\nbank=5\n\n[settings]\nsound=off\n");
+    QTest::newRow("no group yet") << players << players + "\n[settings]\nsound=off\n" << false;
+    QTest::newRow("no line break at the end") << QByteArray("[player1]\nbank=5") << QByteArray("[player1]\nbank=5\n\n[settings]\nsound=off\n") << false;
     QTest::newRow("value in place") << QByteArray("[settings]\nsound = on   \n[player1]\nbank=5\n")
-                                    << QByteArray("[settings]\nsound = off   \n[player1]\nbank=5\n");
+                                    << QByteArray("[settings]\nsound = off   \n[player1]\nbank=5\n") << false;
     QTest::newRow("group without the key, Windows line ends")
         << QByteArray("[settings]\r\nlanguage=fr\r\n[player1]\r\nbank=5\r\n")
-        << QByteArray("[settings]\r\nsound=off\r\nlanguage=fr\r\n[player1]\r\nbank=5\r\n");
+        << QByteArray("[settings]\r\nsound=off\r\nlanguage=fr\r\n[player1]\r\nbank=5\r\n") << false;
     QTest::newRow("group header last") << QByteArray("[player1]\nbank=5\n[settings]")
-                                       << QByteArray("[player1]\nbank=5\n[settings]\nsound=off\n");
+                                       << QByteArray("[player1]\nbank=5\n[settings]\nsound=off\n") << false;
     QTest::newRow("same key in a player's group") << QByteArray("[player2]\nsound=on\n")
-                                                  << QByteArray("[player2]\nsound=on\n\n[settings]\nsound=off\n");
+                                                  << QByteArray("[player2]\nsound=on\n\n[settings]\nsound=off\n") << false;
     QTest::newRow("a file nothing can read")
-        << QByteArray("\x01\x02\xff garbage") << QByteArray("\x01\x02\xff garbage\n\n[settings]\nsound=off\n");
+        << QByteArray("\x01\x02\xff garbage") << QByteArray("\x01\x02\xff garbage\n\n[settings]\nsound=off\n") << false;
+    QTest::newRow("comment after the value") << QByteArray("[settings]\nsound=on ; mine\n")
+                                             << QByteArray("[settings]\nsound=off\n") << true;
+    QTest::newRow("a value of 1 MB") << "[settings]\nsound=" + QByteArray(1 << 20, 'o') + "\n"
+                                     << QByteArray("[settings]\nsound=off\n") << true;
 }
 
 // Hand-kept comments, odd spacing, other groups and lines no reader
@@ -74,12 +79,20 @@ void TestSettings::onlyItsOwnLineChanges()
 {
     QFETCH(QByteArray, before);
     QFETCH(QByteArray, off);
+    QFETCH(bool, copied);
     store_.write(before);
     QVERIFY(Settings().setSound(false));
     QCOMPARE(store_.bytes(), off);
     QVERIFY(!Settings().sound());
     QVERIFY(Settings().setSound(false)); // again: the file stays as it is
     QCOMPARE(store_.bytes(), off);
+    QFile copy(store_.expectedFile() + ".bak");
+    QCOMPARE(copy.exists(), copied);
+    if (copied) {
+        QVERIFY(copy.open(QIODevice::ReadOnly));
+        QCOMPARE(copy.readAll(), before);
+        QVERIFY(!QFile::exists(store_.expectedFile() + ".bak-2")); // its own text needs no second copy
+    }
 }
 
 void TestSettings::recordsAndSettingShareTheFile()

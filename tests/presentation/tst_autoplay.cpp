@@ -34,6 +34,18 @@ struct AutoTable : Table {
         w.coordinator().startAutoPlay(AutoPlayOrder{.games = games, .winAtLeast = winAtLeast, .creditBelow = creditBelow});
     }
 
+    // One game of PLAY 1 on spots 1..5 played by hand, then a run of five
+    // whose first game earns the extra balls.
+    void startOnExtraBallGame()
+    {
+        click(QStringLiteral("RUBBER"));
+        mark({1, 2, 3, 4, 5});
+        click(w.playButton(1));
+        runAnimation();
+        queueExtraBallGame(random, w.coordinator().table().wildcount);
+        start(5);
+    }
+
     bool buttonsBack()
     {
         return w.playButton(10)->isVisible() && get(QStringLiteral("goodluck"))->isHidden()
@@ -54,6 +66,7 @@ private slots:
     void playerTakesTheTableBack_data();
     void playerTakesTheTableBack();
     void takesTheExtraBallsAfterASecond();
+    void stopDuringExtraBallsFinishesThatGame();
     void refusedGameEndsTheRun();
 };
 
@@ -218,12 +231,15 @@ void TestAutoPlay::playerTakesTheTableBack()
             clickCentre(target);
         else
             t.w.coordinator().stopAutoPlay();
-        QVERIFY(!t.w.coordinator().autoPlaying());
+        // A game that has taken its coins is the run's to finish.
+        QCOMPARE(t.w.coordinator().autoPlaying(), inGame);
     });
     QVERIFY(done);
     // The game under way is played out; none follows.
     const std::size_t games = inGame ? 2 : 1;
     QCOMPARE(t.ended.size(), games);
+    // The title counts every game the run played.
+    QVERIFY2(t.w.windowTitle().endsWith(autoStopText(AutoStop::Player, AutoPlayOrder{}, int(games))), qPrintable(t.w.windowTitle()));
     t.clock.advanceMs(5000);
     t.w.coordinator().autoTick();
     QCOMPARE(t.ended.size(), games);
@@ -240,12 +256,7 @@ void TestAutoPlay::playerTakesTheTableBack()
 void TestAutoPlay::takesTheExtraBallsAfterASecond()
 {
     AutoTable t;
-    t.click(QStringLiteral("RUBBER"));
-    t.mark({1, 2, 3, 4, 5});
-    t.click(t.w.playButton(1));
-    t.runAnimation();
-    queueExtraBallGame(t.random, t.w.coordinator().table().wildcount);
-    t.start(5);
+    t.startOnExtraBallGame();
     QWidget* button = t.get(QStringLiteral("extraballs"));
     qint64 shownMs = -1;
     qint64 takenMs = -1;
@@ -260,6 +271,32 @@ void TestAutoPlay::takesTheExtraBallsAfterASecond()
     QCOMPARE(t.ended.size(), std::size_t(6));
     QCOMPARE(t.ended[1].flutes, (std::vector<FluteRecord>{{.hits = 5, .wild = true, .extraballs = true, .won = 200}}));
     QCOMPARE(t.w.coordinator().autoStop(), AutoStop::Done);
+}
+
+// Esc while a game of the run shows EXTRA BALLS: the run still takes them,
+// pays the game and counts it; no game follows and no button waits.
+void TestAutoPlay::stopDuringExtraBallsFinishesThatGame()
+{
+    AutoTable t;
+    t.w.show();
+    t.startOnExtraBallGame();
+    QWidget* button = t.get(QStringLiteral("extraballs"));
+    bool stopped = false;
+    t.runAutoPlay([&] {
+        if (!stopped && button->isVisible()) {
+            stopped = true;
+            QTest::keyClick(&t.w, Qt::Key_Escape);
+        }
+    });
+    QVERIFY(stopped);
+    QVERIFY(!t.w.coordinator().gameInProgress());
+    QCOMPARE(t.ended.size(), std::size_t(2)); // the game before the run, and the one stopped
+    QCOMPARE(t.ended[1].flutes, (std::vector<FluteRecord>{{.hits = 5, .wild = true, .extraballs = true, .won = 200}}));
+    QCOMPARE(t.w.coordinator().autoStop(), AutoStop::Player);
+    QCOMPARE(t.w.coordinator().autoPlayed(), 1);
+    QVERIFY(t.w.windowTitle().endsWith(QStringLiteral("AUTO PLAY STOPPED AFTER 1 GAME")));
+    QVERIFY(button->isHidden());
+    QVERIFY(t.buttonsBack());
 }
 
 // The checks of a click on PLAY are the run's checks too.

@@ -208,8 +208,10 @@ void TestCoordinator::autoPlayStopLetsTheGameUnderWayFinish()
     QObject::connect(&c.table, &TableCoordinator::playDue, [&c](int flutes) { c.table.play(flutes); });
     c.table.startAutoPlay(orderOf(5));
     QVERIFY(c.table.gameInProgress());
+    QSignalSpy lastGame(&c.table, &TableCoordinator::autoLastGame);
     c.table.stopAutoPlay();
-    QCOMPARE(c.table.autoStop(), AutoStop::Player);
+    QCOMPARE(lastGame.count(), 1);
+    QVERIFY(c.table.autoPlaying()); // the game under way is the run's to finish
     QVERIFY(c.table.gameInProgress());
     DrawEnd end = c.table.endDraw();
     if (end.extraballs) {
@@ -218,6 +220,8 @@ void TestCoordinator::autoPlayStopLetsTheGameUnderWayFinish()
     }
     QVERIFY(end.over);
     QCOMPARE(c.ended.size(), std::size_t(1));
+    QCOMPARE(c.table.autoStop(), AutoStop::Player);
+    QCOMPARE(c.table.autoPlayed(), 1); // counted, as History shows it
     c.clock.advanceMs(5000);
     c.table.autoTick();
     QVERIFY(!c.table.gameInProgress()); // nothing more starts

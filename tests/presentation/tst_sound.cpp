@@ -8,9 +8,80 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QMessageBox>
 #include <QTest>
+#include <map>
 
 using namespace zandore;
+
+namespace {
+
+// A voice that behaves as a QSoundEffect on a real audio sink: starting it
+// again while it plays, or before the stop of its last run has come back from
+// the sink, comes to nothing. Its sound loads when the test says so.
+struct FakeVoice : Voice {
+    State state_ = State::Ready;
+    bool running = false;
+    bool settling = false; // a stop is still on its way back
+    int heard = 0;
+    std::function<void()> loadedCall;
+
+    State state() const override { return state_; }
+    void start(bool) override
+    {
+        if (!running && !settling)
+            ++heard;
+        running = true;
+    }
+    void stop() override
+    {
+        if (running)
+            settling = true;
+        running = false;
+    }
+    void whenLoaded(std::function<void()> done) override { loadedCall = std::move(done); }
+    void load(State to)
+    {
+        state_ = to;
+        loadedCall();
+    }
+};
+
+struct Voices {
+    std::map<Sound, std::vector<FakeVoice*>> of;
+    QtSoundService service{[this](Sound s) {
+        auto v = std::make_unique<FakeVoice>();
+        of[s].push_back(v.get());
+        return std::unique_ptr<Voice>(std::move(v));
+    }};
+
+    int heard(Sound s)
+    {
+        int n = 0;
+        for (const FakeVoice* v : of[s])
+            n += v->heard;
+        return n;
+    }
+    // The event loop turns: every stop has come back.
+    void settle()
+    {
+        for (auto& [s, vs] : of)
+            for (FakeVoice* v : vs)
+                v->settling = false;
+    }
+    void setState(Sound s, Voice::State st)
+    {
+        for (FakeVoice* v : of[s])
+            v->state_ = st;
+    }
+    void load(Sound s, Voice::State st)
+    {
+        for (FakeVoice* v : of[s])
+            v->load(st);
+    }
+};
+
+} // namespace
 
 class TestSound : public QObject {
     Q_OBJECT
@@ -51,6 +122,74 @@ private slots:
         sound->play(Sound(99)); // no such cue
         sound->stop();
         sound->stop();
+    }
+
+    // Marks in quick succession, each cutting off the last: every one heard.
+    void aCueAgainBeforeTheLastEndsIsHeard()
+    {
+        Voices v;
+        for (int mark = 0; mark < 14; ++mark) {
+            v.service.play(sound108);
+            v.settle();
+        }
+        QCOMPARE(v.heard(sound108), 14);
+        // Another cue between two of the same changes nothing.
+        v.settle();
+        v.service.play(sound103);
+        v.service.play(sound108);
+        v.service.play(sound103);
+        QCOMPARE(v.heard(sound103), 2);
+        QCOMPARE(v.heard(sound108), 15);
+    }
+
+    void aCueDueWhileLoadingPlaysOnceLoaded()
+    {
+        Voices v;
+        v.setState(sound108, Voice::State::Loading);
+        v.service.play(sound108);
+        QCOMPARE(v.heard(sound108), 0);
+        v.load(sound108, Voice::State::Ready);
+        QCOMPARE(v.heard(sound108), 1);
+
+        // A later cue or a stop comes first: the one still loading stays silent.
+        v.setState(sound102, Voice::State::Loading);
+        v.service.play(sound102);
+        v.service.play(sound103);
+        v.load(sound102, Voice::State::Ready);
+        QCOMPARE(v.heard(sound102), 0);
+        QCOMPARE(v.heard(sound103), 1);
+        v.setState(sound104, Voice::State::Loading);
+        v.service.play(sound104);
+        v.service.stop();
+        v.load(sound104, Voice::State::Ready);
+        QCOMPARE(v.heard(sound104), 0);
+
+        // One voice that failed to load leaves the other to play.
+        v.of[sound105][0]->state_ = Voice::State::Failed;
+        v.service.play(sound105);
+        QCOMPARE(v.heard(sound105), 1);
+    }
+
+    // However short the message, the box holds its whole title.
+    void messageBoxHoldsItsTitle_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::newRow("the options window's") << "Slot_Zandore";
+        QTest::newRow("the default") << "";
+        QTest::newRow("a link's") << "ExecuteLink";
+    }
+
+    void messageBoxHoldsItsTitle()
+    {
+        QFETCH(QString, title);
+        QMessageBox box;
+        QtMessageBoxes::prepare(box, QStringLiteral("Saved."), MessageIcon::Information, title);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        const QString shown = box.windowTitle();
+        QVERIFY(!shown.isEmpty());
+        QVERIFY2(box.width() >= QtMessageBoxes::titleRoom(shown), qPrintable(QString::number(box.width())));
+        QVERIFY(QtMessageBoxes::titleRoom(shown) > QFontMetrics(box.font()).horizontalAdvance(shown) + 100);
     }
 
     void messageLinesBreakOnCarriageReturns()

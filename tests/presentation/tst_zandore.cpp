@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -65,6 +66,9 @@ private slots:
     void noCreditRefusesCellClicks();
     void autoselectRedrawsBoardAndColumn();
     void eraseClearsEverything();
+    void panelsShowTheirWholeValue_data();
+    void panelsShowTheirWholeValue();
+    void minimiseKeepsBallNumbers();
 
 private:
     QTemporaryDir config_;
@@ -180,7 +184,8 @@ void TestZandore::stackingAndStartState()
     QStringList game;
     for (QAction* a : t.w.mnuGame()->actions())
         game << a->text();
-    QCOMPARE(game, QStringList({"&Sound", "&Auto Play...", "&History"}));
+    QCOMPARE(game, QStringList({"&Sound", "&Keep Credit Between Runs", "&Auto Play...", "&History"}));
+    QVERIFY(t.w.mnuKeepCredit()->isCheckable() && !t.w.mnuKeepCredit()->isChecked());
     QVERIFY(t.w.mnuSound()->isCheckable() && t.w.mnuSound()->isChecked());
     QVERIFY(t.get(QStringLiteral("autostatus"))->isHidden());
 }
@@ -453,6 +458,121 @@ void TestZandore::eraseClearsEverything()
     for (int n = 2; n <= 5; ++n)
         QVERIFY(!t.w.ballplay()->stopVisible(n));
     QCOMPARE(t.w.coordinator().app().bank, 5);
+}
+
+namespace {
+
+// The columns and rows where `image` differs from the panel's background
+// and frame: the caption's ink.
+QRect inkOf(const QImage& image, const QColor& back, const QRect& inside)
+{
+    QRect ink;
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (std::abs(c.red() - back.red()) + std::abs(c.green() - back.green()) + std::abs(c.blue() - back.blue()) > 60)
+                ink |= QRect(x, y, 1, 1);
+        }
+    return ink;
+}
+
+QImage grabbed(QWidget& w)
+{
+    const qreal ratio = w.devicePixelRatioF();
+    QImage image(w.size() * ratio, QImage::Format_ARGB32);
+    image.setDevicePixelRatio(ratio);
+    w.render(&image);
+    return image;
+}
+
+} // namespace
+
+// Every panel holds the largest value it can show, whole: the caption's ink
+// in the panel is as wide as the same text drawn in the same font with room
+// to spare, and lies inside the sunken frame. 8 is the widest digit.
+void TestZandore::panelsShowTheirWholeValue_data()
+{
+    QTest::addColumn<QString>("panel");
+    QTest::addColumn<QString>("value");
+    for (const char* v : {"2147483647", "888888888", "123456", "0"})
+        QTest::addRow("credit %s", v) << "credit" << v;
+    for (const char* v : {"200000", "88888", "3000", "6"})
+        QTest::addRow("win %s", v) << "winnings" << v;
+    for (const char* v : {"100", "88", "5"})
+        QTest::addRow("bet %s", v) << "betpan" << v;
+    for (const char* v : {"100000", "88888", "20"})
+        QTest::addRow("prize ladder %s", v) << "SSPanel9" << v;
+}
+
+void TestZandore::panelsShowTheirWholeValue()
+{
+    QFETCH(QString, panel);
+    QFETCH(QString, value);
+    MainTable t;
+    t.w.show();
+    auto* p = t.get<Panel3D>(panel);
+    QVERIFY(p);
+    p->setCaption(value);
+    const QFont f = p->captionFont();
+    QVERIFY2(f.pointSizeF() >= Panel3D::kSmallestPoints, qPrintable(QString::number(f.pointSizeF())));
+    QVERIFY(f.pointSizeF() <= p->font().pointSizeF());
+
+    const QImage shown = grabbed(*p);
+    const qreal ratio = shown.devicePixelRatio();
+    const QRect inner(QPoint(4, 4) * ratio, (p->size() - QSize(8, 8)) * ratio); // inside the sunken frame
+    const QRect ink = inkOf(shown, p->backColor(), inner);
+    QVERIFY(!ink.isEmpty());
+
+    // The program's own drawing of the text, at the same scale, on a canvas
+    // far larger than it.
+    QImage free(QSize(p->width() * 4, p->height() * 2) * ratio, QImage::Format_ARGB32);
+    free.setDevicePixelRatio(ratio);
+    free.fill(p->backColor());
+    {
+        QPainter painter(&free);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        painter.setFont(f);
+        painter.setPen(p->textColor());
+        painter.drawText(QRect(QPoint(), free.deviceIndependentSize().toSize()), Qt::AlignCenter, value);
+    }
+    const QRect freeInk = inkOf(free, p->backColor(), free.rect());
+    QVERIFY2(std::abs(ink.width() - freeInk.width()) <= 1 && std::abs(ink.height() - freeInk.height()) <= 1,
+             qPrintable(QStringLiteral("ink %1x%2 in the panel, %3x%4 whole").arg(ink.width()).arg(ink.height()).arg(freeInk.width()).arg(freeInk.height())));
+    // Centred: as much room on the left as on the right, within a pixel.
+    const int left = ink.left() - inner.left();
+    const int right = inner.right() - ink.right();
+    QVERIFY2(left > 0 && right > 0 && std::abs(left - right) <= 2 * ratio,
+             qPrintable(QStringLiteral("%1 left, %2 right").arg(left).arg(right)));
+}
+
+// Minimising hides every widget of the window, from the window system; a
+// ball at rest keeps its number through that, and through any repaint.
+void TestZandore::minimiseKeepsBallNumbers()
+{
+    MainTable t;
+    t.w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&t.w));
+    t.coins(1);
+    t.mark({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+    t.click(t.w.playButton(1));
+    t.runAnimation();
+    QVERIFY(!t.w.coordinator().gameInProgress());
+    std::vector<std::pair<PictureBox*, QString>> resting;
+    for (int i = 1; t.w.dropball(i); ++i)
+        if (t.w.dropball(i)->isVisible() && !t.w.dropball(i)->drawnText().isEmpty())
+            resting.emplace_back(t.w.dropball(i), t.w.dropball(i)->drawnText());
+    QVERIFY(!resting.empty());
+
+    t.w.showMinimized();
+    QTRY_VERIFY(t.w.isMinimized());
+    QCoreApplication::processEvents();
+    t.w.showNormal();
+    QTRY_VERIFY(!t.w.isMinimized());
+    t.w.repaint();
+    for (const auto& [ball, text] : resting) {
+        QVERIFY(ball->isVisible());
+        QCOMPARE(ball->drawnText(), text);
+    }
 }
 
 QTEST_MAIN(TestZandore)

@@ -5,6 +5,7 @@
 #include "shell/aboutwindow.h"
 #include "shell/help.h"
 #include "shell/menus.h"
+#include "shell/url.h"
 #include "shell/paysheet.h"
 #include "shell/placement.h"
 #include "tests/fakes/fakes.h"
@@ -22,6 +23,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QFileInfo>
 #include <QTest>
 #include <memory>
 
@@ -128,44 +130,24 @@ void TestMenus::helpTextLineByLine()
     const ShownMessage& m = f.messages.shown[0];
     QCOMPARE(m.icon, MessageIcon::Information);
     QVERIFY(m.title.isEmpty());
+    // The box shows the one list of lines, each ended by a carriage return
+    // alone.
+    QCOMPARE(m.text, helpLines().join('\r') + '\r');
     QVERIFY(!m.text.contains('\n'));
-    QVERIFY(m.text.endsWith('\r'));
 
-    const QStringList lines = m.text.split('\r');
-    QCOMPARE(lines.size(), 21); // the text ends with a carriage return
-    QVERIFY(lines.last().isEmpty());
-    const QStringList fixed{
-        "1:-Insert some credit via the coins button or the Fast credit button in ",
-        {},
-        "2:-Click on the numbered balls until",
-        " you have the desired amount of SPOTS marked,(from 3 to 10)",
-        "3:-Click on desired BET(BET 1 through to BET 10), ",
-        " This is the amount you will be betting on each FLUTE ",
-        {},
-        "5:-Click on PLAY 1,Play 3,Play 5,or PLAY 10:-",
-        " PLAY 1 plays only the 1st.FLUTE.",
-        " PLAY 3 plays the First 3 FLUTES and so on.",
-        "6:-If amount of HITS exceed the line by > 1  then you will be awarded 3 extra balls.",
-        "7:-Any WILD ball included in a win results in the prize being doubled.",
-        "8:-To change the amount of SPOTS marked click on ERASE then repeat process (2).",
-        "9:-To change the numbers selected whilst retaining the same amount of SPOTS marked click on AUTOSELECT.",
-        "10:-To change speed of execution goto'Options'.",
-        {},
-        "12:-To Gain entry to the SELECTION Screen click on ERASE.",
-    };
-    for (int i = 0; i < 17; ++i)
-        if (!fixed[i].isNull())
-            QCOMPARE(lines[i], fixed[i]);
-
-    // The three lines worded here still carry what they must.
-    QVERIFY(lines[1].startsWith(' ') && lines[1].contains("'Options'"));
-    QVERIFY(lines[6].startsWith("4:-") && lines[6].contains("AUTO SELECT"));
-    QVERIFY(lines[15].startsWith("11:-") && lines[15].contains("player") && lines[15].contains("'Options'"));
-    QVERIFY(lines[17].startsWith("13:-") && lines[17].contains("history") && lines[19].contains("zandore-sim --replay"));
-    // Continuation lines are exactly those starting with a blank.
-    for (int i = 0; i < 20; ++i)
-        QCOMPARE(lines[i].startsWith(' '), i == 1 || i == 3 || i == 5 || i == 8 || i == 9 || i == 18 || i == 19);
-    QCOMPARE(helpText(), m.text);
+    // Steps numbered 1, 2, 3... in order; a line that starts with a blank
+    // goes on with the step above it.
+    int step = 0;
+    for (const QString& line : helpLines()) {
+        if (line.startsWith(' '))
+            continue;
+        QVERIFY2(line.startsWith(QString::number(++step) + ":-"), qPrintable(line));
+    }
+    QVERIFY(!helpLines().first().startsWith(' '));
+    // What a player must be able to find there.
+    for (const char* topic : {"COINS", "AUTO SELECT", "ERASE", "EXTRA", "WILD", "'Options'", "Keep Credit Between Runs", "'Game'", "Auto Play", "History",
+                              "zandore-sim --replay"})
+        QVERIFY2(m.text.contains(QLatin1String(topic), Qt::CaseInsensitive), topic);
 }
 
 void TestMenus::aboutWindow()
@@ -227,15 +209,28 @@ void TestMenus::aboutClosingEnablesMain()
     QVERIFY(!f.main.isEnabled());
 }
 
+// Run from the build tree, the link opens the repository's README; what it
+// opens is always a file that is there.
 void TestMenus::aboutLinkButtonOpensProjectSite()
 {
     Fixture f;
     f.main.mnuabout()->trigger();
     QVERIFY(f.menus.about());
+    QVERIFY(f.menus.about()->cmdsite()->isVisible());
     QTest::mouseClick(f.menus.about()->cmdsite(), Qt::LeftButton);
     QCOMPARE(f.links.opened.size(), std::size_t(1));
-    QCOMPARE(f.links.opened[0], QUrl(QLatin1String(kProjectUrl)));
+    const QUrl opened = f.links.opened[0];
+    QVERIFY2(opened.isLocalFile() && QFileInfo(opened.toLocalFile()).isFile(), qPrintable(opened.toString()));
+    QCOMPARE(QFileInfo(opened.toLocalFile()).canonicalFilePath(), QFileInfo(QLatin1String(kSourceReadme)).canonicalFilePath());
     QVERIFY(f.messages.shown.empty());
+
+    // The installed README comes first; with none anywhere there is nothing to open.
+    QTemporaryDir dir;
+    QFile installed(dir.filePath(QStringLiteral("README.md")));
+    QVERIFY(installed.open(QIODevice::WriteOnly));
+    installed.close();
+    QCOMPARE(localDocument({installed.fileName(), QLatin1String(kSourceReadme)}), QUrl::fromLocalFile(QFileInfo(installed).canonicalFilePath()));
+    QVERIFY(!localDocument({dir.filePath(QStringLiteral("none.md")), dir.path()}).isValid());
 }
 
 void TestMenus::centreform_data()

@@ -5,9 +5,18 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QMessageBox>
+#include <QScopeGuard>
+#include <QTimer>
+#include <functional>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
 #include <QTest>
 #include <QWindow>
 
@@ -23,12 +32,41 @@ OptionsWindow* openOptionsWindow()
     return nullptr;
 }
 
+// The texts of the message boxes `act` opened, each closed as it opens.
+QStringList boxesShownBy(const std::function<void()>& act)
+{
+    QStringList texts;
+    QTimer closer;
+    closer.setInterval(10);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            texts << box->text();
+            box->accept();
+        }
+    });
+    closer.start();
+    act();
+    return texts;
+}
+
 QWidget* visibleTopLevel(const char* objectName)
 {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->objectName() == QLatin1String(objectName) && w->isVisible())
             return w;
     return nullptr;
+}
+
+GameRecord aGame(int won, int credit)
+{
+    GameRecord r;
+    r.time = QDateTime::currentDateTime();
+    r.spots = {1, 2, 3};
+    r.bet = 2;
+    r.flutes = {FluteRecord{.hits = 2}, FluteRecord{.hits = 1}};
+    r.won = won;
+    r.credit = credit;
+    return r;
 }
 
 } // namespace
@@ -48,6 +86,13 @@ private slots:
     void soundSettingSurvivesARestart();
     void paidGamesGoIntoTheActivePlayersHistory();
     void deleteDetailsClearsThatPlayersHistory();
+    void keepCreditBetweenRuns_data();
+    void fileFailuresAreTold_data();
+    void fileFailuresAreTold();
+    void keepCreditBetweenRuns();
+    void openHistoryAddsOneRowPerGame();
+    void historyColumnsAndTitle();
+    void optionsKeepTheKeysAndEscCloses();
 
 private:
     QTemporaryDir config_;
@@ -150,13 +195,7 @@ void TestProgram::paidGamesGoIntoTheActivePlayersHistory()
     QVERIFY(h);
     QCOMPARE(h->table()->rowCount(), 0);
 
-    GameRecord r;
-    r.time = QDateTime::currentDateTime();
-    r.spots = {1, 2, 3};
-    r.bet = 1;
-    r.flutes = {FluteRecord{.hits = 2}};
-    r.won = 3;
-    r.credit = 12;
+    const GameRecord r = aGame(3, 12);
     emit program.table.gameEnded(r);
     QCOMPARE(program.history.read(1), std::vector<GameRecord>{r});
     QCOMPARE(h->table()->rowCount(), 1); // the open window follows
@@ -187,6 +226,198 @@ void TestProgram::deleteDetailsClearsThatPlayersHistory()
     QCOMPARE(program.history.read(2).size(), std::size_t(1));
     QCOMPARE(program.menus.history()->table()->rowCount(), 0);
     options->close();
+}
+
+void TestProgram::keepCreditBetweenRuns_data()
+{
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("off, as before") << false;
+    QTest::newRow("on") << true;
+}
+
+// Off, a game changes nothing on disk until Options saves; on, the record on
+// disk follows every game and the close, so credit, statistics and history
+// agree after a crash or a restart.
+void TestProgram::keepCreditBetweenRuns()
+{
+    QFETCH(bool, kept);
+    QFile::remove(RecordStore().fileName());
+    auto storedBank = [] {
+        AppState a;
+        RecordStore().loadrecord(a, 1);
+        return a.bank;
+    };
+    {
+        Program program;
+        program.start();
+        QVERIFY(!program.window.mnuKeepCredit()->isChecked());
+        if (kept)
+            program.window.mnuKeepCredit()->trigger();
+        QCOMPARE(Settings().keepCredit(), kept);
+
+        GameRecord r;
+        r.time = QDateTime::currentDateTime();
+        r.spots = {1, 2, 3};
+        r.bet = 1;
+        r.flutes = {FluteRecord{}};
+        AppState a = program.table.app();
+        a.bank = 1234;
+        a.games = 9;
+        program.table.setRecord(a);
+        emit program.table.gameEnded(r);
+        QCOMPARE(storedBank(), kept ? 1234 : 0);
+        a.bank = 1300;
+        program.table.setRecord(a);
+        program.finish();
+        QCOMPARE(storedBank(), kept ? 1300 : 0);
+    }
+    Program again;
+    again.start();
+    QCOMPARE(again.window.mnuKeepCredit()->isChecked(), kept);
+    QCOMPARE(again.window.coordinator().app().bank, kept ? 1300 : 0);
+    QCOMPARE(again.window.coordinator().app().games, kept ? 9 : 0);
+    again.window.mnuKeepCredit()->setChecked(false);
+    QVERIFY(Settings().setKeepCredit(false));
+}
+
+void TestProgram::fileFailuresAreTold_data()
+{
+    QTest::addColumn<QString>("obstacle");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("a folder in the store's place, at the start") << "folder" << "cannot be used";
+    QTest::newRow("the sound switch on a read-only store") << "read-only" << "setting could not be saved";
+}
+
+void TestProgram::fileFailuresAreTold()
+{
+    QFETCH(QString, obstacle);
+    QFETCH(QString, says);
+    const QString file = RecordStore().fileName();
+    QFile::remove(file);
+    auto restore = qScopeGuard([&] {
+        QDir(file).removeRecursively();
+        QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+        QFile::remove(file);
+    });
+    if (obstacle == "folder") {
+        QVERIFY(QDir().mkpath(file));
+    } else {
+        QVERIFY(Settings().setSound(true));
+        QVERIFY(QFile::setPermissions(file, QFile::ReadOwner));
+    }
+    Program program;
+    QStringList told = boxesShownBy([&] { program.start(); });
+    if (obstacle == "read-only")
+        told = boxesShownBy([&] { program.window.mnuSound()->trigger(); });
+    QCOMPARE(told.size(), 1);
+    QVERIFY2(told[0].contains(says) && told[0].contains(QDir::toNativeSeparators(file)), qPrintable(told[0]));
+}
+
+// A paid game adds its row on top and leaves every listed row as it was: the
+// history file is not read again (here it is gone by then), no row is made
+// again, and the oldest row goes once the window holds all it keeps.
+void TestProgram::openHistoryAddsOneRowPerGame()
+{
+    Program program;
+    program.start();
+    QVERIFY(program.history.clear(1));
+    for (int i = 0; i < HistoryStore::kKept; ++i)
+        QVERIFY(program.history.append(1, aGame(i, 1000 + i)));
+    program.window.mnuHistory()->trigger();
+    HistoryWindow* h = program.menus.history();
+    QVERIFY(h);
+    QTableWidget* table = h->table();
+    QCOMPARE(table->rowCount(), HistoryStore::kKept);
+    std::vector<QTableWidgetItem*> before;
+    for (int row = 0; row < table->rowCount(); ++row)
+        before.push_back(table->item(row, 6));
+    QVERIFY(QFile::remove(program.history.fileName(1)));
+
+    emit program.table.gameEnded(aGame(40, 5000));
+    QCOMPARE(table->rowCount(), HistoryStore::kKept);
+    QCOMPARE(table->item(0, 6)->text(), QStringLiteral("5000"));
+    for (int row = 1; row < table->rowCount(); ++row)
+        QCOMPARE(table->item(row, 6), before[std::size_t(row - 1)]);
+    QCOMPARE(table->item(table->rowCount() - 1, 6)->text(), QStringLiteral("1001")); // the oldest has gone
+    // The totals follow: games 1..199 and the new one, 2 flutes of 2 coins each.
+    const int64_t won = int64_t(HistoryStore::kKept) * (HistoryStore::kKept - 1) / 2 + 40;
+    QCOMPARE(h->summary()->text(), QStringLiteral("%1 games    wagered %2    won %3    return %4 %")
+                                       .arg(HistoryStore::kKept)
+                                       .arg(4 * HistoryStore::kKept)
+                                       .arg(won)
+                                       .arg(QString::number(100.0 * double(won) / (4 * HistoryStore::kKept), 'f', 1)));
+    // What the file now holds is the new game alone, yet the window kept its list.
+    QCOMPARE(program.history.read(1).size(), std::size_t(1));
+    h->close();
+}
+
+// Empty or full, the columns are the same: each as wide as its widest value,
+// none stretched over the rest. The title follows a rename at once.
+void TestProgram::historyColumnsAndTitle()
+{
+    Program program;
+    program.start();
+    QVERIFY(program.history.clear(1));
+    program.window.mnuHistory()->trigger();
+    HistoryWindow* h = program.menus.history();
+    QVERIFY(h);
+    QTableWidget* table = h->table();
+    QVERIFY(QTest::qWaitForWindowExposed(h));
+    std::vector<int> empty;
+    for (int c = 0; c < table->columnCount(); ++c)
+        empty.push_back(table->columnWidth(c));
+    GameRecord wide = aGame(200000, 2147483647);
+    wide.spots = {71, 72, 73, 74, 75, 76, 77, 78, 79, 80};
+    wide.bet = 10;
+    wide.flutes.assign(10, FluteRecord{.hits = 10, .wild = true, .extraballs = true});
+    emit program.table.gameEnded(wide);
+    for (int c = 0; c < table->columnCount(); ++c) {
+        QCOMPARE(table->columnWidth(c), empty[std::size_t(c)]);
+        const QString text = table->item(0, c)->text();
+        QVERIFY2(table->fontMetrics().horizontalAdvance(text) < table->columnWidth(c), qPrintable(text));
+        // No column takes more than twice what its widest value or title needs.
+        const int need = std::max(table->fontMetrics().horizontalAdvance(text),
+                                  table->horizontalHeader()->fontMetrics().horizontalAdvance(table->horizontalHeaderItem(c)->text()));
+        QVERIFY2(table->columnWidth(c) <= 2 * need + 30, qPrintable(table->horizontalHeaderItem(c)->text()));
+    }
+    QVERIFY(!table->horizontalHeader()->stretchLastSection());
+
+    QVERIFY(!h->windowTitle().endsWith(QStringLiteral("ROSA")));
+    program.window.mnudetails()->trigger();
+    OptionsWindow* options = openOptionsWindow();
+    QVERIFY(options);
+    auto* name = options->findChild<QLineEdit*>(QStringLiteral("player1"));
+    QVERIFY(name);
+    QTest::keyClicks(name, QStringLiteral("Rosa"));
+    QTest::keyClick(name, Qt::Key_Return);
+    QCOMPARE(h->windowTitle(), QStringLiteral("History: ROSA"));
+    options->close();
+    h->close();
+}
+
+// Esc closes the options window as its close box does; a click on the
+// disabled main window leaves the keys with the name being typed.
+void TestProgram::optionsKeepTheKeysAndEscCloses()
+{
+    Program program;
+    program.start();
+    program.window.mnudetails()->trigger();
+    QPointer<OptionsWindow> options = openOptionsWindow();
+    QVERIFY(options);
+    options->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(options));
+    auto* name = options->findChild<QLineEdit*>(QStringLiteral("player1"));
+    name->setFocus();
+    QVERIFY(!program.window.isEnabled());
+
+    program.window.activateWindow(); // what the window manager does on a click there
+    QTRY_COMPARE(QApplication::activeWindow(), options.data());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Ivo"));
+    QCOMPARE(name->text(), QStringLiteral("Ivo"));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!openOptionsWindow());
+    QVERIFY(program.window.isEnabled());
 }
 
 QTEST_MAIN(TestProgram)

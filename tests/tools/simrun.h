@@ -4,6 +4,7 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace zandore::test {
 
@@ -13,9 +14,13 @@ struct Run {
     QString err;
 };
 
-inline Run sim(const QStringList& args)
+// `into` runs on the process before it starts: where its output goes, or
+// what it may use.
+inline Run sim(const QStringList& args, const std::function<void(QProcess&)>& into = {})
 {
     QProcess p;
+    if (into)
+        into(p);
     p.start(QStringLiteral(ZANDORE_SIM), args);
     Run r;
     if (!p.waitForFinished(120000))

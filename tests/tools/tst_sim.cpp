@@ -4,8 +4,12 @@
 #include "tests/tools/simrun.h"
 
 #include <QMap>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 #include <cmath>
+#include <functional>
+#include <sys/resource.h>
 
 using zandore::test::Run;
 using zandore::test::sim;
@@ -44,6 +48,9 @@ private slots:
     void sameSeedSameFigures();
     void refusesBadArguments_data();
     void refusesBadArguments();
+    void failuresExitWithOne_data();
+    void failuresExitWithOne();
+    void longRunsShowProgressOnATerminal();
 };
 
 void TestSim::agreesWithExact_data()
@@ -141,6 +148,61 @@ void TestSim::refusesBadArguments()
     QCOMPARE(r.exitCode, 2);
     QVERIFY2(r.err.startsWith(QStringLiteral("zandore-sim: ")) && r.err.contains(says), qPrintable(r.err));
     QVERIFY(r.out.isEmpty());
+}
+
+void TestSim::failuresExitWithOne_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("obstacle");
+    QTest::addColumn<QString>("says");
+    const QStringList base{"--spots", "5", "--flutes", "3", "--bet", "2", "--games", "100"};
+    QTest::newRow("results to a full disk") << base << "full" << "could not write the results";
+    QTest::newRow("exact figures to a full disk") << QStringList{"--exact"} << "full" << "could not write the results";
+    // Each thread's stack alone is 8 MB: a thousand of them do not fit in 256 MB.
+    QTest::newRow("threads that cannot start")
+        << QStringList{"--spots", "5", "--flutes", "3", "--bet", "2", "--games", "100000", "--threads", "1024"}
+        << "memory" << "could not start thread";
+}
+
+void TestSim::failuresExitWithOne()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, obstacle);
+    QFETCH(QString, says);
+#if defined(__SANITIZE_ADDRESS__)
+    // A sanitized build reserves its shadow memory at the start, far past
+    // any address limit that would stop threads.
+    if (obstacle == QLatin1String("memory"))
+        QSKIP("an address limit cannot bind a sanitized build");
+#endif
+    const Run r = sim(args, [&](QProcess& p) {
+        if (obstacle == QLatin1String("full"))
+            p.setStandardOutputFile(QStringLiteral("/dev/full"));
+        else
+            p.setChildProcessModifier([] {
+                const rlimit limit{256ull << 20, 256ull << 20};
+                ::setrlimit(RLIMIT_AS, &limit);
+            });
+    });
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY2(r.err.startsWith(QStringLiteral("zandore-sim: ")) && r.err.contains(says), qPrintable(r.err));
+    if (obstacle == QLatin1String("memory"))
+        QVERIFY(r.out.isEmpty()); // no figures of a run other than the one asked for
+}
+
+// A run that would take for ever says how far it got, on a terminal only;
+// cut off after a few seconds here.
+void TestSim::longRunsShowProgressOnATerminal()
+{
+    QProcess p;
+    const QString command = QStringLiteral("timeout -s INT 5 %1 --spots 5 --flutes 10 --bet 1 --threads 1 "
+                                           "--games 9223372036854775807")
+                                .arg(QStringLiteral(ZANDORE_SIM));
+    p.start(QStringLiteral("script"), {"-qefc", command, "/dev/null"});
+    QVERIFY(p.waitForFinished(30000));
+    const QString shown = QString::fromUtf8(p.readAllStandardOutput());
+    QVERIFY2(shown.contains(QRegularExpression("zandore-sim: [1-9][0-9]* of 9223372036854775807 games")),
+             qPrintable(shown));
 }
 
 QTEST_APPLESS_MAIN(TestSim)

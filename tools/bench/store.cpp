@@ -1,16 +1,20 @@
 // Times the record store and the options window on large stores and prints
-// the figures: a 10 MB file of 100,000 keys besides the six records, and a
-// stored name of 1,000,000 characters. Runs offscreen in a folder of its own.
+// the figures: a 10 MB file of 100,000 keys besides the six records, a full
+// history, and a stored name of 1,000,000 characters. Runs offscreen in a
+// folder of its own.
 
-#include "shell/optionswindow.h"
+#include "players/history.h"
 #include "players/recordkeys.h"
+#include "shell/optionswindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <vector>
 
 using namespace zandore;
 
@@ -38,6 +42,16 @@ double ms(const std::function<void()>& f)
     t.start();
     f();
     return t.nsecsElapsed() / 1e6;
+}
+
+// The median of nine runs: one alone swings with the disk's cache.
+double medianMs(const std::function<void()>& f)
+{
+    std::vector<double> runs;
+    for (int i = 0; i < 9; ++i)
+        runs.push_back(ms(f));
+    std::sort(runs.begin(), runs.end());
+    return runs[runs.size() / 2];
 }
 
 void write(const QString& file, const QByteArray& bytes)
@@ -98,11 +112,26 @@ int main(int argc, char* argv[])
                         for (int n = 1; n <= kPlayerSlots; ++n)
                             store.readslotname(n);
                     }));
-        app.bank += 5;
-        std::printf("big_save_ms=%.1f\n", ms([&] { store.saverecord(app); }));
+        std::printf("big_save_ms=%.1f\n", medianMs([&] {
+                        app.bank += 5;
+                        store.saverecord(app);
+                    }));
         std::printf("big_save_unchanged_ms=%.1f\n", ms([&] { store.saverecord(app); }));
         app.bank += 5;
         std::printf("big_options_open_close_ms=%.1f\n", openWindow(app, store));
+    }
+
+    // A game's line added to a full history, as after every game.
+    {
+        HistoryStore history;
+        GameRecord game;
+        game.time = QDateTime::currentDateTime();
+        game.spots = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+        game.bet = 10;
+        game.flutes.assign(10, FluteRecord{.hits = 4, .wild = true, .extraballs = false});
+        for (int i = 0; i < HistoryStore::kKept; ++i)
+            history.append(1, game);
+        std::printf("history_append_ms=%.1f\n", medianMs([&] { history.append(1, game); }));
     }
 
     write(file, records(QByteArray(1'000'000, 'm')));

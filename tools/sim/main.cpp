@@ -11,16 +11,24 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <condition_variable>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <limits>
+#include <mutex>
+#include <new>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 using namespace zandore;
@@ -195,9 +203,32 @@ double threadCpuSeconds()
     return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
 }
 
+// What the threads tell the main thread while they play: how far they got,
+// and when they are done; and what it tells them: to stop early.
+struct Progress {
+    std::atomic<long long> played{0};
+    std::atomic<bool> stop{false};
+    std::mutex mutex;
+    std::condition_variable changed;
+    int finished = 0;
+
+    void threadDone()
+    {
+        {
+            std::lock_guard lock(mutex);
+            ++finished;
+        }
+        changed.notify_all();
+    }
+};
+
+// Games between two looks at the shared progress: rare enough to cost
+// nothing, often enough for a progress line a second.
+constexpr long long kProgressStep = 1 << 14;
+
 // Tallies in a local of the thread's own, handed over at the end: threads
 // writing side by side into one vector would share its cache lines.
-void play(const Options& o, long long games, FastRandom rng, Tally& out)
+void play(const Options& o, long long games, FastRandom rng, Tally& out, Progress& progress)
 {
     const double cpuStart = threadCpuSeconds();
     Tally tally;
@@ -209,6 +240,11 @@ void play(const Options& o, long long games, FastRandom rng, Tally& out)
     t.spotcount = int16_t(o.spots); // AUTO SELECT keeps a count of 3 or more
 
     for (long long g = 0; g < games; ++g) {
+        if (g % kProgressStep == kProgressStep - 1) {
+            progress.played.fetch_add(kProgressStep, std::memory_order_relaxed);
+            if (progress.stop.load(std::memory_order_relaxed))
+                break;
+        }
         autoSelect(t, rng);
         // Credit is topped up so no game is refused; the record's running
         // totals are kept here in 64 bits instead, where they cannot overflow.
@@ -241,6 +277,28 @@ void play(const Options& o, long long games, FastRandom rng, Tally& out)
     }
     tally.cpuSeconds = threadCpuSeconds() - cpuStart;
     out = tally;
+    progress.threadDone();
+}
+
+// Waits for the threads; on a terminal, a run that takes more than a few
+// seconds shows how far it got, so a long run is seen to be alive.
+void waitFor(Progress& progress, int threads, long long games, std::chrono::steady_clock::time_point start)
+{
+    using namespace std::chrono_literals;
+    const bool terminal = ::isatty(STDERR_FILENO) == 1;
+    bool shown = false;
+    std::unique_lock lock(progress.mutex);
+    while (!progress.changed.wait_for(lock, 1s, [&] { return progress.finished == threads; })) {
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (!terminal || seconds < 3)
+            continue;
+        const long long played = progress.played.load(std::memory_order_relaxed);
+        std::fprintf(stderr, "\rzandore-sim: %lld of %lld games (%.1f %%), %.0f s", played, games,
+                     100.0 * double(played) / double(games), seconds);
+        shown = true;
+    }
+    if (shown)
+        std::fputs("\n", stderr);
 }
 
 int simulate(const Options& o)
@@ -250,13 +308,26 @@ int simulate(const Options& o)
     // and the thread's index alone.
     std::vector<Tally> tallies(std::size_t(o.threads));
     std::vector<std::thread> threads;
+    Progress progress;
     FastRandom rng(o.seed);
     const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < o.threads; ++i) {
-        const long long games = o.games / o.threads + (i < o.games % o.threads ? 1 : 0);
-        threads.emplace_back(play, std::cref(o), games, rng, std::ref(tallies[std::size_t(i)]));
-        rng.jump();
+    try {
+        for (int i = 0; i < o.threads; ++i) {
+            const long long games = o.games / o.threads + (i < o.games % o.threads ? 1 : 0);
+            threads.emplace_back(play, std::cref(o), games, rng, std::ref(tallies[std::size_t(i)]), std::ref(progress));
+            rng.jump();
+        }
+    } catch (const std::system_error& e) {
+        // Too little memory or too many processes: the figures would not be
+        // those of the seed and thread count asked for, so none are printed.
+        progress.stop = true;
+        for (std::thread& th : threads)
+            th.join();
+        std::fprintf(stderr, "zandore-sim: could not start thread %zu of %d: %s\n", threads.size() + 1, o.threads,
+                     e.what());
+        return 1;
     }
+    waitFor(progress, o.threads, o.games, start);
     for (std::thread& th : threads)
         th.join();
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -310,13 +381,18 @@ void printExact(int spots)
         std::printf("hits_%d=%.8f\n", h, double(odds.byHits[std::size_t(h)].value()));
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+// Figures that did not all reach their reader (a full disk, a closed pipe)
+// must not pass for a run that worked.
+int checkWritten(int code)
 {
-    if (wantsReplay(argc, argv))
-        return replayMain(argc, argv);
-    const Options o = parse(argc, argv);
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout))
+        return code;
+    std::fprintf(stderr, "zandore-sim: could not write the results: %s\n", std::strerror(errno));
+    return 1;
+}
+
+int run(const Options& o)
+{
     if (!o.exact)
         return simulate(o);
     for (int s = kMinSpots; s <= kMaxSpots; ++s) {
@@ -327,4 +403,19 @@ int main(int argc, char** argv)
         printExact(s);
     }
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (wantsReplay(argc, argv))
+        return replayMain(argc, argv);
+    const Options o = parse(argc, argv);
+    try {
+        return checkWritten(run(o));
+    } catch (const std::bad_alloc&) {
+        std::fprintf(stderr, "zandore-sim: out of memory\n");
+        return 1;
+    }
 }

@@ -1,0 +1,105 @@
+#include "shell/singleinstance.h"
+
+#include "players/recordkeys.h"
+
+#include <QCryptographicHash>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocalSocket>
+#include <QThread>
+#include <unistd.h>
+
+namespace zandore {
+namespace {
+
+constexpr char kRaise[] = "raise\n";
+// How long a start waits for a game that holds the lock but does not answer
+// yet: it may be starting at this very moment (a double click).
+constexpr int kPatienceMs = 3000;
+
+} // namespace
+
+SingleInstance::SingleInstance(const QString& folder) : folder_(folder) {}
+
+SingleInstance::~SingleInstance()
+{
+    server_.close();
+    if (lock_)
+        lock_->unlock();
+}
+
+QString SingleInstance::serverName(const QString& folder)
+{
+    const QByteArray key = QFile::encodeName(QDir(folder).absolutePath());
+    return QStringLiteral("zandore-%1-%2")
+        .arg(::getuid())
+        .arg(QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha256).toHex().left(16)));
+}
+
+QString SingleInstance::lockFileName(const QString& folder)
+{
+    return folder + QLatin1Char('/') + QLatin1String(kSettingsName) + QStringLiteral(".lock");
+}
+
+SingleInstance::Role SingleInstance::claim()
+{
+    if (folder_.isEmpty() || !QDir().mkpath(folder_))
+        return Role::Unguarded;
+    lock_ = std::make_unique<QLockFile>(lockFileName(folder_));
+    // Only a lock whose process is gone is stale, never an old one: a game
+    // may stay open for days.
+    lock_->setStaleLockTime(0);
+    const QDeadlineTimer deadline(kPatienceMs);
+    for (;;) {
+        // The running game answering is the surest sign that it runs.
+        if (askFirstToRaise())
+            return Role::Handed;
+        if (lock_->tryLock(0)) {
+            listen();
+            return Role::First;
+        }
+        if (lock_->error() != QLockFile::LockFailedError)
+            return Role::Unguarded;
+        if (deadline.hasExpired())
+            return Role::Handed; // a game holds the store and will not answer; never a second writer
+        QThread::msleep(50);
+    }
+}
+
+bool SingleInstance::askFirstToRaise() const
+{
+    QLocalSocket socket;
+    socket.connectToServer(serverName(folder_));
+    if (!socket.waitForConnected(500))
+        return false;
+    socket.write(kRaise);
+    const bool sent = socket.waitForBytesWritten(1000);
+    socket.disconnectFromServer();
+    if (socket.state() != QLocalSocket::UnconnectedState)
+        socket.waitForDisconnected(1000);
+    return sent;
+}
+
+void SingleInstance::listen()
+{
+    const QString name = serverName(folder_);
+    // A socket left by a game that crashed would refuse the name; the lock
+    // says no game answers on it.
+    QLocalServer::removeServer(name);
+    server_.setSocketOptions(QLocalServer::UserAccessOption);
+    server_.listen(name);
+    connect(&server_, &QLocalServer::newConnection, this, [this] {
+        while (QLocalSocket* s = server_.nextPendingConnection()) {
+            connect(s, &QLocalSocket::disconnected, s, &QObject::deleteLater);
+            connect(s, &QLocalSocket::readyRead, this, [this, s] {
+                if (!s->canReadLine())
+                    return;
+                s->readAll();
+                emit raiseRequested();
+            });
+        }
+    });
+}
+
+} // namespace zandore

@@ -1,0 +1,52 @@
+#pragma once
+// One game per settings folder. Two games on one store would each save over
+// the other's records and write both histories into one file, so a second
+// start hands over to the running game: it asks that game to bring its window
+// to the front, then ends.
+//
+// A lock file in the settings folder says which process runs the game; a lock
+// left by a game that crashed is noticed (its process is gone) and taken over.
+// A local socket, named for the user and the folder, carries the request.
+
+#include <QLocalServer>
+#include <QLockFile>
+#include <QObject>
+#include <QString>
+#include <memory>
+
+namespace zandore {
+
+class SingleInstance : public QObject {
+    Q_OBJECT
+public:
+    // `folder`: the settings folder; empty when there is none (nothing can be
+    // saved then, so nothing needs guarding).
+    explicit SingleInstance(const QString& folder);
+    ~SingleInstance() override;
+
+    enum class Role {
+        First,   // this process runs the game, and hears later starts
+        Handed,  // another game runs and was asked to come forward
+        Unguarded, // no lock can be taken here (no folder, or a read-only one)
+    };
+    Role claim();
+
+    // The socket's name for a folder: the same for every start of the same
+    // user on the same folder, and short enough for any socket path.
+    static QString serverName(const QString& folder);
+    static QString lockFileName(const QString& folder);
+
+signals:
+    // A later start asked for the window.
+    void raiseRequested();
+
+private:
+    bool askFirstToRaise() const;
+    void listen();
+
+    QString folder_;
+    std::unique_ptr<QLockFile> lock_;
+    QLocalServer server_;
+};
+
+} // namespace zandore

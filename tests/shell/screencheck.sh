@@ -1,0 +1,126 @@
+#!/usr/bin/env bash
+# What a player sees on a real X server with a window manager, checked from
+# screenshots:
+# - the credit, bet and prize ladder panels on screen are, pixel for pixel,
+#   the program's own rendering of their largest values (whose wholeness
+#   tst_zandore checks), at the screen's scale;
+# - minimising and restoring the window leaves every resting ball as it was.
+#   screencheck.sh ZANDORE WINDOWSHOT
+# Runs its own Xvfb (on a display number it picks itself) and openbox, with a
+# private XDG_CONFIG_HOME. Skipped (77) when the X tools are not installed.
+set -uo pipefail
+game=$1
+windowshot=$2
+for tool in Xvfb openbox xdotool xwininfo import compare convert; do
+    command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+done
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
+    wait 2>/dev/null
+    # SCREENCHECK_KEEP=DIR keeps the pictures of a passing run too.
+    [ -n "${SCREENCHECK_KEEP:-}" ] && cp -r "$work" "$SCREENCHECK_KEEP"
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+    echo "FAIL: $*"
+    cp -r "$work" "${TMPDIR:-/tmp}/screencheck-failed" 2>/dev/null && echo "pictures kept in ${TMPDIR:-/tmp}/screencheck-failed"
+    exit 1
+}
+# until SECONDS COMMAND...: runs COMMAND every 0.1 s until it succeeds.
+until_ok() {
+    local deadline=$((SECONDS + $1)); shift
+    until "$@"; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.1
+    done
+}
+
+export XDG_CONFIG_HOME=$work/config
+mkdir -p "$XDG_CONFIG_HOME/Zandor"
+printf '[player1]\nbank=2147483647\nreelspeed=60\ncurrentplayer=Screens\n[settings]\nsound=off\n' \
+    >"$XDG_CONFIG_HOME/Zandor/Zandor.ini"
+unset QT_QPA_PLATFORM QT_SCALE_FACTOR WAYLAND_DISPLAY
+export QT_LOGGING_RULES='qt.multimedia*=false'
+
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+exec 3>&-
+until_ok 10 test -s "$work/display" || fail "Xvfb did not start"
+export DISPLAY=":$(head -n1 "$work/display")"
+openbox >"$work/openbox.log" 2>&1 &
+pids+=($!)
+until_ok 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window' || fail "openbox did not start"
+
+# The program's own rendering, on this display, from the same records.
+"$windowshot" "$work/own" betpan=100 2>"$work/windowshot.log" || fail "windowshot failed: $(grep windowshot: "$work/windowshot.log")"
+declare -A place
+while read -r name x y w h; do place[$name]="$x $y $w $h"; done <"$work/own.txt"
+
+"$game" >"$work/game.log" 2>&1 &
+pids+=($!)
+wid=$(timeout 15 xdotool search --sync --onlyvisible --name 'Current Player' | head -n1)
+[ -n "$wid" ] || fail "the game's window did not appear"
+origin() { xwininfo -id "$wid" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} END {print x, y}'; }
+click() {
+    local x y w h ox oy
+    read -r x y w h <<<"${place[$1]}"
+    read -r ox oy <<<"$(origin)"
+    xdotool mousemove $((ox + x + w / 2)) $((oy + y + h / 2)) click 1
+    sleep 0.05
+}
+shot() { import -window "$wid" "$1" 2>/dev/null; }
+crop() { # crop IMAGE NAME OUT
+    local x y w h
+    read -r x y w h <<<"${place[$2]}"
+    convert "$1" -crop "${w}x${h}+${x}+${y}" +repage "$3"
+}
+# same NAME: the panel on screen now is the program's own rendering of it.
+same() {
+    shot "$work/screen.png" || return 1
+    crop "$work/screen.png" "$1" "$work/screen-$1.png"
+    crop "$work/own.png" "$1" "$work/own-$1.png"
+    [ "$(compare -metric AE "$work/screen-$1.png" "$work/own-$1.png" null: 2>&1)" = 0 ]
+}
+
+until_ok 10 same credit || fail "the credit panel on screen is not the program's rendering of 2147483647"
+for n in 1 2 3 4 5 6 7 8 9 10; do click "a($n)"; done
+click 'btnBET(4)'
+for i in 1 2 3 4 5 6 7 8 9; do
+    until_ok 10 same "SSPanel$i" || fail "prize ladder panel $i on screen differs from the program's rendering"
+done
+click 'PLAY(10)'
+until_ok 10 same betpan || fail "the bet panel on screen is not the program's rendering of 100"
+
+# The game plays out; EXTRA BALLS, when won, is taken.
+sleep 6
+click extraballs
+sleep 3
+
+# Winners blink: the pixels that change between shots a little apart are
+# left out of the comparison.
+for i in 1 2 3 4; do shot "$work/before$i.png"; sleep 0.15; done
+convert "$work/before1.png" -fill black -colorize 100 "$work/mask.png"
+for i in 2 3 4; do
+    compare -fuzz 2% "$work/before1.png" "$work/before$i.png" -compose src -highlight-color white -lowlight-color black "$work/diff$i.png" 2>/dev/null
+    convert "$work/mask.png" "$work/diff$i.png" -compose lighten -composite "$work/mask.png"
+done
+convert "$work/mask.png" -morphology Dilate Square:3 "$work/mask.png"
+# Pixels under the mask become white in both pictures.
+blank() { convert "$1" "$work/mask.png" -compose lighten -composite "$2"; }
+blank "$work/before1.png" "$work/before-kept.png"
+
+xdotool windowminimize --sync "$wid" || fail "the window did not minimise"
+xdotool windowactivate --sync "$wid" 2>/dev/null || xdotool windowmap --sync "$wid"
+until_ok 10 sh -c "xwininfo -id $wid | grep -q 'IsViewable'" || fail "the window did not come back"
+restored() {
+    shot "$work/after.png" || return 1
+    blank "$work/after.png" "$work/after-kept.png"
+    [ "$(compare -metric AE -fuzz 2% "$work/before-kept.png" "$work/after-kept.png" null: 2>&1)" = 0 ]
+}
+until_ok 5 restored || fail "after minimise and restore the window differs from before (see after.png, before1.png)"
+echo "ok: panels on screen are the program's rendering; minimise and restore keep every ball"

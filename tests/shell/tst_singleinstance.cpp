@@ -1,0 +1,85 @@
+// One game per settings folder, as a player meets it: a second start brings
+// the running game forward and ends; a game that crashed blocks nothing.
+
+#include "shell/singleinstance.h"
+
+#include <QLocalSocket>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <csignal>
+
+using namespace zandore;
+
+class TestSingleInstance : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(config_.isValid());
+        // The game started here finds its store where this test keeps it.
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config_.path()));
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    void secondStartRaisesTheFirst();
+    void staleLockDoesNotBlock();
+
+private:
+    QString folder() const { return config_.path() + "/Zandor"; }
+    QTemporaryDir config_;
+};
+
+void TestSingleInstance::secondStartRaisesTheFirst()
+{
+    SingleInstance first(folder());
+    QCOMPARE(first.claim(), SingleInstance::Role::First);
+    QSignalSpy raised(&first, &SingleInstance::raiseRequested);
+
+    QProcess second;
+    second.start(ZANDORE);
+    QVERIFY(second.waitForStarted());
+    QTRY_COMPARE_WITH_TIMEOUT(second.state(), QProcess::NotRunning, 20000);
+    QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second.exitCode(), 0);
+    QCOMPARE(raised.size(), 1);
+
+    // The command line is answered without a look at the running game.
+    QProcess version;
+    version.start(ZANDORE, {"--version"});
+    QVERIFY(version.waitForFinished(5000));
+    QCOMPARE(version.exitCode(), 0);
+    QVERIFY(version.readAllStandardOutput().startsWith("zandore "));
+    QCOMPARE(raised.size(), 1);
+}
+
+void TestSingleInstance::staleLockDoesNotBlock()
+{
+    QProcess crashed;
+    crashed.start(ZANDORE);
+    QVERIFY(crashed.waitForStarted());
+    // Up and listening: it answers on its socket.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            QLocalSocket probe;
+            probe.connectToServer(SingleInstance::serverName(folder()));
+            return probe.waitForConnected(200);
+        }(),
+        20000);
+    ::kill(pid_t(crashed.processId()), SIGKILL);
+    QVERIFY(crashed.waitForFinished());
+    QVERIFY(QFile::exists(SingleInstance::lockFileName(folder())));
+
+    SingleInstance next(folder());
+    QCOMPARE(next.claim(), SingleInstance::Role::First);
+    // And it answers on the name the crashed game left behind.
+    QSignalSpy raised(&next, &SingleInstance::raiseRequested);
+    QProcess later;
+    later.start(ZANDORE);
+    QTRY_COMPARE_WITH_TIMEOUT(later.state(), QProcess::NotRunning, 20000);
+    QCOMPARE(later.exitCode(), 0);
+    QCOMPARE(raised.size(), 1);
+}
+
+QTEST_MAIN(TestSingleInstance)
+#include "tst_singleinstance.moc"
