@@ -44,6 +44,20 @@ inline constexpr std::array<RecordKey, kRecordKeyCount> kRecordKeys{{
     {.name = "currentplayer", .text = &AppState::currentplayer},
 }};
 
+// The user's own switches, kept beside the records in the group of their
+// own, [settings], as "on" or "off"; each with the value a file that does not
+// say otherwise gives it. They belong to whoever uses the computer, not to a
+// player slot. The group is not "General": the settings library reads a group
+// of that name, in any case, as the file's ungrouped keys, and writes it back
+// under another.
+inline constexpr char kSettingsGroup[] = "settings";
+struct SettingKey {
+    const char* name;
+    bool fallback;
+};
+inline constexpr SettingKey kSoundSetting{.name = "sound", .fallback = true};
+inline constexpr SettingKey kKeepCreditSetting{.name = "keepcredit", .fallback = false};
+
 // Raises every number of `a` below its key's `least` to it.
 void normaliseRecord(AppState& a);
 

@@ -18,11 +18,6 @@
 
 namespace zandore {
 
-// The group of the user's own settings. Not "General": the settings library
-// reads a group of that name, in any case, as the file's ungrouped keys, and
-// writes it back under another.
-inline constexpr char kSettingsGroup[] = "settings";
-
 // How the settings library writes a text value.
 QByteArray escapedValue(const QString& text);
 // How it reads a key or a group name: UTF-8, '\\' for '/', %XX and %UXXXX

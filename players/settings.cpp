@@ -70,16 +70,18 @@ QByteArray Settings::withValue(const QByteArray& bytes, const QByteArray& key, c
     return out + groupAtEnd(bytes, nl, group().toUtf8(), key + '=' + value + nl);
 }
 
-bool Settings::onOff(const QByteArray& key, bool fallback) const
+bool Settings::onOff(const SettingKey& key) const
 {
     QByteArray bytes;
     if (!readFileSafely(file_, bytes).ok())
-        return fallback;
-    return valueOf(bytes, key).trimmed().toLower() != (fallback ? "off" : "on") ? fallback : !fallback;
+        return key.fallback;
+    const QByteArray other = key.fallback ? "off" : "on";
+    return valueOf(bytes, key.name).trimmed().toLower() != other ? key.fallback : !key.fallback;
 }
 
-bool Settings::setOnOff(const QByteArray& key, bool on)
+bool Settings::setOnOff(const SettingKey& setting, bool on)
 {
+    const QByteArray key = setting.name;
     error_.clear();
     if (file_.isEmpty()) {
         error_ = RecordStore().whyUnusable();
@@ -107,12 +109,12 @@ bool Settings::setOnOff(const QByteArray& key, bool on)
     return true;
 }
 
-bool Settings::sound() const { return onOff("sound", true); }
+bool Settings::sound() const { return onOff(kSoundSetting); }
 
-bool Settings::setSound(bool on) { return setOnOff("sound", on); }
+bool Settings::setSound(bool on) { return setOnOff(kSoundSetting, on); }
 
-bool Settings::keepCredit() const { return onOff("keepcredit", false); }
+bool Settings::keepCredit() const { return onOff(kKeepCreditSetting); }
 
-bool Settings::setKeepCredit(bool on) { return setOnOff("keepcredit", on); }
+bool Settings::setKeepCredit(bool on) { return setOnOff(kKeepCreditSetting, on); }
 
 } // namespace zandore

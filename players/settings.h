@@ -45,9 +45,9 @@ public:
     static QByteArray valueOf(const QByteArray& bytes, const QByteArray& key);
 
 private:
-    // The setting `key` as on or off; `fallback` unless the file says the other.
-    bool onOff(const QByteArray& key, bool fallback) const;
-    bool setOnOff(const QByteArray& key, bool on);
+    // The switch as the file says it, else its fallback.
+    bool onOff(const SettingKey& key) const;
+    bool setOnOff(const SettingKey& key, bool on);
 
     QString file_;
     QString error_;

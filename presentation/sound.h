@@ -56,6 +56,8 @@ public:
     void play(Sound s) override;
     void loop(Sound s) override;
     void stop() override;
+    // A cue is playing, or waits for its sound to load.
+    bool busy() const { return playing_ || pending_; }
 
     static QString resourcePath(Sound s); // ":/sounds/RESOURCE_ID_1xx.wav"
 

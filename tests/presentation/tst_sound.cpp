@@ -119,9 +119,14 @@ private slots:
             sound->play(Sound(id)); // again at once: restarts, never queues
         }
         sound->loop(sound107);
+        // A cue without a sound leaves nothing waiting for ever.
+        if (kind != QLatin1String("embedded"))
+            QTRY_VERIFY(!sound->busy());
         sound->play(Sound(99)); // no such cue
         sound->stop();
+        QVERIFY(!sound->busy());
         sound->stop();
+        QVERIFY(!sound->busy());
     }
 
     // Marks in quick succession, each cutting off the last: every one heard.

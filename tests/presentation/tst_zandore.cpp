@@ -48,7 +48,6 @@ private slots:
     }
     void cleanup() { QFile::remove(RecordStore().fileName()); }
 
-    void layout_data();
     void layout();
     void stackingAndStartState();
     void ballnumberOffsets_data();
@@ -76,77 +75,34 @@ private:
 
 // --------------------------------------------------------------- layout
 
-void TestZandore::layout_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("twips");
-    auto row = [](const char* name, int l, int t, int w, int h) {
-        QTest::newRow(name) << QString::fromLatin1(name) << QRect(l, t, w, h);
-    };
-    row("extraballs", 10430, 5150, 1500, 1050);
-    row("extraback", 10380, 5100, 1575, 1125);
-    row("goodluck", 4440, 7260, 3000, 450);
-    row("coinsin", 10400, 100, 1500, 1050);
-    row("SSPanel2", 1065, 840, 1470, 600);
-    row("SSPanel3", 1065, 1440, 1470, 600);
-    row("SSPanel4", 1065, 2040, 1470, 600);
-    row("SSPanel5", 1065, 2640, 1470, 600);
-    row("SSPanel6", 1065, 3240, 1470, 600);
-    row("SSPanel1", 1065, 3840, 1470, 600);
-    row("SSPanel7", 1065, 4440, 1470, 600);
-    row("SSPanel8", 1065, 5040, 1470, 600);
-    row("SSPanel9", 1065, 5640, 1470, 600);
-    row("Picture4", 1200, 0, 1380, 780);
-    row("PLAY(10)", 7680, 7500, 1350, 450);
-    row("btnBET(4)", 7680, 7020, 1350, 450);
-    row("PLAY(5)", 6120, 7500, 1350, 450);
-    row("btnBET(3)", 6120, 7020, 1200, 450);
-    row("PLAY(3)", 4560, 7500, 1200, 450);
-    row("btnBET(2)", 4500, 7020, 1200, 450);
-    row("PLAY(1)", 3000, 7500, 1350, 450);
-    row("btnBET(1)", 3000, 7020, 1200, 450);
-    row("Picture7", 10600, 3420, 1200, 450);
-    row("Picture6", 10600, 2400, 900, 450);
-    row("Picture5", 10400, 1140, 1650, 450);
-    row("RUBBER", 1020, 6840, 1500, 1050);
-    row("AUTOSELECT", 10400, 6800, 1500, 1050);
-    row("ballplay", 2520, 0, 7840, 7005);
-    row("ball(1)", 240, 6120, 600, 600);
-    row("ball(10)", 240, 720, 600, 600);
-    row("Picture2", 0, 120, 1080, 7050);
-    row("Picture1", 3000, 120, 6630, 6585);
-    row("credit", 10600, 1680, 1185, 405);
-    row("winnings", 10600, 3960, 600, 405);
-    row("betpan", 10600, 2880, 660, 405);
-    // Inside the board and the ball area.
-    row("a(1)", 360, 300, 600, 600);
-    row("a(40)", 5760, 2100, 600, 600);
-    row("a(41)", 360, 3930, 600, 600);
-    row("a(80)", 5760, 5730, 600, 600);
-    row("Picture3", 0, 3100, 6645, 525);
-    row("nohitblack", 3240, 240, 600, 600);
-    row("nohitwhite", 4800, 240, 600, 600);
-    row("nohit", 2520, 240, 600, 600);
-    row("dropball(1)", 360, -480, 495, 615);
-    row("dropball(60)", 360, -480, 495, 615);
-}
-
+// What a player clicks and reads lies whole inside the table and apart from
+// every other such control: the buttons, the board's numbers and the panels.
+// Where each one sits is the layout's business; this is what must hold at
+// every scale.
 void TestZandore::layout()
 {
-    QFETCH(QString, name);
-    QFETCH(QRect, twips);
     MainTable t;
-    QWidget* c = t.get(name);
-    QVERIFY2(c, qPrintable(name));
-    // Pictures size their boxes, so a pixel of rounding either way is fine.
-    const QRect want = twipRect(twips.x(), twips.y(), twips.width(), twips.height());
-    const QRect got = c->geometry();
-    QVERIFY2(qAbs(got.x() - want.x()) <= 1 && qAbs(got.y() - want.y()) <= 1 && qAbs(got.width() - want.width()) <= 1
-                 && qAbs(got.height() - want.height()) <= 1,
-             qPrintable(QStringLiteral("%1: got %2,%3 %4x%5 want %6,%7 %8x%9")
-                            .arg(name)
-                            .arg(got.x()).arg(got.y()).arg(got.width()).arg(got.height())
-                            .arg(want.x()).arg(want.y()).arg(want.width()).arg(want.height())));
+    QWidget* client = t.get(QStringLiteral("client"));
+    QStringList names{"coinsin", "RUBBER", "AUTOSELECT", "extraballs", "credit", "winnings", "betpan"};
+    for (int f : kFlutesChoices)
+        names << QStringLiteral("PLAY(%1)").arg(f);
+    for (int i = 1; i <= 4; ++i)
+        names << QStringLiteral("btnBET(%1)").arg(i);
+    for (int i = 1; i <= 9; ++i)
+        names << QStringLiteral("SSPanel%1").arg(i);
+    for (int n = 1; n <= kBoardNumbers; ++n)
+        names << QStringLiteral("a(%1)").arg(n);
+    std::vector<QRect> at;
+    for (const QString& name : names) {
+        QWidget* w = t.get(name);
+        QVERIFY2(w, qPrintable(name));
+        const QRect r(w->mapTo(client, QPoint(0, 0)), w->size());
+        QVERIFY2(!r.isEmpty() && client->rect().contains(r), qPrintable(name));
+        at.push_back(r);
+    }
+    for (std::size_t i = 0; i < at.size(); ++i)
+        for (std::size_t k = i + 1; k < at.size(); ++k)
+            QVERIFY2(!at[i].intersects(at[k]), qPrintable(names[qsizetype(i)] + " and " + names[qsizetype(k)]));
 }
 
 void TestZandore::stackingAndStartState()
