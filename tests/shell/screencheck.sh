@@ -27,7 +27,8 @@ cleanup() {
 trap cleanup EXIT
 fail() {
     echo "FAIL: $*"
-    cp -r "$work" "${TMPDIR:-/tmp}/screencheck-failed" 2>/dev/null && echo "pictures kept in ${TMPDIR:-/tmp}/screencheck-failed"
+    local kept
+    kept=$(mktemp -d "${TMPDIR:-/tmp}/screencheck-failed.XXXXXX") && cp -r "$work/." "$kept" && echo "pictures kept in $kept"
     exit 1
 }
 # until SECONDS COMMAND...: runs COMMAND every 0.1 s until it succeeds.
@@ -96,10 +97,14 @@ done
 click 'PLAY(10)'
 until_ok 10 same betpan || fail "the bet panel on screen is not the program's rendering of 100"
 
-# The game plays out; EXTRA BALLS, when won, is taken.
-sleep 6
-click extraballs
-sleep 3
+# The game plays out, however long a busy machine takes; EXTRA BALLS, when
+# won, is taken. It is over when the table's buttons are back.
+over() {
+    same AUTOSELECT && return 0
+    click extraballs
+    return 1
+}
+until_ok 120 over || fail "the game did not end"
 
 # Winners blink: the pixels that change between shots a little apart are
 # left out of the comparison.

@@ -41,7 +41,7 @@ int main(int argc, char* argv[])
     QTextStream s(&places);
     QStringList names{QStringLiteral("credit"), QStringLiteral("betpan"), QStringLiteral("winnings"), QStringLiteral("ballplay"),
                       QStringLiteral("btnBET(4)"), QStringLiteral("PLAY(1)"), QStringLiteral("PLAY(10)"),
-                      QStringLiteral("extraballs")};
+                      QStringLiteral("extraballs"), QStringLiteral("AUTOSELECT")};
     for (int i = 1; i <= 9; ++i)
         names << QStringLiteral("SSPanel%1").arg(i);
     for (int n = 1; n <= 10; ++n)
