@@ -85,7 +85,8 @@ void CreditChart::paintEvent(QPaintEvent*)
                                                   [](const Point& a, const Point& b) { return a.credit < b.credit; });
         const QRect labels(0, plot.top(), plot.left() - kMargin, plot.height());
         p.drawText(labels, Qt::AlignRight | Qt::AlignTop, QString::number(hi->credit));
-        p.drawText(labels, Qt::AlignRight | Qt::AlignBottom, QString::number(lo->credit));
+        if (lo->credit != hi->credit)
+            p.drawText(labels, Qt::AlignRight | Qt::AlignBottom, QString::number(lo->credit));
 
         p.setPen(QPen(kLine, 2));
         QPoint last = pointAt(0);
@@ -94,11 +95,14 @@ void CreditChart::paintEvent(QPaintEvent*)
             p.drawLine(last, next);
             last = next;
         }
+        // Every game a dot, so a single game shows too; a win a bigger one.
         p.setPen(Qt::NoPen);
-        p.setBrush(kWin);
-        for (int i = 0; i < points(); ++i)
-            if (points_[std::size_t(i)].won)
-                p.drawEllipse(pointAt(i), kWinMark, kWinMark);
+        for (int i = 0; i < points(); ++i) {
+            const bool won = points_[std::size_t(i)].won;
+            p.setBrush(won ? kWin : kLine);
+            const int r = won ? kWinMark : 2;
+            p.drawEllipse(pointAt(i), r, r);
+        }
     }
 
     // The totals as two bars, the longer one full width.

@@ -42,6 +42,7 @@ private slots:
     void lineThroughTheCreditsWinsMarked();
     void totalsBesideIt();
     void aNewGameAddsOnePoint();
+    void oneGameShows();
     void emptyHistoryDrawsNoLine();
 };
 
@@ -106,6 +107,16 @@ void TestCreditChart::aNewGameAddsOnePoint()
     QCOMPARE(c.pointAt(0).y(), c.plotRect().bottom()); // the 10 is now the oldest
     const QImage img = draw(c);
     QVERIFY(countPixels(img, around(c.pointAt(2), CreditChart::kWinMark), CreditChart::kWin) > 0);
+}
+
+void TestCreditChart::oneGameShows()
+{
+    CreditChart c;
+    c.resize(520, 130);
+    c.setGames({game(10, 0)});
+    const QImage img = draw(c);
+    QCOMPARE(c.pointAt(0), c.plotRect().center());
+    QVERIFY(countPixels(img, around(c.pointAt(0), 2), CreditChart::kLine) > 0);
 }
 
 void TestCreditChart::emptyHistoryDrawsNoLine()

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <algorithm>
 #include <deque>
 
 using namespace zandore;
@@ -57,7 +58,7 @@ struct Fixture {
     HistoryWindow& history() { return *menus.history(); }
 
     // Coins, the spots, a bet and PLAY, the extra balls clicked when they come.
-    void playGame(std::initializer_list<int> spots, int bet, int flutes, uint64_t seed)
+    void playGame(const QList<int>& spots, int bet, int flutes, uint64_t seed)
     {
         for (int i = 0; i < 20; ++i)
             clickCentre(main.findChild<QWidget*>(QStringLiteral("coinsin")));
@@ -66,13 +67,7 @@ struct Fixture {
             clickCentre(main.cell(n));
         clickCentre(main.betButton(bet));
         seeds.push_back(seed);
-        clickCentre(main.playButton(flutes));
-        runAnimation(main, clock);
-        if (table.gameInProgress()) {
-            clickCentre(main.findChild<QWidget*>(QStringLiteral("extraballs")));
-            runAnimation(main, clock);
-        }
-        QVERIFY(!table.gameInProgress());
+        playToEnd(main, clock, flutes);
     }
 
     void pressReplay(int row)
@@ -184,20 +179,10 @@ void TestHistoryReplay::replayDropsTheSameBalls()
     QVERIFY(seed != 0);
 
     Fixture f;
-    f.seeds.push_back(seed);
-    for (int i = 0; i < 20; ++i)
-        clickCentre(f.main.findChild<QWidget*>(QStringLiteral("coinsin")));
-    for (int n : spots)
-        clickCentre(f.main.cell(n));
-    clickCentre(f.main.betButton(bet));
-    clickCentre(f.main.playButton(flutes));
-    runAnimation(f.main, f.clock);
-    QCOMPARE(f.table.gameInProgress(), extra);
-    if (extra) {
-        clickCentre(f.main.findChild<QWidget*>(QStringLiteral("extraballs")));
-        runAnimation(f.main, f.clock);
-    }
+    f.playGame(spots, bet, flutes, seed);
     QCOMPARE(f.ended.size(), std::size_t(1));
+    QCOMPARE(std::any_of(f.ended[0].flutes.begin(), f.ended[0].flutes.end(), [](const FluteRecord& r) { return r.extraballs; }),
+             extra);
     QVERIFY(f.ended[0].replay);
     QCOMPARE(f.ended[0].replay->seed, seed);
     const QStringList played = tableShows(f.main);
