@@ -38,6 +38,7 @@ struct AppState {
 
     std::string playerslot; // "1".."6"
     int32_t gamewin = 0;
+    bool operator==(const AppState&) const = default;
 };
 
 // The main window's own values: the selection, the bet and the tables of the
@@ -65,6 +66,7 @@ struct TableState {
     int16_t dropindex = 0;
     std::array<std::array<int16_t, 11>, 11> dropslot{};
     std::array<std::array<int16_t, 11>, 11> landed{};
+    bool operator==(const TableState&) const = default;
 };
 
 } // namespace zandore

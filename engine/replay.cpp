@@ -41,24 +41,32 @@ uint64_t drawDigest(const std::vector<FluteResult>& flutes)
     return h;
 }
 
-std::optional<GameResult> replayGame(const ReplayOrder& order)
+bool prepareReplay(const ReplayOrder& order, AppState& a, TableState& t)
 {
     const auto bet = std::find(kBetSizes.begin() + 1, kBetSizes.end(), order.bet);
     if (bet == kBetSizes.end() || order.flutes < 1 || order.flutes > kFlutes || order.wildcount < 0
         || order.wildcount >= kWildsPerKeptWild || order.spots.size() < std::size_t(kMinSpots)
         || order.spots.size() > std::size_t(kMaxSpots))
-        return std::nullopt;
+        return false;
 
-    AppState a;
     a.bank = kBetSizes.back() * kFlutes;
-    TableState t;
+    t = TableState{};
     // Marked one by one as the player marked them: the spots' order decides
     // which place of the spot column each hit takes.
     for (int n : order.spots)
         if (clickCell(a, t, n) != CellClick::Marked)
-            return std::nullopt;
+            return false;
     chooseBet(t, int(bet - kBetSizes.begin()));
     t.wildcount = int16_t(order.wildcount);
+    return true;
+}
+
+std::optional<GameResult> replayGame(const ReplayOrder& order)
+{
+    AppState a;
+    TableState t;
+    if (!prepareReplay(order, a, t))
+        return std::nullopt;
 
     SeededRandom rng([seed = order.seed] { return seed; });
     Game game(a, t, rng);

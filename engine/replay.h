@@ -46,9 +46,15 @@ struct ReplayOrder {
     int wildcount = 0;      // as the game began, 0..7
 };
 
+// Sets a fresh table `t` as the player had it when the game began: the spots
+// marked in their order, the bet and the wild-ball count; `a` keeps its ball
+// speed and gets credit enough for the game. False when it is no game the
+// window could have played (too few spots, a number twice, a bet or flute
+// count out of range).
+bool prepareReplay(const ReplayOrder& order, AppState& a, TableState& t);
+
 // Plays the order through the engine, as the window played it; nothing when
-// it is no game the window could have played (too few spots, a number twice,
-// a bet or flute count out of range).
+// prepareReplay refuses it.
 std::optional<GameResult> replayGame(const ReplayOrder& order);
 
 } // namespace zandore

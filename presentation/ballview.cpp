@@ -131,6 +131,7 @@ void BallView::play(const Script& script, std::function<void()> done) { animator
 
 void BallView::startFlash() { ballflash_->start(); }
 void BallView::stopFlash() { ballflash_->stop(); }
+bool BallView::flashing() const { return ballflash_->isActive(); }
 
 PictureBox* BallView::restingBall(int f, int n) const
 {

@@ -76,6 +76,7 @@ public:
     // The win flash: the winning balls blink until the next game.
     void startFlash();
     void stopFlash();
+    bool flashing() const;
     // One tick of the flash; its timer calls it.
     void flashTick();
 

@@ -1,10 +1,12 @@
 #include "presentation/tablecoordinator.h"
 
 #include "engine/replay.h"
+#include "engine/seededrandom.h"
 #include "players/recordkeys.h"
 
 #include <QDateTime>
 #include <QTimer>
+#include <utility>
 
 namespace zandore {
 
@@ -14,6 +16,20 @@ namespace {
 constexpr qint64 kAutoPauseUs = 1'000'000;
 
 } // namespace
+
+// A replay's own record and generator, and the table as it was before.
+struct TableCoordinator::Replay {
+    Replay(const AppState& record, TableState& table, uint64_t seed)
+        : app(record), saved(table), rng([seed] { return seed; }), game(app, table, rng)
+    {
+    }
+    AppState app;
+    TableState saved;
+    SeededRandom rng;
+    Game game;
+    // The extra balls are taken when the pause is over.
+    bool extraDue = false;
+};
 
 TableCoordinator::TableCoordinator(Random& draws, Random& picks, Clock& clock, QObject* parent)
     : QObject(parent), picks_(picks), clock_(clock), game_(app_, table_, draws)
@@ -47,7 +63,7 @@ void TableCoordinator::setRecord(const AppState& record)
 
 // ------------------------------------------------------- the table between games
 
-CoinInsert TableCoordinator::insertCoins() { return zandore::insertCoins(app_, game_.inProgress()); }
+CoinInsert TableCoordinator::insertCoins() { return zandore::insertCoins(app_, game_.inProgress() || replaying()); }
 
 void TableCoordinator::chooseBet(int button) { zandore::chooseBet(table_, button); }
 
@@ -61,7 +77,7 @@ void TableCoordinator::erase() { eraseSpots(table_); }
 
 PlayResult TableCoordinator::play(int flutes)
 {
-    if (game_.inProgress())
+    if (game_.inProgress() || replaying())
         return PlayResult::Busy;
     lastFlutes_ = flutes;
     const PlayResult result = game_.play(flutes, script_);
@@ -70,8 +86,18 @@ PlayResult TableCoordinator::play(int flutes)
     return result;
 }
 
+Game& TableCoordinator::current() { return replay_ ? replay_->game : game_; }
+
 DrawEnd TableCoordinator::endDraw()
 {
+    if (replay_) {
+        const DrawEnd end = replay_->game.endDraw();
+        if (end.extraballs) {
+            replay_->extraDue = true;
+            dueIn(kAutoPauseUs);
+        }
+        return end;
+    }
     const DrawEnd end = game_.endDraw();
     if (end.extraballs) {
         if (autoPhase_ == AutoPhase::Playing)
@@ -84,14 +110,18 @@ DrawEnd TableCoordinator::endDraw()
 
 bool TableCoordinator::dropExtraBalls()
 {
-    if (!game_.extraBallsWaiting())
+    if (!current().extraBallsWaiting())
         return false;
-    game_.dropExtraBalls(script_);
+    if (replay_)
+        replay_->extraDue = false;
+    current().dropExtraBalls(script_);
     return true;
 }
 
 DrawEnd TableCoordinator::endExtraBalls()
 {
+    if (replay_)
+        return replay_->game.endExtraBalls();
     const DrawEnd end = game_.endExtraBalls();
     if (end.over)
         gamePaid(end);
@@ -131,6 +161,39 @@ GameRecord TableCoordinator::recordOf(const DrawEnd& end) const
     if (const DrawOrigin& o = game_.origin(); o.seed)
         r.replay = ReplayKey{.seed = *o.seed, .wildcount = o.wildcount, .digest = gameResult(table_, end).digest};
     return r;
+}
+
+// ------------------------------------------------------------------- a replay
+
+ReplayStart TableCoordinator::startReplay(const GameRecord& game)
+{
+    if (busy())
+        return ReplayStart::Busy;
+    if (!game.replay)
+        return ReplayStart::NoSeed;
+    const ReplayOrder order{.spots = game.spots,
+                            .bet = game.bet,
+                            .flutes = int(game.flutes.size()),
+                            .seed = game.replay->seed,
+                            .wildcount = game.replay->wildcount};
+    auto replay = std::make_unique<Replay>(app_, table_, order.seed);
+    if (!prepareReplay(order, replay->app, table_) || replay->game.play(order.flutes, script_) != PlayResult::Started) {
+        table_ = replay->saved;
+        return ReplayStart::NotAGame;
+    }
+    replay_ = std::move(replay);
+    emit replayStarted();
+    return ReplayStart::Started;
+}
+
+void TableCoordinator::endReplay()
+{
+    if (!replay_)
+        return;
+    table_ = replay_->saved;
+    replay_.reset();
+    autoTimer_->stop();
+    emit replayEnded();
 }
 
 // ------------------------------------------------------------------ auto-play
@@ -184,7 +247,12 @@ void TableCoordinator::autoNext()
 void TableCoordinator::autoWait(AutoPhase phase)
 {
     autoPhase_ = phase;
-    autoDueUs_ = clock_.nowUs() + kAutoPauseUs;
+    dueIn(kAutoPauseUs);
+}
+
+void TableCoordinator::dueIn(qint64 us)
+{
+    autoDueUs_ = clock_.nowUs() + us;
     autoTimer_->start();
 }
 
@@ -192,6 +260,12 @@ void TableCoordinator::autoTick()
 {
     if (clock_.nowUs() < autoDueUs_)
         return;
+    if (replay_) {
+        autoTimer_->stop();
+        if (std::exchange(replay_->extraDue, false))
+            emit extraBallsDue();
+        return;
+    }
     switch (autoPhase_) {
     case AutoPhase::ExtraWait:
         autoTimer_->stop();

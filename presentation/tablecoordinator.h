@@ -15,10 +15,18 @@
 
 #include <QObject>
 #include <functional>
+#include <memory>
 
 class QTimer;
 
 namespace zandore {
+
+enum class ReplayStart {
+    Started,
+    Busy,     // a game, an auto-play run or a replay is under way
+    NoSeed,   // the game was kept without what draws it again
+    NotAGame, // its record holds no game the table could have played
+};
 
 class TableCoordinator : public QObject {
     Q_OBJECT
@@ -37,8 +45,8 @@ public:
     int slot() const;
     // From the accepted PLAY click until the game is paid.
     bool gameInProgress() const { return game_.inProgress(); }
-    // A game or an auto-play run: the other windows wait for either.
-    bool busy() const { return gameInProgress() || autoPlaying(); }
+    // A game, an auto-play run or a replay: the other windows wait for each.
+    bool busy() const { return gameInProgress() || autoPlaying() || replaying(); }
     // The flutes of the last PLAY button pressed; 10 before any.
     int lastFlutes() const { return lastFlutes_; }
     // What the next game on lastFlutes() costs at the chosen bet.
@@ -91,7 +99,22 @@ public:
     // Its timer calls it; tests call it after moving a fake clock.
     void autoTick();
 
+    // -------------------------------------------------------------- a replay
+    // A kept game drawn again from its seed and shown as it was played. On
+    // Started, table() holds that game's spots, bet and draw, and script() its
+    // main drop; the window plays it as a game's, through endDraw() and, when
+    // earned, the extra balls, which come by themselves after a pause as in
+    // auto-play. The record is not touched and nothing is kept: the game is
+    // drawn over a copy of the record, and endReplay() puts the table back.
+    ReplayStart startReplay(const GameRecord& game);
+    void endReplay();
+    bool replaying() const { return replay_ != nullptr; }
+
 signals:
+    // A replay's main drop is in script(); the table will come back on
+    // replayEnded.
+    void replayStarted();
+    void replayEnded();
     // The record was replaced by setRecord().
     void recordChanged();
     // A game has been paid, with or without extra balls.
@@ -109,6 +132,10 @@ signals:
     void extraBallsDue();
 
 private:
+    struct Replay;
+    // The game the window's calls go to: the replay's while one is shown.
+    Game& current();
+    void dueIn(qint64 us);
     enum class AutoPhase { Off, Playing, ExtraWait, Pause };
     void gamePaid(const DrawEnd& end);
     GameRecord recordOf(const DrawEnd& end) const;
@@ -134,6 +161,8 @@ private:
     bool autoStopAsked_ = false;
     qint64 autoDueUs_ = 0;
     QTimer* autoTimer_ = nullptr;
+
+    std::unique_ptr<Replay> replay_;
 };
 
 } // namespace zandore

@@ -106,6 +106,25 @@ void PictureBox::hideEvent(QHideEvent* e)
         clearDrawing();
 }
 
+PictureBox::Look PictureBox::look() const
+{
+    return Look{picture_, drawing_, drawnText_, drawnAt_, back_, text_, geometry(), isHidden()};
+}
+
+void PictureBox::setLook(const Look& look)
+{
+    // Hidden first: hiding a box that is not persistent wipes its drawing.
+    setHidden(look.hidden);
+    setGeometry(look.geometry);
+    picture_ = look.picture;
+    drawing_ = look.drawing;
+    drawnText_ = look.drawnText;
+    drawnAt_ = look.drawnAt;
+    back_ = look.back;
+    text_ = look.text;
+    update();
+}
+
 void ballnumber(PictureBox& box, int n)
 {
     const int x = n < 10 ? kBallNumberOneDigitX : kBallNumberTwoDigitX;

@@ -47,7 +47,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent*) override;
     void hideEvent(QHideEvent*) override;
 
-private:
+public:
     // Text drawn on the box, kept as text rather than pixels so that it is
     // laid down at the screen's own resolution whenever the box is painted.
     struct Drawn {
@@ -57,7 +57,21 @@ private:
         QColor colour;
         bool operator==(const Drawn&) const = default;
     };
+    // All the box shows and where, to be put back as it was.
+    struct Look {
+        QPixmap picture;
+        std::vector<Drawn> drawing;
+        QString drawnText;
+        QPoint drawnAt;
+        QColor back;
+        QColor text;
+        QRect geometry;
+        bool hidden = false;
+    };
+    Look look() const;
+    void setLook(const Look& look);
 
+private:
     QPixmap picture_;
     std::vector<Drawn> drawing_;
     QColor back_;

@@ -52,6 +52,8 @@ Zandore::Zandore(Services services, TableCoordinator& table, QWidget* parent)
     connect(&table_, &TableCoordinator::autoLastGame, this, [this] { autostatus_->setCaption(QStringLiteral("LAST GAME")); });
     connect(&table_, &TableCoordinator::autoPlayChanged, this, &Zandore::autoPlayChanged);
     connect(&table_, &TableCoordinator::autoFinished, this, &Zandore::autoFinished);
+    connect(&table_, &TableCoordinator::replayStarted, this, &Zandore::replayStarted);
+    connect(&table_, &TableCoordinator::replayEnded, this, &Zandore::replayEnded);
     qApp->installEventFilter(this);
     setFixedSize(sizeHint());
 }

@@ -11,6 +11,7 @@
 #include "presentation/messages.h"
 #include "presentation/sound.h"
 #include "presentation/tablecoordinator.h"
+#include "presentation/tablelook.h"
 #include "presentation/widgets.h"
 
 #include <QMainWindow>
@@ -87,7 +88,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
-    // Esc, or a click on the table, ends an auto-play run.
+    // Esc, or a click on the table, ends an auto-play run or a replay.
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
@@ -108,11 +109,17 @@ private:
     void extraEnded();
     void gamePaid();
     void showTableButtons(bool on);
+    void prepareDrop(int flutes);
+    void startDrop();
 
     // How an auto-play run shows.
     void autoPlayChanged(bool running);
     void autoFinished(AutoStop why);
     void clearAutoTitle();
+
+    // A replay borrows the table and gives it back as it was.
+    void replayStarted();
+    void replayEnded();
 
     // Shared steps.
     void refreshPanels();
@@ -130,6 +137,10 @@ private:
     // The title as it was before a run's ending was added to it, and with it.
     QString plainTitle_;
     QString statusTitle_;
+    // The table, its title and its win flash as a replay found them.
+    TableLook beforeReplay_;
+    QString replayTitle_;
+    bool replayFlash_ = false;
 
     QWidget* client_ = nullptr;
     PictureBox* extraballs_ = nullptr;

@@ -43,20 +43,26 @@ bool Zandore::eventFilter(QObject* watched, QEvent* e)
         swallowRelease_ = false;
         return true;
     }
-    if (!table_.autoPlaying() || !watched->isWidgetType())
+    if (!(table_.autoPlaying() || table_.replaying()) || !watched->isWidgetType())
         return false;
+    auto end = [this] {
+        if (table_.replaying())
+            table_.endReplay();
+        else
+            table_.stopAutoPlay();
+    };
     auto* w = static_cast<QWidget*>(watched);
     if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) {
         // The table only: the menu bar stays usable, so Sound and History
-        // can be used without ending the run.
+        // can be used without ending the run or the replay.
         if (w != client_ && !client_->isAncestorOf(w))
             return false;
-        table_.stopAutoPlay();
+        end();
         swallowRelease_ = true;
         return true;
     }
     if (type == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape && w->window() == this) {
-        table_.stopAutoPlay();
+        end();
         return true;
     }
     return false;

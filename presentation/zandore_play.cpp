@@ -16,9 +16,29 @@ void Zandore::showTableButtons(bool on)
         w->setVisible(on);
     // An auto-play run keeps the buttons away between its games and says
     // where it stands in GOOD LUCK's place.
-    const bool autoPlaying = table_.autoPlaying();
-    goodluck_->setVisible(!on && !autoPlaying);
-    autostatus_->setVisible(!on && autoPlaying);
+    const bool status = table_.autoPlaying() || table_.replaying();
+    goodluck_->setVisible(!on && !status);
+    autostatus_->setVisible(!on && status);
+}
+
+void Zandore::prepareDrop(int flutes)
+{
+    balls_->showBackdrop(flutes);
+    balls_->stopFlash();
+    winnings_->setCaption(QString());
+    showSpotColumn();
+}
+
+void Zandore::startDrop()
+{
+    ballplay_->show();
+    showTableButtons(false);
+    balls_->hideStopLines();
+    refreshPanels();
+    showCredit(QString::number(table_.app().bank));
+    betpan_->setCaption(QString::number(table_.table().totalbet));
+    balls_->clearBalls();
+    balls_->play(table_.script(), [this] { drawEnded(); });
 }
 
 void Zandore::playClick(int flutes)
@@ -28,10 +48,7 @@ void Zandore::playClick(int flutes)
         return;
     clearAutoTitle();
 
-    balls_->showBackdrop(flutes);
-    balls_->stopFlash();
-    winnings_->setCaption(QString());
-    showSpotColumn();
+    prepareDrop(flutes);
 
     switch (table_.play(flutes)) {
     case PlayResult::Busy:
@@ -50,15 +67,7 @@ void Zandore::playClick(int flutes)
     case PlayResult::Started:
         break;
     }
-
-    ballplay_->show();
-    showTableButtons(false);
-    balls_->hideStopLines();
-    refreshPanels();
-    showCredit(QString::number(table_.app().bank));
-    betpan_->setCaption(QString::number(table_.table().totalbet));
-    balls_->clearBalls();
-    balls_->play(table_.script(), [this] { drawEnded(); });
+    startDrop();
 }
 
 void Zandore::drawEnded()
@@ -79,7 +88,7 @@ void Zandore::drawEnded()
 
 void Zandore::extraballsClick()
 {
-    if (balls_->running() || !table_.gameInProgress())
+    if (balls_->running() || !(table_.gameInProgress() || table_.replaying()))
         return;
     extraballtimer_->stop();
     extraballs_->hide();
@@ -99,7 +108,7 @@ void Zandore::gamePaid()
 {
     showCredit(QString::number(table_.app().bank));
     balls_->startFlash();
-    showTableButtons(!table_.autoPlaying());
+    showTableButtons(!table_.autoPlaying() && !table_.replaying());
 }
 
 void Zandore::extraTick()

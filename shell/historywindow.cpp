@@ -2,12 +2,15 @@
 
 #include "players/history.h"
 #include "presentation/style.h"
+#include "shell/creditchart.h"
 #include "shell/placement.h"
 
 #include <QCloseEvent>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QStringList>
 #include <QTableWidget>
@@ -57,6 +60,9 @@ HistoryWindow::HistoryWindow(QWidget& mainwindow)
     summary_->setFont(style::comic(11, true));
     layout->addWidget(summary_);
 
+    chart_ = new CreditChart(this);
+    layout->addWidget(chart_);
+
     table_ = new QTableWidget(0, Columns, this);
     table_->setObjectName(QStringLiteral("games"));
     table_->setHorizontalHeaderLabels(
@@ -65,6 +71,7 @@ HistoryWindow::HistoryWindow(QWidget& mainwindow)
     table_->verticalHeader()->hide();
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
     // Each column as wide as the widest thing it can hold, worked out once:
     // sizing to the contents measured every listed cell again on each game
     // added, and an empty list left the columns squashed beside one wide
@@ -89,14 +96,26 @@ HistoryWindow::HistoryWindow(QWidget& mainwindow)
     layout->addWidget(table_);
 
     auto* legend = new QLabel(QStringLiteral("Hits by flute: W the wild ball came to rest, + the flute took the extra balls."), this);
-    layout->addWidget(legend);
+    auto* below = new QHBoxLayout;
+    below->addWidget(legend, 1);
+    replay_ = new QPushButton(QStringLiteral("&Replay"), this);
+    replay_->setObjectName(QStringLiteral("replay"));
+    replay_->setToolTip(QStringLiteral("Drops the selected game's balls again on the table; Esc or a click on the table ends it."));
+    below->addWidget(replay_);
+    layout->addLayout(below);
+    connect(table_, &QTableWidget::itemSelectionChanged, this, &HistoryWindow::updateReplay);
+    connect(replay_, &QPushButton::clicked, this, [this] {
+        if (const GameRecord* g = selectedGame(); g && g->replay)
+            emit replayAsked(*g);
+    });
+    updateReplay();
 
     int across = 0;
     for (int c = 0; c < Columns; ++c)
         across += header->sectionSize(c);
     resize(across + 2 * table_->frameWidth() + table_->verticalScrollBar()->sizeHint().width()
                + layout->contentsMargins().left() + layout->contentsMargins().right(),
-           460);
+           600);
     attachToOwner(*this, mainwindow);
 }
 
@@ -116,7 +135,9 @@ void HistoryWindow::showGames(const QString& who, const std::vector<GameRecord>&
     int row = 0;
     for (auto g = games.rbegin(); g != games.rend(); ++g, ++row)
         fillRow(row, *g);
+    chart_->setGames(games);
     showTotals();
+    updateReplay();
 }
 
 void HistoryWindow::addGame(const GameRecord& game, int kept)
@@ -132,7 +153,28 @@ void HistoryWindow::addGame(const GameRecord& game, int kept)
         games_.pop_front();
         table_->removeRow(table_->rowCount() - 1);
     }
+    chart_->addGame(game, std::max(kept, 1));
     showTotals();
+    updateReplay();
+}
+
+const GameRecord* HistoryWindow::gameAt(int row) const
+{
+    if (row < 0 || row >= int(games_.size()))
+        return nullptr;
+    return &games_[games_.size() - 1 - std::size_t(row)];
+}
+
+const GameRecord* HistoryWindow::selectedGame() const
+{
+    const QList<QTableWidgetItem*> items = table_->selectedItems();
+    return items.isEmpty() ? nullptr : gameAt(items.front()->row());
+}
+
+void HistoryWindow::updateReplay()
+{
+    const GameRecord* g = selectedGame();
+    replay_->setEnabled(g && g->replay);
 }
 
 void HistoryWindow::fillRow(int row, const GameRecord& g)
@@ -156,6 +198,7 @@ void HistoryWindow::showTotals()
     t.games = int(games_.size());
     t.wagered = wagered_;
     t.won = won_;
+    chart_->setTotals(wagered_, won_);
     const auto rtp = t.returnPercent();
     summary_->setText(QStringLiteral("%1 %2    wagered %3    won %4    return %5")
                           .arg(t.games)

@@ -10,9 +10,12 @@
 #include <vector>
 
 class QLabel;
+class QPushButton;
 class QTableWidget;
 
 namespace zandore {
+
+class CreditChart;
 
 // The hits of a played flute as the table shows them: "5W+" is five balls at
 // rest, the wild ball among them, after the extra balls.
@@ -33,8 +36,14 @@ public:
 
     QTableWidget* table() const { return table_; }
     QLabel* summary() const { return summary_; }
+    CreditChart* chart() const { return chart_; }
+    QPushButton* replayButton() const { return replay_; }
+    // The game listed in `row` (0 the newest); null outside the list.
+    const GameRecord* gameAt(int row) const;
 
 signals:
+    // "Replay" was pressed on a game kept with its seed.
+    void replayAsked(const GameRecord& game);
     // The window is going away; whoever holds it must forget it now.
     void closing();
 
@@ -44,6 +53,9 @@ protected:
 private:
     void fillRow(int row, const GameRecord& g);
     void showTotals();
+    // Replay only for a selected game that can be drawn again.
+    const GameRecord* selectedGame() const;
+    void updateReplay();
 
     // What is listed, oldest first, for the totals to drop what scrolls off.
     std::deque<GameRecord> games_;
@@ -51,6 +63,8 @@ private:
     int64_t won_ = 0;
     QTableWidget* table_ = nullptr;
     QLabel* summary_ = nullptr;
+    CreditChart* chart_ = nullptr;
+    QPushButton* replay_ = nullptr;
 };
 
 } // namespace zandore

@@ -109,6 +109,8 @@ void Menus::mnuHistoryClick()
     }
     history_ = new HistoryWindow(main_);
     connect(history_, &HistoryWindow::closing, this, [this] { history_.clear(); });
+    // Refused, as the other entries are, while a game or a run is under way.
+    connect(history_, &HistoryWindow::replayAsked, &table_, &TableCoordinator::startReplay);
     refreshHistory();
     history_->show();
 }

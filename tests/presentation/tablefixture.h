@@ -42,6 +42,19 @@ inline int runAnimation(Zandore& w, FakeClock& clock, int stepMs = 50)
     return ticks;
 }
 
+// Clicks PLAY(flutes) and plays the game to its end, its extra balls clicked
+// when it earns them.
+inline void playToEnd(Zandore& w, FakeClock& clock, int flutes)
+{
+    clickCentre(w.playButton(flutes));
+    runAnimation(w, clock);
+    if (w.coordinator().gameInProgress()) {
+        clickCentre(w.findChild<QWidget*>(QStringLiteral("extraballs")));
+        runAnimation(w, clock);
+    }
+    QVERIFY(!w.coordinator().gameInProgress());
+}
+
 // Plays the game under way and any auto-play run to their ends in steps of
 // `stepMs` of game time, calling `each` after every step; returns the steps.
 inline int runAutoPlay(Zandore& w, FakeClock& clock, const std::function<void()>& each = {}, int stepMs = 50)

@@ -51,16 +51,7 @@ struct SeededTable {
     }
 
     // One game at PLAY(flutes), its extra balls taken when it earns them.
-    void playOnce(int flutes)
-    {
-        clickCentre(w.playButton(flutes));
-        runAnimation(w, clock);
-        if (table.gameInProgress()) {
-            clickCentre(w.findChild<QWidget*>(QStringLiteral("extraballs")));
-            runAnimation(w, clock);
-        }
-        QVERIFY(!table.gameInProgress());
-    }
+    void playOnce(int flutes) { playToEnd(w, clock, flutes); }
 };
 
 GameRecord recordOf(const ReplayOrder& order, const GameResult& result)

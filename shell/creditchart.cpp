@@ -1,0 +1,124 @@
+#include "shell/creditchart.h"
+
+#include <QPainter>
+#include <algorithm>
+
+namespace zandore {
+
+namespace {
+
+constexpr int kMargin = 8;
+constexpr int kTotalsWidth = 150;
+constexpr int kBarHeight = 10;
+
+} // namespace
+
+CreditChart::CreditChart(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("creditchart"));
+    setMinimumHeight(110);
+}
+
+void CreditChart::setGames(const std::vector<GameRecord>& games)
+{
+    points_.clear();
+    for (const GameRecord& g : games)
+        points_.push_back(pointOf(g));
+    update();
+}
+
+void CreditChart::addGame(const GameRecord& game, int kept)
+{
+    points_.push_back(pointOf(game));
+    while (int(points_.size()) > std::max(kept, 1))
+        points_.pop_front();
+    update();
+}
+
+void CreditChart::setTotals(int64_t wagered, int64_t won)
+{
+    wagered_ = wagered;
+    won_ = won;
+    update();
+}
+
+QRect CreditChart::plotRect() const
+{
+    // Room on the left for the highest and lowest credit.
+    const int left = fontMetrics().horizontalAdvance(QStringLiteral("2147483647")) / 2 + 2 * kMargin;
+    return QRect(QPoint(left, kMargin), QPoint(width() - kTotalsWidth - 2 * kMargin, height() - 1 - kMargin));
+}
+
+QRect CreditChart::totalsRect() const
+{
+    return QRect(QPoint(width() - kTotalsWidth - kMargin, kMargin), QPoint(width() - 1 - kMargin, height() - 1 - kMargin));
+}
+
+QPoint CreditChart::pointAt(int i) const
+{
+    const QRect r = plotRect();
+    if (i < 0 || i >= points())
+        return {};
+    const auto [lo, hi] = std::minmax_element(points_.begin(), points_.end(),
+                                              [](const Point& a, const Point& b) { return a.credit < b.credit; });
+    const int n = points();
+    const int x = n == 1 ? r.center().x() : r.left() + int(int64_t(r.width() - 1) * i / (n - 1));
+    const int64_t span = int64_t(hi->credit) - lo->credit;
+    const int64_t above = int64_t(points_[std::size_t(i)].credit) - lo->credit;
+    const int y = span == 0 ? r.center().y() : r.bottom() - int((r.height() - 1) * above / span);
+    return {x, y};
+}
+
+void CreditChart::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), kBackground);
+    const QRect plot = plotRect();
+    p.setPen(QColor(192, 192, 192));
+    p.drawRect(plot.adjusted(-1, -1, 0, 0));
+
+    p.setPen(Qt::black);
+    if (points_.empty()) {
+        p.drawText(plot, Qt::AlignCenter, QStringLiteral("No games yet"));
+    } else {
+        const auto [lo, hi] = std::minmax_element(points_.begin(), points_.end(),
+                                                  [](const Point& a, const Point& b) { return a.credit < b.credit; });
+        const QRect labels(0, plot.top(), plot.left() - kMargin, plot.height());
+        p.drawText(labels, Qt::AlignRight | Qt::AlignTop, QString::number(hi->credit));
+        if (lo->credit != hi->credit)
+            p.drawText(labels, Qt::AlignRight | Qt::AlignBottom, QString::number(lo->credit));
+
+        p.setPen(QPen(kLine, 2));
+        QPoint last = pointAt(0);
+        for (int i = 1; i < points(); ++i) {
+            const QPoint next = pointAt(i);
+            p.drawLine(last, next);
+            last = next;
+        }
+        // Every game a dot, so a single game shows too; a win a bigger one.
+        p.setPen(Qt::NoPen);
+        for (int i = 0; i < points(); ++i) {
+            const bool won = points_[std::size_t(i)].won;
+            p.setBrush(won ? kWin : kLine);
+            const int r = won ? kWinMark : 2;
+            p.drawEllipse(pointAt(i), r, r);
+        }
+    }
+
+    // The totals as two bars, the longer one full width.
+    const QRect totals = totalsRect();
+    const int64_t most = std::max<int64_t>({wagered_, won_, 1});
+    const int room = totals.width();
+    auto bar = [&](int top, const QString& text, int64_t value, const QColor& colour) {
+        p.setPen(Qt::black);
+        p.drawText(QRect(totals.left(), top, room, fontMetrics().height()), Qt::AlignLeft | Qt::AlignVCenter,
+                   text + QString::number(value));
+        const int length = int(int64_t(room) * value / most);
+        p.fillRect(QRect(totals.left(), top + fontMetrics().height() + 2, length, kBarHeight), colour);
+    };
+    const int step = fontMetrics().height() + kBarHeight + 8;
+    bar(totals.top(), QStringLiteral("wagered "), wagered_, kWagered);
+    bar(totals.top() + step, QStringLiteral("won "), won_, kWon);
+}
+
+} // namespace zandore
