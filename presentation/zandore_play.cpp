@@ -4,6 +4,8 @@
 
 #include "presentation/zandore.h"
 
+#include "presentation/accessible.h"
+
 #include <QTimer>
 
 namespace zandore {
@@ -50,6 +52,8 @@ void Zandore::playClick(int flutes)
     case PlayResult::Started:
         break;
     }
+    // The last game's results are not this one's.
+    access::setItems(ballplay_, {});
 
     ballplay_->show();
     showTableButtons(false);
