@@ -104,7 +104,7 @@ void PictureBox::keyPressEvent(QKeyEvent* e)
 {
     const int k = e->key();
     const bool press = k == Qt::Key_Space || k == Qt::Key_Return || k == Qt::Key_Enter;
-    if (!press || (e->modifiers() & ~Qt::KeypadModifier) || !(focusPolicy() & Qt::TabFocus)) {
+    if (!press || (e->modifiers() & ~Qt::KeypadModifier) || !hasFocus() || !(focusPolicy() & Qt::TabFocus)) {
         e->ignore();
         return;
     }

@@ -54,7 +54,8 @@ protected:
     void mousePressEvent(QMouseEvent*) override;
     void mouseReleaseEvent(QMouseEvent*) override;
     void hideEvent(QHideEvent*) override;
-    // Space or Enter on a box that takes the focus from the keyboard clicks it.
+    // Space or Enter on a box that has the focus, and takes it from the
+    // keyboard, clicks it.
     void keyPressEvent(QKeyEvent*) override;
     void focusInEvent(QFocusEvent*) override;
     void focusOutEvent(QFocusEvent*) override;
