@@ -1,9 +1,14 @@
 #include "presentation/widgets.h"
 
 #include "presentation/imagelists.h"
+#include "presentation/style.h"
 #include "presentation/twips.h"
 
+#include <QAccessible>
+#include <QApplication>
+#include <QFocusEvent>
 #include <QHideEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
@@ -13,7 +18,14 @@ namespace zandore {
 
 // ---------------------------------------------------------------- PictureBox
 
-PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {}
+namespace {
+bool lastPressWasKey();
+} // namespace
+
+PictureBox::PictureBox(QWidget* parent) : QWidget(parent)
+{
+    lastPressWasKey(); // starts listening
+}
 
 namespace {
 // The size a picture covers on the window: a picture made for screens of two
@@ -72,14 +84,80 @@ void PictureBox::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     if (!picture_.isNull())
         p.drawPixmap(0, 0, picture_);
-    if (drawing_.empty())
-        return;
     p.setRenderHint(QPainter::TextAntialiasing);
     for (const Drawn& d : drawing_) {
         p.setFont(d.font);
         p.setPen(d.colour);
         p.drawText(QRect(d.at, size() * 2), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, d.text);
     }
+    if (showsFocusRing())
+        drawFocusRing(p, rect());
+}
+
+void PictureBox::click()
+{
+    if (isVisible() && isEnabled())
+        emit clicked();
+}
+
+void PictureBox::keyPressEvent(QKeyEvent* e)
+{
+    const int k = e->key();
+    const bool press = k == Qt::Key_Space || k == Qt::Key_Return || k == Qt::Key_Enter;
+    if (!press || (e->modifiers() & ~Qt::KeypadModifier) || !hasFocus() || !(focusPolicy() & Qt::TabFocus)) {
+        e->ignore();
+        return;
+    }
+    if (!keyFocus_) {
+        keyFocus_ = true;
+        update();
+    }
+    click();
+}
+
+namespace {
+
+// Whether the player's last press was a key rather than a mouse button. Qt
+// moves the focus "by Tab" also when the focused control is hidden, as PLAY
+// is by its own click; that move shows no ring for a mouse player.
+class LastPress : public QObject {
+public:
+    using QObject::QObject;
+    bool key = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::KeyPress)
+            key = true;
+        else if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick)
+            key = false;
+        return false;
+    }
+};
+
+bool lastPressWasKey()
+{
+    static LastPress* last = [] {
+        auto* l = new LastPress(qApp);
+        qApp->installEventFilter(l);
+        return l;
+    }();
+    return last->key;
+}
+
+} // namespace
+
+void PictureBox::focusInEvent(QFocusEvent* e)
+{
+    keyFocus_ = (e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason) && lastPressWasKey();
+    update();
+}
+
+void PictureBox::focusOutEvent(QFocusEvent*)
+{
+    keyFocus_ = false;
+    update();
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* e)
@@ -150,14 +228,34 @@ void drawBevel(QPainter& p, const QRect& r, bool raised, int width)
     }
 }
 
+void drawFocusRing(QPainter& p, const QRect& r)
+{
+    const QColor edge = style::kWindowText;
+    const QColor ring = style::kYellow;
+    const QColor colours[] = {edge, ring, ring, edge};
+    for (int i = 0; i < 4; ++i) {
+        const QRect b = r.adjusted(i, i, -i, -i);
+        p.fillRect(QRect(b.left(), b.top(), b.width(), 1), colours[i]);
+        p.fillRect(QRect(b.left(), b.bottom(), b.width(), 1), colours[i]);
+        p.fillRect(QRect(b.left(), b.top(), 1, b.height()), colours[i]);
+        p.fillRect(QRect(b.right(), b.top(), 1, b.height()), colours[i]);
+    }
+}
+
 // ------------------------------------------------------------------ Panel3D
 
 Panel3D::Panel3D(QWidget* parent) : QWidget(parent) {}
 
 void Panel3D::setCaption(const QString& text)
 {
+    const bool changed = caption_ != text;
     caption_ = text;
     update();
+    // A screen reader follows the figures as they change.
+    if (changed && QAccessible::isActive()) {
+        QAccessibleValueChangeEvent event(this, text.trimmed());
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void Panel3D::setColors(const QColor& text, const QColor& back)
@@ -286,12 +384,22 @@ void Command3D::paintEvent(QPaintEvent*)
     }
 }
 
+void Command3D::keyPressEvent(QKeyEvent* e)
+{
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !(e->modifiers() & ~Qt::KeypadModifier)) {
+        click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(e);
+}
+
 // ------------------------------------------------------------------ Option3D
 
 Option3D::Option3D(QWidget* parent) : QAbstractButton(parent)
 {
     setCheckable(true);
     setAutoExclusive(false); // a QButtonGroup decides exclusivity
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 QSize Option3D::sizeHint() const
@@ -318,6 +426,12 @@ void Option3D::paintEvent(QPaintEvent*)
         p.setFont(font());
         p.setPen(palette().windowText().color());
         p.drawText(rect().adjusted(d + 8, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, text());
+    }
+    if (hasFocus()) {
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
     }
 }
 

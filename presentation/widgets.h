@@ -30,6 +30,14 @@ public:
     QColor textColor() const { return text_; }
     void setPersistent(bool on) { persistent_ = on; }
 
+    // What a click does, for the keys: nothing unless the box could be
+    // clicked now, shown and enabled.
+    void click();
+    // The ring shows while the focus came from the keyboard (Tab, the arrows
+    // or a key on the box), never after a click, so the mouse game looks as
+    // it always did.
+    bool showsFocusRing() const { return keyFocus_ && hasFocus(); }
+
     // Draws `text` with its top-left at (x, y) twips in the box's font and text
     // colour, without a background.
     void drawText(int xTwips, int yTwips, const QString& text);
@@ -46,6 +54,11 @@ protected:
     void mousePressEvent(QMouseEvent*) override;
     void mouseReleaseEvent(QMouseEvent*) override;
     void hideEvent(QHideEvent*) override;
+    // Space or Enter on a box that has the focus, and takes it from the
+    // keyboard, clicks it.
+    void keyPressEvent(QKeyEvent*) override;
+    void focusInEvent(QFocusEvent*) override;
+    void focusOutEvent(QFocusEvent*) override;
 
 public:
     // Text drawn on the box, kept as text rather than pixels so that it is
@@ -79,6 +92,7 @@ private:
     bool autoSize_ = true;
     bool persistent_ = true;
     bool pressed_ = false;
+    bool keyFocus_ = false;
     QString drawnText_;
     QPoint drawnAt_;
 };
@@ -156,6 +170,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    // Enter presses the focused button, as Space does.
+    void keyPressEvent(QKeyEvent*) override;
 
 private:
     QPixmap picture_;
@@ -176,5 +192,11 @@ protected:
 
 // Draws a two-tone bevel inside r; raised or sunk.
 void drawBevel(QPainter& p, const QRect& r, bool raised, int width = 2);
+
+// The keyboard focus in the game's own colours: a yellow ring with a black
+// edge each side, so it shows on the purple table, on the blue and black
+// balls and on the buttons' pictures alike. Drawn in strips like the bevels,
+// whole pixels at every scale.
+void drawFocusRing(QPainter& p, const QRect& r);
 
 } // namespace zandore

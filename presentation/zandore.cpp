@@ -1,6 +1,7 @@
 #include "presentation/zandore.h"
 
 #include "engine/payout.h"
+#include "presentation/accessible.h"
 #include "presentation/identity.h"
 #include "presentation/style.h"
 #include "presentation/twips.h"
@@ -36,6 +37,9 @@ Zandore::Zandore(Services services, TableCoordinator& table, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       s_(services), table_(table), imageList1_(loadImageList1()), imageList2_(loadImageList2())
 {
+    // Before any widget of the table is made: a screen reader's view of
+    // each is made when first asked for, and then kept.
+    access::install();
     setObjectName(QStringLiteral("zandore"));
     setFont(comic(14.25, true));
     setWindowTitle(QStringLiteral("                             K      E      N       O             K      E       N      O"));
@@ -55,6 +59,7 @@ Zandore::Zandore(Services services, TableCoordinator& table, QWidget* parent)
     connect(&table_, &TableCoordinator::replayStarted, this, &Zandore::replayStarted);
     connect(&table_, &TableCoordinator::replayEnded, this, &Zandore::replayEnded);
     qApp->installEventFilter(this);
+    buildKeys();
     setFixedSize(sizeHint());
 }
 
@@ -328,6 +333,7 @@ void Zandore::refreshPanels()
     }
     if (v.stopline)
         ballplay_->setStopVisible(v.stopline, true);
+    syncMarks();
 }
 
 // ------------------------------------------------------------ spot selection
@@ -402,6 +408,7 @@ void Zandore::rubberClick()
     table_.erase();
     for (int k = 1; k <= kMaxSpots; ++k)
         ball_[std::size_t(k)]->hide();
+    syncMarks();
 }
 
 } // namespace zandore

@@ -32,6 +32,10 @@ struct Services {
     Clock& clock;
 };
 
+// "Flute 3: 5 hits, wild ball, won 30": a played flute as a screen reader
+// lists it after the game.
+QString fluteResultText(int flute, const FluteRecord& f);
+
 class Zandore : public QMainWindow {
     Q_OBJECT
 public:
@@ -120,6 +124,12 @@ private:
     // A replay borrows the table and gives it back as it was.
     void replayStarted();
     void replayEnded();
+    // The keys and what a screen reader is told (zandore_keys.cpp).
+    void buildKeys();
+    void focusCell(int n);
+    void syncMarks();
+    void announceGame(const GameRecord& record);
+    void announce(const QString& text);
 
     // Shared steps.
     void refreshPanels();
@@ -134,6 +144,8 @@ private:
     BallView* balls_ = nullptr;
     int16_t extratick_ = 0;
     bool swallowRelease_ = false;
+    // The board's number that Tab reaches.
+    int boardFocus_ = 1;
     // The title as it was before a run's ending was added to it, and with it.
     QString plainTitle_;
     QString statusTitle_;

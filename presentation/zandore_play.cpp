@@ -4,6 +4,8 @@
 
 #include "presentation/zandore.h"
 
+#include "presentation/accessible.h"
+
 #include <QTimer>
 
 namespace zandore {
@@ -31,6 +33,9 @@ void Zandore::prepareDrop(int flutes)
 
 void Zandore::startDrop()
 {
+    // The last game's results are not this one's.
+    access::setItems(ballplay_, {});
+
     ballplay_->show();
     showTableButtons(false);
     balls_->hideStopLines();

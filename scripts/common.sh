@@ -10,8 +10,10 @@ ZANDORE_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-multimedia-dev libgl-de
                   fonts-comic-neue fonts-liberation2)
 # What ./test needs on top: the validators of the desktop entry and metainfo,
 # and for the screen check an X server, a window manager, a way to click and
-# a way to take and compare screenshots.
-ZANDORE_TEST_PACKAGES=(desktop-file-utils appstream xvfb openbox xdotool imagemagick x11-utils)
+# a way to take and compare screenshots; for the screen-reader check the
+# accessibility bus, its Python reader and a D-Bus session.
+ZANDORE_TEST_PACKAGES=(desktop-file-utils appstream xvfb openbox xdotool imagemagick x11-utils
+                       at-spi2-core python3-pyatspi dbus-x11)
 
 # What the sanitized build and the record store's fuzzer need besides: clang
 # and its runtime libraries, which hold libFuzzer.

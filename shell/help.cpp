@@ -33,6 +33,11 @@ QStringList helpLines()
         QStringLiteral("15:-To check a game, find its line in the player's history file,"),
         QStringLiteral(" player1-history.jsonl (to player6) beside Zandor.ini, run"),
         QStringLiteral(" zandore-sim --replay FILE --game LINE and compare what it prints."),
+        QStringLiteral("16:-Keys: Tab and Shift+Tab move through COINS, the board, the BET and PLAY buttons,"),
+        QStringLiteral(" AUTO SELECT, ERASE and EXTRA BALLS; the arrow keys move on the board; Space or Enter"),
+        QStringLiteral(" marks the number or presses the button. C COINS, A AUTO SELECT, E or Delete ERASE,"),
+        QStringLiteral(" B the next BET, 1 3 5 0 PLAY 1 3 5 10, X EXTRA BALLS, Esc stops Auto Play."),
+        QStringLiteral(" In 'Options' Enter is O.K. and Esc is Cancel."),
     };
 }
 

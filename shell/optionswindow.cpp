@@ -538,6 +538,12 @@ void OptionsWindow::keyPressEvent(QKeyEvent* e)
         close();
         return;
     }
+    // Enter anywhere else is O.K., as in a dialog; the name field and the
+    // window's buttons take their own Enter first.
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !(e->modifiers() & ~Qt::KeypadModifier)) {
+        btnokplayer_->click();
+        return;
+    }
     QWidget::keyPressEvent(e);
 }
 

@@ -146,7 +146,7 @@ void TestMenus::helpTextLineByLine()
     QVERIFY(!helpLines().first().startsWith(' '));
     // What a player must be able to find there.
     for (const char* topic : {"COINS", "AUTO SELECT", "ERASE", "EXTRA", "WILD", "'Options'", "Keep Credit Between Runs", "'Game'", "Auto Play", "History",
-                              "zandore-sim --replay", "Replay"})
+                              "zandore-sim --replay", "Replay", "Shift+Tab", "arrow keys", "E or Delete", "1 3 5 0"})
         QVERIFY2(m.text.contains(QLatin1String(topic), Qt::CaseInsensitive), topic);
 }
 

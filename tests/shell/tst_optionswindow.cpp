@@ -8,6 +8,7 @@
 #include "presentation/twips.h"
 #include "tests/fakes/fakes.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -57,6 +58,7 @@ private slots:
     void deleteDetails();
     void speedChoice();
     void okSavesTwiceAndCloses();
+    void keyboardAlone();
     void closeBoxClosesOnce();
     void failedSaveWarnsOnceAndKeepsValues();
     void setAsideFileIsToldOnce();
@@ -512,6 +514,52 @@ void TestOptionsWindow::okSavesTwiceAndCloses()
     QCOMPARE(stored(2, "currentplayer"), QString("Di")); // the half-typed name is not taken
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(window_.isNull());
+}
+
+// Tab reaches the slots and the speeds, Space chooses, Enter is O.K.
+void TestOptionsWindow::keyboardAlone()
+{
+    startUp();
+    openWindow();
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_));
+    auto focused = [this]() -> QWidget* {
+        QWidget* f = QApplication::focusWidget();
+        return f ? f : window_.data();
+    };
+    auto tabTo = [&focused](QWidget* target) {
+        for (int i = 0; i < 40 && !target->hasFocus(); ++i)
+            QTest::keyClick(focused(), Qt::Key_Tab);
+        return target->hasFocus();
+    };
+    // Tab reaches a group at its chosen button; the arrows move in it.
+    auto arrowTo = [&focused](QWidget* target) {
+        // The slots stand in a column and the speeds in a row.
+        for (int i = 0; i < 8 && !target->hasFocus(); ++i)
+            QTest::keyClick(focused(), i < 4 ? Qt::Key_Down : Qt::Key_Right);
+        return target->hasFocus();
+    };
+    QVERIFY(tabTo(window_->machine(1)));
+    QVERIFY(arrowTo(window_->machine(3)));
+    QTest::keyClick(window_->machine(3), Qt::Key_Space);
+    QVERIFY(window_->machine(3)->isChecked());
+    QCOMPARE(app().playerslot, std::string("3"));
+    auto onSpeed = [this] {
+        for (int i = 0; i < 5; ++i)
+            if (window_->setspeed(i)->hasFocus())
+                return true;
+        return false;
+    };
+    for (int i = 0; i < 40 && !onSpeed(); ++i)
+        QTest::keyClick(focused(), Qt::Key_Tab);
+    QVERIFY(onSpeed());
+    QVERIFY(arrowTo(window_->setspeed(2)));
+    QTest::keyClick(window_->setspeed(2), Qt::Key_Space);
+    QCOMPARE(app().reelspeed, int16_t(10));
+    QTest::keyClick(window_->setspeed(2), Qt::Key_Return);
+    QVERIFY(!window_->isVisible());
+    QCOMPARE(stored(3, "reelspeed"), QString("10"));
+    QCOMPARE(host_.calls.last(), QString("enableAndShow"));
 }
 
 void TestOptionsWindow::closeBoxClosesOnce()
