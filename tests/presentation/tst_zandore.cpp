@@ -5,6 +5,7 @@
 #include "players/recordkeys.h"
 #include "presentation/twips.h"
 #include "presentation/zandore.h"
+#include "tests/layoutcheck.h"
 #include "tests/presentation/tablefixture.h"
 
 #include <QAction>
@@ -92,17 +93,7 @@ void TestZandore::layout()
         names << QStringLiteral("SSPanel%1").arg(i);
     for (int n = 1; n <= kBoardNumbers; ++n)
         names << QStringLiteral("a(%1)").arg(n);
-    std::vector<QRect> at;
-    for (const QString& name : names) {
-        QWidget* w = t.get(name);
-        QVERIFY2(w, qPrintable(name));
-        const QRect r(w->mapTo(client, QPoint(0, 0)), w->size());
-        QVERIFY2(!r.isEmpty() && client->rect().contains(r), qPrintable(name));
-        at.push_back(r);
-    }
-    for (std::size_t i = 0; i < at.size(); ++i)
-        for (std::size_t k = i + 1; k < at.size(); ++k)
-            QVERIFY2(!at[i].intersects(at[k]), qPrintable(names[qsizetype(i)] + " and " + names[qsizetype(k)]));
+    checkApartAndInside(client, names);
 }
 
 void TestZandore::stackingAndStartState()

@@ -7,6 +7,7 @@
 #include "tests/players/storefixture.h"
 #include "presentation/twips.h"
 #include "tests/fakes/fakes.h"
+#include "tests/layoutcheck.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -162,26 +163,13 @@ void TestOptionsWindow::layout()
         controls << QStringLiteral("machine(%1)").arg(n);
     for (int i = 0; i < 5; ++i)
         controls << QStringLiteral("setspeed(%1)").arg(i);
-    auto within = [](QWidget* w, QWidget* container) {
-        return QRect(w->mapTo(container, QPoint(0, 0)), w->size());
-    };
     for (const auto& [name, container] : inside) {
         QWidget* w = window_->findChild<QWidget*>(name);
         QVERIFY2(w, qPrintable(name));
         QCOMPARE(w->parentWidget()->objectName(), container);
         QVERIFY2(w->parentWidget()->rect().contains(w->geometry()), qPrintable(name));
     }
-    std::vector<QRect> at;
-    for (const QString& name : controls) {
-        QWidget* w = window_->findChild<QWidget*>(name);
-        QVERIFY2(w, qPrintable(name));
-        const QRect r = within(w, window_);
-        QVERIFY2(!r.isEmpty() && window_->rect().contains(r), qPrintable(name));
-        at.push_back(r);
-    }
-    for (std::size_t i = 0; i < at.size(); ++i)
-        for (std::size_t k = i + 1; k < at.size(); ++k)
-            QVERIFY2(!at[i].intersects(at[k]), qPrintable(controls[qsizetype(i)] + " and " + controls[qsizetype(k)]));
+    checkApartAndInside(window_, controls);
 }
 
 void TestOptionsWindow::windowAndFixedTexts()

@@ -71,6 +71,16 @@ GameRecord aGame(int won, int credit)
 
 } // namespace
 
+// The History window, opened on an empty history of the active player;
+// null when either fails.
+HistoryWindow* openEmptyHistory(Program& program)
+{
+    if (!program.history.clear(1))
+        return nullptr;
+    program.window.mnuHistory()->trigger();
+    return program.menus.history();
+}
+
 class TestProgram : public QObject {
     Q_OBJECT
 private slots:
@@ -189,9 +199,7 @@ void TestProgram::paidGamesGoIntoTheActivePlayersHistory()
 {
     Program program;
     program.start();
-    QVERIFY(program.history.clear(1));
-    program.window.mnuHistory()->trigger();
-    HistoryWindow* h = program.menus.history();
+    HistoryWindow* h = openEmptyHistory(program);
     QVERIFY(h);
     QCOMPARE(h->table()->rowCount(), 0);
 
@@ -357,9 +365,7 @@ void TestProgram::historyColumnsAndTitle()
 {
     Program program;
     program.start();
-    QVERIFY(program.history.clear(1));
-    program.window.mnuHistory()->trigger();
-    HistoryWindow* h = program.menus.history();
+    HistoryWindow* h = openEmptyHistory(program);
     QVERIFY(h);
     QTableWidget* table = h->table();
     QVERIFY(QTest::qWaitForWindowExposed(h));
