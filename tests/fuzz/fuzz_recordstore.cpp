@@ -133,7 +133,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const int failed = next.loadrecord(back, n);
         if (n == slot) {
             check(failed == 0, "a saved key does not read back");
-            check(sameRecord(back, mine), "the saved record reads back otherwise");
+            // Stored as written; loaded with the record's floors applied.
+            AppState loaded = mine;
+            normaliseRecord(loaded);
+            check(sameRecord(back, loaded), "the saved record reads back otherwise");
         } else {
             check(sameRecord(back, before[std::size_t(n)]), "another record changed");
         }
