@@ -6,8 +6,15 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
-#include <QLocalSocket>
+#include <QSocketNotifier>
+#include <QTemporaryDir>
 #include <QThread>
+#include <cerrno>
+#include <cstring>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace zandore {
@@ -17,6 +24,30 @@ constexpr char kRaise[] = "raise\n";
 // How long a start waits for a game that holds the lock but does not answer
 // yet: it may be starting at this very moment (a double click).
 constexpr int kPatienceMs = 3000;
+// The most a caller's line may hold before it is dropped.
+constexpr qsizetype kLongestLine = 64;
+
+// The address of the socket at `path`; false when the path is too long for one.
+bool addressOf(const QByteArray& path, sockaddr_un& address)
+{
+    std::memset(&address, 0, sizeof address);
+    address.sun_family = AF_UNIX;
+    if (path.isEmpty() || size_t(path.size()) >= sizeof address.sun_path)
+        return false;
+    std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+    return true;
+}
+
+// Waits up to `ms` for `events` on `fd`.
+bool await(int fd, short events, int ms)
+{
+    pollfd p{fd, events, 0};
+    int n;
+    do
+        n = ::poll(&p, 1, ms);
+    while (n < 0 && errno == EINTR);
+    return n == 1 && (p.revents & events);
+}
 
 } // namespace
 
@@ -24,9 +55,24 @@ SingleInstance::SingleInstance(const QString& folder) : folder_(folder) {}
 
 SingleInstance::~SingleInstance()
 {
-    server_.close();
+    for (auto& [fd, caller] : callers_) {
+        delete caller.notifier;
+        ::close(fd);
+    }
+    if (server_ >= 0) {
+        delete serverNotifier_;
+        ::close(server_);
+        ::unlink(serverPath_.constData());
+    }
     if (lock_)
         lock_->unlock();
+}
+
+QString SingleInstance::socketPath(const QString& folder)
+{
+    // Where Qt's local sockets put a socket of that name, so that a game of
+    // an earlier build answers this one and the other way round.
+    return QDir::tempPath() + QLatin1Char('/') + serverName(folder);
 }
 
 QString SingleInstance::serverName(const QString& folder)
@@ -69,37 +115,123 @@ SingleInstance::Role SingleInstance::claim()
 
 bool SingleInstance::askFirstToRaise() const
 {
-    QLocalSocket socket;
-    socket.connectToServer(serverName(folder_));
-    if (!socket.waitForConnected(500))
+    sockaddr_un address;
+    if (!addressOf(QFile::encodeName(socketPath(folder_)), address))
         return false;
-    socket.write(kRaise);
-    const bool sent = socket.waitForBytesWritten(1000);
-    socket.disconnectFromServer();
-    if (socket.state() != QLocalSocket::UnconnectedState)
-        socket.waitForDisconnected(1000);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0)
+        return false;
+    bool sent = false;
+    int r;
+    do
+        r = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+    while (r < 0 && errno == EINTR);
+    // A game whose queue of callers is full takes this one a moment later.
+    const bool connected = r == 0 || (errno == EAGAIN && await(fd, POLLOUT, 500));
+    if (connected) {
+        const qsizetype length = qsizetype(sizeof kRaise - 1);
+        qsizetype done = 0;
+        while (done < length) {
+            const ssize_t n = ::send(fd, kRaise + done, size_t(length - done), MSG_NOSIGNAL);
+            if (n > 0)
+                done += n;
+            else if (n < 0 && errno == EINTR)
+                continue;
+            else if (n < 0 && errno == EAGAIN && await(fd, POLLOUT, 1000))
+                continue;
+            else
+                break;
+        }
+        sent = done == length;
+    }
+    ::close(fd);
     return sent;
 }
 
 void SingleInstance::listen()
 {
-    const QString name = serverName(folder_);
-    // A socket left by a game that crashed would refuse the name; the lock
-    // says no game answers on it.
-    QLocalServer::removeServer(name);
-    server_.setSocketOptions(QLocalServer::UserAccessOption);
-    server_.listen(name);
-    connect(&server_, &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket* s = server_.nextPendingConnection()) {
-            connect(s, &QLocalSocket::disconnected, s, &QObject::deleteLater);
-            connect(s, &QLocalSocket::readyRead, this, [this, s] {
-                if (!s->canReadLine())
-                    return;
-                s->readAll();
-                emit raiseRequested();
-            });
+    const QByteArray path = QFile::encodeName(socketPath(folder_));
+    sockaddr_un address;
+    if (!addressOf(path, address))
+        return;
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0)
+        return;
+    // Bound inside a folder only this user may enter, made the user's alone
+    // and only then moved to its name, so no other user ever reaches it. A
+    // socket left by a game that crashed is replaced: the lock says no game
+    // answers on it.
+    QTemporaryDir privateDir(QDir::tempPath() + QStringLiteral("/zandore-XXXXXX"));
+    sockaddr_un bound;
+    const QByteArray boundPath = QFile::encodeName(privateDir.filePath(QStringLiteral("s")));
+    if (!privateDir.isValid() || !addressOf(boundPath, bound)
+        || ::bind(fd, reinterpret_cast<const sockaddr*>(&bound), sizeof bound) != 0
+        || ::chmod(boundPath.constData(), S_IRUSR | S_IWUSR) != 0 || ::listen(fd, 16) != 0
+        || ::rename(boundPath.constData(), path.constData()) != 0) {
+        ::close(fd);
+        return;
+    }
+    server_ = fd;
+    serverPath_ = path;
+    serverNotifier_ = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+    connect(serverNotifier_, &QSocketNotifier::activated, this, &SingleInstance::accept);
+}
+
+void SingleInstance::accept()
+{
+    for (;;) {
+        const int fd = ::accept4(server_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (fd < 0) {
+            if (errno == EINTR)
+                continue;
+            return; // none left waiting (EAGAIN), or nothing to be done
         }
-    });
+        auto* notifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+        callers_[fd] = Caller{notifier, {}};
+        connect(notifier, &QSocketNotifier::activated, this, [this, fd] { readFrom(fd); });
+        readFrom(fd);
+    }
+}
+
+void SingleInstance::readFrom(int fd)
+{
+    const auto it = callers_.find(fd);
+    if (it == callers_.end())
+        return;
+    char buffer[64];
+    for (;;) {
+        const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
+        if (n > 0) {
+            it->second.heard.append(buffer, n);
+            if (it->second.heard.contains('\n')) {
+                drop(fd);
+                emit raiseRequested();
+                return;
+            }
+            if (it->second.heard.size() > kLongestLine) {
+                drop(fd);
+                return;
+            }
+            continue;
+        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 && errno == EAGAIN)
+            return; // the rest of the line is still on its way
+        drop(fd); // the caller left without a whole line
+        return;
+    }
+}
+
+void SingleInstance::drop(int fd)
+{
+    const auto it = callers_.find(fd);
+    if (it == callers_.end())
+        return;
+    it->second.notifier->setEnabled(false);
+    it->second.notifier->deleteLater();
+    callers_.erase(it);
+    ::close(fd);
 }
 
 } // namespace zandore

@@ -6,13 +6,18 @@
 //
 // A lock file in the settings folder says which process runs the game; a lock
 // left by a game that crashed is noticed (its process is gone) and taken over.
-// A local socket, named for the user and the folder, carries the request.
+// A local socket, named for the user and the folder, carries the request:
+// a Unix socket where Qt's local sockets keep theirs, spoken to with the
+// system's own calls so that the game need not load Qt Network (and its
+// Kerberos and proxy libraries) to start.
 
-#include <QLocalServer>
 #include <QLockFile>
 #include <QObject>
 #include <QString>
+#include <map>
 #include <memory>
+
+class QSocketNotifier;
 
 namespace zandore {
 
@@ -35,6 +40,8 @@ public:
     // user on the same folder, and short enough for any socket path.
     static QString serverName(const QString& folder);
     static QString lockFileName(const QString& folder);
+    // Where the socket of that name lies.
+    static QString socketPath(const QString& folder);
 
 signals:
     // A later start asked for the window.
@@ -43,10 +50,21 @@ signals:
 private:
     bool askFirstToRaise() const;
     void listen();
+    void accept();
+    void readFrom(int fd);
+    void drop(int fd);
 
     QString folder_;
     std::unique_ptr<QLockFile> lock_;
-    QLocalServer server_;
+    int server_ = -1;
+    QByteArray serverPath_;
+    QSocketNotifier* serverNotifier_ = nullptr;
+    // Each later start's connection, until its line has come.
+    struct Caller {
+        QSocketNotifier* notifier;
+        QByteArray heard;
+    };
+    std::map<int, Caller> callers_;
 };
 
 } // namespace zandore

@@ -4,7 +4,9 @@
 #include "shell/singleinstance.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QFileInfo>
+#include <QTimer>
 
 namespace zandore {
 
@@ -64,7 +66,55 @@ void Program::applySound(bool on)
 {
     soundSwitch.setOn(on);
     window.mnuSound()->setChecked(on);
+    prepareSoundWhenDue();
 }
+
+void Program::firstFrameShown()
+{
+    firstFrameShown_ = true;
+    prepareSoundWhenDue();
+}
+
+// Making the sound service loads Qt Multimedia with the sound server's
+// libraries and starts its loader thread: work the first frame need not wait
+// for, and that a player with the sound off need not do at all. A cue raised
+// before then (the start-up's own) plays once its sound has loaded.
+void Program::prepareSoundWhenDue()
+{
+    if (firstFrameShown_ && soundSwitch.isOn())
+        sound.prepare();
+}
+
+namespace {
+
+// Tells once when the window's first whole frame has been painted: the
+// window paints first and its children after it, within one pass that ends
+// with the frame on screen, so the moment is just after the pass.
+class FirstFrame : public QObject {
+public:
+    FirstFrame(QWidget& window, std::function<void()> shown) : QObject(&window), shown_(std::move(shown))
+    {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] {
+                shown_();
+                deleteLater();
+            });
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> shown_;
+};
+
+} // namespace
 
 void Program::keepGame(const GameRecord& record)
 {
@@ -91,6 +141,7 @@ void Program::openOptions()
 
 void Program::start()
 {
+    new FirstFrame(window, [this] { firstFrameShown(); });
     // Before the load handler plays its first cue.
     applySound(settings.sound());
     window.mnuKeepCredit()->setChecked(settings.keepCredit());

@@ -68,10 +68,15 @@ struct Program {
     // The game is closing: with Keep Credit Between Runs on, the active
     // player's record is saved.
     void finish();
+    // The first frame is on screen: from now on the sound service may be
+    // made, and is, while the sound is on.
+    void firstFrameShown();
 
 private:
     void saveWhenKept();
+    void prepareSoundWhenDue();
     bool warnedSaveFailed_ = false;
+    bool firstFrameShown_ = false;
 };
 
 // Runs the game until the player leaves; returns the exit code.

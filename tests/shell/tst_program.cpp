@@ -169,6 +169,10 @@ void TestProgram::soundSettingSurvivesARestart()
         program.start();
         QVERIFY(program.soundSwitch.isOn());
         QVERIFY(program.window.mnuSound()->isChecked());
+        // The sound service is made once the first frame is on screen, not before.
+        QVERIFY(!program.sound.prepared());
+        QVERIFY(QTest::qWaitForWindowExposed(&program.window));
+        QTRY_VERIFY(program.sound.prepared());
         AppState anna = program.window.coordinator().app();
         anna.currentplayer = "Anna";
         anna.bank = 77;
@@ -186,6 +190,10 @@ void TestProgram::soundSettingSurvivesARestart()
     QVERIFY(!again.soundSwitch.isOn());
     QVERIFY(!again.window.mnuSound()->isChecked());
     QCOMPARE(again.window.coordinator().app().bank, 77);
+    // With the sound off it is never made, however long the game runs.
+    QVERIFY(QTest::qWaitForWindowExposed(&again.window));
+    QTest::qWait(100);
+    QVERIFY(!again.sound.prepared());
     QFile f(again.store.fileName());
     QVERIFY(f.open(QIODevice::ReadOnly));
     QVERIFY(f.readAll().startsWith(players)); // the setting comes after the players, which read as before
@@ -193,6 +201,7 @@ void TestProgram::soundSettingSurvivesARestart()
     again.window.mnuSound()->trigger();
     QVERIFY(again.soundSwitch.isOn());
     QVERIFY(Settings().sound());
+    QVERIFY(again.sound.prepared());
 }
 
 void TestProgram::paidGamesGoIntoTheActivePlayersHistory()
