@@ -3,6 +3,7 @@
 #include <QResource>
 #include <QtEndian>
 #include <cstring>
+#include <optional>
 
 namespace zandore::assets {
 
@@ -50,15 +51,34 @@ QByteArray pack(const QImage& image)
     return out;
 }
 
+namespace {
+
+struct Header {
+    QImage::Format format;
+    int width;
+    int height;
+};
+
+// The header of a whole packed picture, or nothing.
+std::optional<Header> headerOf(const char* bytes, qsizetype size)
+{
+    if (size < kHeader || std::memcmp(bytes, kMagic, 4) != 0)
+        return std::nullopt;
+    const auto format = QImage::Format(qFromLittleEndian<quint32>(bytes + 4));
+    const quint32 width = qFromLittleEndian<quint32>(bytes + 8);
+    const quint32 height = qFromLittleEndian<quint32>(bytes + 12);
+    if ((format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied) || width == 0 || height == 0
+        || width > kLargestSide || height > kLargestSide || size != kHeader + qsizetype(width) * height * 4)
+        return std::nullopt;
+    return Header{format, int(width), int(height)};
+}
+
+} // namespace
+
 QImage unpack(QByteArray bytes)
 {
-    if (bytes.size() < kHeader || std::memcmp(bytes.constData(), kMagic, 4) != 0)
-        return {};
-    const auto format = QImage::Format(qFromLittleEndian<quint32>(bytes.constData() + 4));
-    const quint32 width = qFromLittleEndian<quint32>(bytes.constData() + 8);
-    const quint32 height = qFromLittleEndian<quint32>(bytes.constData() + 12);
-    if ((format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied) || width == 0 || height == 0
-        || width > kLargestSide || height > kLargestSide || bytes.size() != kHeader + qsizetype(width) * height * 4)
+    const std::optional<Header> h = headerOf(bytes.constData(), bytes.size());
+    if (!h)
         return {};
     // The image keeps the bytes it was given for as long as it or a pixmap
     // made from it lives. An array still shared with the caller is copied
@@ -66,8 +86,8 @@ QImage unpack(QByteArray bytes)
     // anyone else's bytes; one handed over whole is kept as it is.
     auto* holder = new QByteArray(std::move(bytes));
     auto* pixels = reinterpret_cast<uchar*>(holder->data()) + kHeader;
-    return QImage(pixels, int(width), int(height), qsizetype(width) * 4, format,
-                  [](void* h) { delete static_cast<QByteArray*>(h); }, holder);
+    return QImage(pixels, h->width, h->height, qsizetype(h->width) * 4, h->format,
+                  [](void* held) { delete static_cast<QByteArray*>(held); }, holder);
 }
 
 QImage picture(const QString& name, int scale)
@@ -76,11 +96,25 @@ QImage picture(const QString& name, int scale)
                                         : QStringLiteral(":/pictures/%1@%2x.pix").arg(name).arg(scale));
     if (!resource.isValid())
         return {};
-    // A picture rcc left uncompressed is copied out of the program once; one
-    // it compressed is unpacked straight into the array the image keeps.
-    QImage image = unpack(resource.compressionAlgorithm() == QResource::NoCompression
-                              ? QByteArray(reinterpret_cast<const char*>(resource.data()), resource.size())
-                              : resource.uncompressedData());
+    if (resource.compressionAlgorithm() != QResource::NoCompression) {
+        // Unpacked straight into the array the image keeps.
+        QImage image = unpack(resource.uncompressedData());
+        if (!image.isNull())
+            image.setDevicePixelRatio(scale);
+        return image;
+    }
+    const auto* bytes = reinterpret_cast<const char*>(resource.data());
+    const std::optional<Header> h = headerOf(bytes, resource.size());
+    if (!h)
+        return {};
+    // Shown straight from the program's own bytes, read-only: Qt copies a
+    // read-only image before anything draws into it or a pixmap made from it.
+    // Only a ratio of 1 is left as it is (setting another copies as well),
+    // and only rows on a four-byte boundary, as Qt's drawing expects.
+    const auto* pixels = reinterpret_cast<const uchar*>(bytes + kHeader);
+    if (scale == 1 && reinterpret_cast<quintptr>(pixels) % 4 == 0)
+        return QImage(pixels, h->width, h->height, qsizetype(h->width) * 4, h->format);
+    QImage image = unpack(QByteArray(bytes, resource.size()));
     if (!image.isNull())
         image.setDevicePixelRatio(scale);
     return image;

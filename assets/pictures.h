@@ -1,8 +1,9 @@
 #pragma once
 // The pictures as the program embeds them. Each PNG of images/ is unpacked
 // when the program is built into the very pixels a pixmap of it holds, and
-// embedded in that form (the large flat ones compressed with zstd, which
-// unpacks at memory speed). Showing a picture then costs a copy at most,
+// embedded in that form: the ordinary ones as they are, shown straight from
+// the program's bytes, the twice-as-large ones compressed with zstd, which
+// unpacks at memory speed. Showing a picture then costs an unpacking at most,
 // never a PNG decode with its inflate, row filters and per-pixel conversion,
 // which was half of the start-up's own work.
 

@@ -303,6 +303,10 @@ void Panel3D::paintEvent(QPaintEvent*)
     p.fillRect(rect(), back_);
     drawBevel(p, rect(), true, 1);
     drawBevel(p, rect().adjusted(3, 3, -3, -3), false, 1);
+    // Blanks show nothing: a caption of blanks (the prize ladder's at the
+    // start) neither fits a font nor loads one.
+    if (caption_.trimmed().isEmpty())
+        return;
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setFont(captionFont());
     p.setPen(text_);

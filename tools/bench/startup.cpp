@@ -111,10 +111,14 @@ int main(int argc, char* argv[])
     FirstFrame watch([&] {
         shownAt = nowNs();
         peakAtFrame = peakMb();
-        if (settleMs <= 0)
-            QCoreApplication::quit();
-        else
-            QTimer::singleShot(settleMs, qApp, &QCoreApplication::quit);
+        // Left at once, before any other handler queued for this moment (the
+        // sound service's set-up) runs, so an instruction count ends here.
+        if (settleMs <= 0) {
+            std::printf("first_frame_ms=%.1f\npeak_rss_at_first_frame_mb=%.1f\n", (shownAt - launched) / 1e6, peakAtFrame);
+            std::fflush(stdout);
+            std::_Exit(0);
+        }
+        QTimer::singleShot(settleMs, qApp, &QCoreApplication::quit);
     });
     std::unique_ptr<zandore::Program> program;
     QMainWindow bare;
