@@ -113,9 +113,10 @@ private slots:
         junk.close();
 
         std::unique_ptr<QtSoundService> sound;
-        if (kind == QLatin1String("embedded"))
+        if (kind == QLatin1String("embedded")) {
             sound = std::make_unique<QtSoundService>();
-        else
+            sound->prepare();
+        } else
             sound = std::make_unique<QtSoundService>([&](Sound) {
                 return QUrl::fromLocalFile(kind == QLatin1String("junk") ? junk.fileName() : dir.filePath(QStringLiteral("none.wav")));
             });
@@ -135,6 +136,15 @@ private slots:
         QVERIFY(!sound->busy());
         sound->stop();
         QVERIFY(!sound->busy());
+    }
+
+    // The voices come from the sound module: one that cannot be found would
+    // leave every voice silent without a word.
+    void theSoundModuleGivesVoices()
+    {
+        const auto voice = QtSoundService::effectVoice(QUrl(QStringLiteral("qrc") + QtSoundService::resourcePath(sound101)));
+        QVERIFY(voice->state() != Voice::State::Failed);
+        QTRY_COMPARE(voice->state(), Voice::State::Ready);
     }
 
     // Marks in quick succession, each cutting off the last: every one heard.
