@@ -1,6 +1,7 @@
 #include "shell/singleinstance.h"
 
 #include "players/recordkeys.h"
+#include "shell/startguard.h"
 
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
@@ -61,10 +62,29 @@ SingleInstance::Role SingleInstance::claim()
         }
         if (lock_->error() != QLockFile::LockFailedError)
             return Role::Unguarded;
+        const LockOwner owner = readLockOwner(lockFileName(folder_));
+        holderPid_ = owner.pid;
+        holderHost_ = owner.host;
+        if (owner.kind == LockOwner::Kind::Elsewhere)
+            return Role::Elsewhere;
+        // The file cannot be removed while a game holds it, so a start that
+        // is writing its lock at this moment keeps it.
+        if (owner.kind == LockOwner::Kind::Stale && lock_->removeStaleLockFile())
+            continue;
         if (deadline.hasExpired())
-            return Role::Handed; // a game holds the store and will not answer; never a second writer
+            return owner.kind == LockOwner::Kind::Stale ? Role::Stuck : Role::Unanswered;
         QThread::msleep(50);
     }
+}
+
+SingleInstance::Role SingleInstance::takeOver()
+{
+    if (!lock_)
+        return Role::Stuck;
+    if (!lock_->tryLock(0) && !(lock_->removeStaleLockFile() && lock_->tryLock(0)))
+        return Role::Stuck;
+    listen();
+    return Role::First;
 }
 
 bool SingleInstance::askFirstToRaise() const
