@@ -218,7 +218,9 @@ bool HistoryStore::append(int slot, const GameRecord& r)
     QByteArray old;
     // A file that cannot be read is not replaced by one that lost its games.
     if (const FileResult read = readFileTail(file, old, kLargestRead); !read.ok() && read.kind != FileResult::Kind::Missing) {
-        error_ = describeFailure(read, file);
+        error_ = read.kind == FileResult::Kind::NotAFile
+            ? describeFailure(read, file)
+            : QStringLiteral("It cannot be read, and writing it anew would lose the games it holds.");
         return false;
     }
     QList<QByteArray> lines = linesOf(old);

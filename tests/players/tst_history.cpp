@@ -206,6 +206,7 @@ void TestHistory::failedWritesAreReported()
         if (!unprivileged.binding())
             QSKIP("no unprivileged user to run as");
         QVERIFY(!store.append(6, game(2)));
+        QVERIFY2(store.error().contains("cannot be read"), qPrintable(store.error()));
     }
     QVERIFY(QFile::setPermissions(store.fileName(6), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
     QCOMPARE(credits(store.read(6)), (std::vector<int32_t>{1}));
