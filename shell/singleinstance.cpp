@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QThread>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace zandore {
@@ -51,6 +52,13 @@ SingleInstance::Role SingleInstance::claim()
     // Only a lock whose process is gone is stale, never an old one: a game
     // may stay open for days.
     lock_->setStaleLockTime(0);
+    // The lock's reader would wait for ever on a pipe in its place, and
+    // nothing but a file is a lock a game made: anything else under its name
+    // is removed, but for a folder, which says so below.
+    const QByteArray path = QFile::encodeName(lockFileName(folder_));
+    struct stat st {};
+    if (::lstat(path.constData(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode))
+        ::unlink(path.constData());
     const QDeadlineTimer deadline(kPatienceMs);
     for (;;) {
         // The running game answering is the surest sign that it runs.

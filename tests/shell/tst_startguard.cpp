@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace zandore;
@@ -66,7 +67,7 @@ private:
 void TestStartGuard::everyLockFileStartsOrTells_data()
 {
     const QByteArray host = QSysInfo::machineHostName().toUtf8();
-    QTest::addColumn<QString>("kind"); // "held": a lock of this very process; "folder": a folder in its place
+    QTest::addColumn<QString>("kind"); // "held": a lock of this very process; else what is in its place
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<bool>("startAnyway"); // the player's answer, when asked
     QTest::addColumn<int>("exitCode");     // -1: the game starts
@@ -84,6 +85,8 @@ void TestStartGuard::everyLockFileStartsOrTells_data()
         << "file" << QByteArray("4242\nzandore\nfaraway.example\n") << true << -1 << "\"faraway.example\"";
     QTest::newRow("a game that does not answer") << "held" << QByteArray() << false << 1 << "seems to be running";
     QTest::newRow("a folder") << "folder" << QByteArray() << false << 1 << "cannot be replaced";
+    QTest::newRow("a pipe") << "pipe" << QByteArray() << false << -1 << "";
+    QTest::newRow("a link to a pipe") << "link" << QByteArray() << false << -1 << "";
 }
 
 void TestStartGuard::everyLockFileStartsOrTells()
@@ -101,6 +104,12 @@ void TestStartGuard::everyLockFileStartsOrTells()
         QVERIFY(held.tryLock(0));
     else if (kind == "folder")
         QVERIFY(QDir().mkpath(lockFile));
+    else if (kind == "pipe")
+        QCOMPARE(::mkfifo(QFile::encodeName(lockFile).constData(), 0600), 0);
+    else if (kind == "link") {
+        QCOMPARE(::mkfifo(QFile::encodeName(folder + "/pipe").constData(), 0600), 0);
+        QVERIFY(QFile::link(folder + "/pipe", lockFile));
+    }
     else
         writeFile(lockFile, content);
 
