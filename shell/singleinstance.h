@@ -16,6 +16,28 @@
 
 namespace zandore {
 
+// What a desktop gives a program it starts so that its window may take the
+// focus: on Wayland an xdg-activation token, on X11 a startup notification
+// id. A second start passes its own on, because the window to focus is the
+// running game's.
+struct Activation {
+    QString waylandToken; // XDG_ACTIVATION_TOKEN
+    QString startupId;    // DESKTOP_STARTUP_ID
+
+    // The start's own, from its environment.
+    static Activation fromEnvironment();
+    // Both taken out of the environment: they are used once, and a program
+    // started from here must not reuse them.
+    static void clearEnvironment();
+
+    // The request on the socket, one line, and its reading (an unknown or
+    // old request still asks for the window, without tokens).
+    QByteArray request() const;
+    static Activation fromRequest(const QByteArray& line);
+
+    bool operator==(const Activation&) const = default;
+};
+
 class SingleInstance : public QObject {
     Q_OBJECT
 public:
@@ -37,8 +59,8 @@ public:
     static QString lockFileName(const QString& folder);
 
 signals:
-    // A later start asked for the window.
-    void raiseRequested();
+    // A later start asked for the window, handing on its activation.
+    void raiseRequested(const zandore::Activation& activation);
 
 private:
     bool askFirstToRaise() const;

@@ -13,6 +13,7 @@
 #include "shell/aboutwindow.h"
 #include "shell/menus.h"
 #include "shell/paysheet.h"
+#include "shell/singleinstance.h"
 #include "shell/url.h"
 
 #include <QApplication>
@@ -73,6 +74,14 @@ private:
     void saveWhenKept();
     bool warnedSaveFailed_ = false;
 };
+
+// The names the desktop and the settings know the program by, and the fonts
+// the layout asks for: before the application object is made.
+void nameApplication();
+
+// A later start asked for the window: it comes forward with the activation
+// that start was given.
+void comeForward(QWidget& window, const Activation& activation);
 
 // Runs the game until the player leaves; returns the exit code.
 int runGame(QApplication& app);

@@ -36,13 +36,31 @@ void TestSingleInstance::secondStartRaisesTheFirst()
     QCOMPARE(first.claim(), SingleInstance::Role::First);
     QSignalSpy raised(&first, &SingleInstance::raiseRequested);
 
+    // The desktop's tokens for the new start go to the window that comes
+    // forward, whatever they hold.
     QProcess second;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_ACTIVATION_TOKEN", "wl token %1 \u00e9");
+    env.insert("DESKTOP_STARTUP_ID", "host;1234;0;_TIME5678");
+    second.setProcessEnvironment(env);
     second.start(ZANDORE);
     QVERIFY(second.waitForStarted());
     QTRY_COMPARE_WITH_TIMEOUT(second.state(), QProcess::NotRunning, 20000);
     QCOMPARE(second.exitStatus(), QProcess::NormalExit);
     QCOMPARE(second.exitCode(), 0);
     QCOMPARE(raised.size(), 1);
+    const auto handed = raised.takeFirst().constFirst().value<Activation>();
+    QCOMPARE(handed.waylandToken, QString::fromUtf8("wl token %1 \u00e9"));
+    QCOMPARE(handed.startupId, QStringLiteral("host;1234;0;_TIME5678"));
+
+    // A request without tokens, as an older start sends it, still raises.
+    QLocalSocket older;
+    older.connectToServer(SingleInstance::serverName(folder()));
+    QVERIFY(older.waitForConnected(5000));
+    older.write("raise\n");
+    QVERIFY(older.waitForBytesWritten(5000));
+    QTRY_COMPARE(raised.size(), 1);
+    QCOMPARE(raised.takeFirst().constFirst().value<Activation>(), Activation());
 
     // The command line is answered without a look at the running game.
     QProcess version;
@@ -50,7 +68,7 @@ void TestSingleInstance::secondStartRaisesTheFirst()
     QVERIFY(version.waitForFinished(5000));
     QCOMPARE(version.exitCode(), 0);
     QVERIFY(version.readAllStandardOutput().startsWith("zandore "));
-    QCOMPARE(raised.size(), 1);
+    QCOMPARE(raised.size(), 0);
 }
 
 void TestSingleInstance::staleLockDoesNotBlock()
