@@ -47,12 +47,21 @@ until_ok() {
         sleep 0.1
     done
 }
-# run COMMAND...: as the check's user, in the check's session only.
-run() {
-    "${as_user[@]}" env -i HOME="$work/home" XDG_RUNTIME_DIR="$work/run" XDG_CONFIG_HOME="$work/home/config" \
-        PATH=/usr/bin:/bin WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 \
-        QT_QPA_PLATFORM=wayland QT_LOGGING_RULES='qt.multimedia*=false' ${WAYLAND_DISPLAY:+WAYLAND_DISPLAY=$WAYLAND_DISPLAY} \
-        ${SWAYSOCK:+SWAYSOCK=$SWAYSOCK} "$@"
+# run COMMAND...: as the check's user, in the check's session only;
+# spawn COMMAND...: the same in the background, its process ended at exit.
+prefix() {
+    cmd=("${as_user[@]}" env -i HOME="$work/home" XDG_RUNTIME_DIR="$work/run" XDG_CONFIG_HOME="$work/home/config"
+         PATH=/usr/bin:/bin WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1
+         QT_QPA_PLATFORM=wayland QT_LOGGING_RULES='qt.multimedia*=false')
+    [ -n "${WAYLAND_DISPLAY:-}" ] && cmd+=(WAYLAND_DISPLAY="$WAYLAND_DISPLAY")
+    [ -n "${SWAYSOCK:-}" ] && cmd+=(SWAYSOCK="$SWAYSOCK")
+}
+run() { prefix; "${cmd[@]}" "$@"; }
+spawn() {
+    local log=$1; shift
+    prefix
+    "${cmd[@]}" "$@" >"$log" 2>&1 &
+    pids+=($!)
 }
 run mkdir -p "$work/home/config/Zandor" "$work/run"
 run chmod 700 "$work/run"
@@ -61,8 +70,7 @@ run sh -c "printf '[settings]\nsound=off\n' >'$work/home/config/Zandor/Zandor.in
 # own default only marks it urgent).
 run sh -c "printf 'output HEADLESS-1 resolution 1280x1024\nfocus_on_window_activation focus\n' >'$work/config'"
 
-run sway -c "$work/config" >"$work/sway.log" 2>&1 &
-pids+=($!)
+spawn "$work/sway.log" sway -c "$work/config"
 sway_pid=$!
 started() { compgen -G "$work/run/sway-ipc.*.sock" >/dev/null && compgen -G "$work/run/wayland-*.lock" >/dev/null; }
 if ! until_ok 60 started; then
@@ -85,11 +93,9 @@ walk(json.load(sys.stdin))'
 }
 has_focus() { [ "$(focused)" = "$1" ]; }
 
-run "$game" >"$work/game.log" 2>&1 &
-pids+=($!)
+spawn "$work/game.log" "$game"
 until_ok 120 has_focus org.example.zandore || fail "the game's window did not appear with the focus (focused: $(focused))"
-run weston-flower >"$work/flower.log" 2>&1 &
-pids+=($!)
+spawn "$work/flower.log" weston-flower
 until_ok 60 has_focus org.freedesktop.weston.flower || fail "another window did not take the focus (focused: $(focused))"
 
 # Without a token nothing may take the focus from the player's other window.
