@@ -20,11 +20,14 @@ unset WAYLAND_DISPLAY SWAYSOCK
 work=$(mktemp -d)
 chmod 755 "$work"
 as_user=()
+# Copies the user can reach, wherever the build folder is and whoever owns it.
+cp "$game" "$work/zandore" && cp "$tokentool" "$work/activationtoken.py" || { echo "FAIL: cannot copy the game"; exit 1; }
+game=$work/zandore
+tokentool=$work/activationtoken.py
+chmod 755 "$game" && chmod 644 "$tokentool"
 if [ "$(id -u)" = 0 ]; then
     as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
     chown 65534:65534 "$work"
-    "${as_user[@]}" test -x "$game" -a -r "$tokentool" ||
-        { echo "SKIP: the user nobody cannot run $game (a private build folder)"; rm -rf "$work"; exit 77; }
 fi
 pids=()
 cleanup() {

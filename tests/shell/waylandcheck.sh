@@ -59,7 +59,7 @@ weston --backend=headless-backend.so --use-pixman --width=1280 --height=1024 --s
 pids+=($!)
 weston_pid=$!
 export WAYLAND_DISPLAY=zandore-check
-started() { [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] && grep -q 'launching' "$work/weston.log" 2>/dev/null; }
+started() { [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ]; }
 if ! until_ok 60 started; then
     kill -0 "$weston_pid" 2>/dev/null || { echo "SKIP: weston cannot start here:"; tail -n 5 "$work/weston.log" "$work/weston.out"; exit 77; }
     fail "weston did not open its socket in 60 s"
