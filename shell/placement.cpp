@@ -62,16 +62,18 @@ QRect besideOwner(const QRect& area, const QRect& owner, const QSize& wanted, co
     if (bestArea >= 0)
         return best;
 
-    // No side has room: the corner of the area that hides the least.
+    // No side has room: as small as it may be, in the corner of the area
+    // where it hides the least.
+    const QSize small = least.boundedTo(fitted);
     const QPoint corners[] = {
-        {area.right() + 1 - fitted.width(), area.top()},
-        {area.left(), area.bottom() + 1 - fitted.height()},
-        {area.right() + 1 - fitted.width(), area.bottom() + 1 - fitted.height()},
+        {area.right() + 1 - small.width(), area.top()},
+        {area.left(), area.bottom() + 1 - small.height()},
+        {area.right() + 1 - small.width(), area.bottom() + 1 - small.height()},
         area.topLeft(),
     };
     qint64 leastHidden = -1;
     for (const QPoint& c : corners) {
-        const QRect r(c, fitted);
+        const QRect r(c, small);
         const QRect hidden = r.intersected(owner);
         const qint64 covered = hidden.isEmpty() ? 0 : qint64(hidden.width()) * hidden.height();
         if (leastHidden < 0 || covered < leastHidden) {

@@ -18,8 +18,8 @@ QPoint centredTopLeft(const QRect& area, const QSize& window);
 // Where a window that should leave `owner` in sight goes inside `area` (all
 // frames, in screen pixels): beside or below it, in the room that keeps most
 // of `wanted`, shrunk to that room but never below `least`. When no side has
-// room for `least`, the window keeps `wanted` (cut to `area`) and goes where
-// it covers the least of `owner`.
+// room for `least`, the window takes `least` (cut to `area`) and goes to the
+// corner of `area` where it covers the least of `owner`.
 QRect besideOwner(const QRect& area, const QRect& owner, const QSize& wanted, const QSize& least);
 
 // Places and sizes the not yet shown `window` with besideOwner() on the

@@ -300,10 +300,12 @@ void TestMenus::besideOwner_data()
     QTest::newRow("room on the left only") << QRect(0, 0, 1920, 1080) << QRect(1000, 0, 820, 1080) << QRect(0, 0, 1000, 630);
     QTest::newRow("second screen") << QRect(1920, 0, 1280, 1024) << table.translated(1920, 0)
                                    << QRect(1920, 590, 1011, 434);
-    // No side has room for a usable window: the corner that hides least.
+    // No side has room for a usable window: as small as it works, in the
+    // corner that hides least.
     QTest::newRow("1024x768, table moved in") << QRect(0, 0, 1024, 768) << QRect(100, 100, 820, 590)
-                                              << QRect(13, 0, 1011, 630);
-    QTest::newRow("screen smaller than both") << QRect(0, 0, 800, 600) << table << QRect(0, 0, 800, 600);
+                                              << QRect(542, 0, 482, 350);
+    QTest::newRow("1024x768, table at the corner") << QRect(0, 0, 1024, 768) << table << QRect(542, 418, 482, 350);
+    QTest::newRow("screen smaller than both") << QRect(0, 0, 800, 600) << table << QRect(0, 250, 482, 350);
 }
 
 void TestMenus::besideOwner()
