@@ -4,6 +4,8 @@
 # - the table names itself with the application id of its desktop entry;
 # - every window of fixed size asks for equal minimum and maximum sizes, and
 #   every window gives the application id;
+# - the windows that keep the table waiting name it as their parent, so the
+#   compositor keeps them above it; History names none, an ordinary window;
 # and a screenshot shows the table drawn on the compositor's screen.
 #   waylandcheck.sh ZANDORE WINDOWTOUR APPID
 # Runs its own weston on a private socket, with a private XDG_CONFIG_HOME.
@@ -102,7 +104,7 @@ python3 - "$work/tour.trace" "$appid" <<'EOF' || fail "the trace of the window t
 import re, sys
 trace, appid = sys.argv[1], sys.argv[2]
 windows, gone = {}, []
-call = re.compile(r'-> (xdg_toplevel@\d+)\.(set_title|set_app_id|set_min_size|set_max_size|destroy)\((.*)\)')
+call = re.compile(r'-> (xdg_toplevel@\d+)\.(set_title|set_app_id|set_min_size|set_max_size|set_parent|destroy)\((.*)\)')
 for line in open(trace, errors='replace'):
     m = call.search(line)
     if not m:
@@ -114,6 +116,8 @@ for line in open(trace, errors='replace'):
     w = windows.setdefault(obj, {})
     if what in ('set_min_size', 'set_max_size'):
         w[what] = tuple(int(a) for a in args.split(','))
+    elif what == 'set_parent':
+        w[what] = None if args == 'nil' else args
     elif what in ('set_title', 'set_app_id'):
         w[what] = args.strip().strip('"')
 fixed = ('Current Player', 'About ', 'Payout  Schedule ', 'Zandore Options', 'Auto Play')
@@ -124,6 +128,13 @@ for obj, w in gone + list(windows.items()):
     if w.get('set_app_id') != appid:
         print(f'{obj} "{title}": application id {w.get("set_app_id")!r}, not {appid}')
         ok = False
+    parent = w.get('set_parent')
+    if title.startswith(('About ', 'Zandore Options', 'Auto Play')) and not parent:
+        print(f'{obj} "{title}": no parent; the compositor may put the table above it')
+        ok = False
+    if title.startswith('History') and parent:
+        print(f'{obj} "{title}": tied to {parent}; it should be an ordinary window')
+        ok = False
     kind = next((f for f in fixed if title.startswith(f)), None)
     if kind is None:
         continue
@@ -133,7 +144,9 @@ for obj, w in gone + list(windows.items()):
         print(f'{obj} "{title}": minimum {lo} and maximum {hi} differ; a fixed window must ask for one size')
         ok = False
     print(f'{title!r}: {lo[0] if lo else "?"} x {lo[1] if lo else "?"}, fixed')
-missing = [f for f in fixed if f not in seen]
+if any(w.get('set_title', '').startswith('History') for _, w in gone + list(windows.items())):
+    seen.add('History')
+missing = [f for f in fixed + ('History',) if f not in seen]
 if missing:
     print('no window titled', missing)
     ok = False
