@@ -154,6 +154,7 @@ int main(int argc, char* argv[])
         return 2;
     }
     zandore::nameApplication();
+    const zandore::Activation launched = zandore::Activation::fromEnvironment();
     std::vector<HeldMessage> held;
     heldMessages = &held;
     startingPlatform = true;
@@ -165,5 +166,5 @@ int main(int argc, char* argv[])
         const QMessageLogContext context(nullptr, 0, nullptr, category.constData());
         quietAboutMissingAudio(m.type, context, m.text);
     }
-    return zandore::runGame(app);
+    return zandore::runGame(app, launched);
 }

@@ -112,7 +112,7 @@ bool SingleInstance::askFirstToRaise() const
     socket.connectToServer(serverName(folder_));
     if (!socket.waitForConnected(500))
         return false;
-    socket.write(Activation::fromEnvironment().request());
+    socket.write(activation_.request());
     const bool sent = socket.waitForBytesWritten(1000);
     if (sent)
         Activation::clearEnvironment(); // the running game uses them now

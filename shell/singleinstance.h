@@ -46,6 +46,11 @@ public:
     explicit SingleInstance(const QString& folder);
     ~SingleInstance() override;
 
+    // What this start was given to take the focus with, handed on when
+    // another game runs. Read before the application object is made: Qt's X11
+    // backend takes DESKTOP_STARTUP_ID out of the environment as it starts.
+    void setActivation(const Activation& activation) { activation_ = activation; }
+
     enum class Role {
         First,   // this process runs the game, and hears later starts
         Handed,  // another game runs and was asked to come forward
@@ -67,6 +72,7 @@ private:
     void listen();
 
     QString folder_;
+    Activation activation_ = Activation::fromEnvironment();
     std::unique_ptr<QLockFile> lock_;
     QLocalServer server_;
 };

@@ -132,10 +132,11 @@ void comeForward(QWidget& window, const Activation& activation)
         qunsetenv("XDG_ACTIVATION_TOKEN");
 }
 
-int runGame(QApplication& app)
+int runGame(QApplication& app, const Activation& launched)
 {
     const QString records = RecordStore().fileName();
     SingleInstance instance(records.isEmpty() ? QString() : QFileInfo(records).absolutePath());
+    instance.setActivation(launched);
     if (instance.claim() == SingleInstance::Role::Handed)
         return 0;
     Program program;

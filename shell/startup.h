@@ -83,7 +83,9 @@ void nameApplication();
 // that start was given.
 void comeForward(QWidget& window, const Activation& activation);
 
-// Runs the game until the player leaves; returns the exit code.
-int runGame(QApplication& app);
+// Runs the game until the player leaves; returns the exit code. `launched`:
+// what the desktop gave this start to take the focus with, read before `app`
+// was made.
+int runGame(QApplication& app, const Activation& launched);
 
 } // namespace zandore
