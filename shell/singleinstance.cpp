@@ -7,73 +7,67 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
-#include <QSocketNotifier>
-#include <QTemporaryDir>
+#include <QLocalSocket>
 #include <QThread>
-#include <cerrno>
-#include <cstring>
-#include <poll.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 namespace zandore {
 namespace {
 
-constexpr char kRaise[] = "raise\n";
+constexpr char kRaise[] = "raise";
+constexpr char kWaylandToken[] = "xdg-activation=";
+constexpr char kStartupId[] = "startup-id=";
 // How long a start waits for a game that holds the lock but does not answer
 // yet: it may be starting at this very moment (a double click).
 constexpr int kPatienceMs = 3000;
-// The most a caller's line may hold before it is dropped.
-constexpr qsizetype kLongestLine = 64;
-
-// The address of the socket at `path`; false when the path is too long for one.
-bool addressOf(const QByteArray& path, sockaddr_un& address)
-{
-    std::memset(&address, 0, sizeof address);
-    address.sun_family = AF_UNIX;
-    if (path.isEmpty() || size_t(path.size()) >= sizeof address.sun_path)
-        return false;
-    std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
-    return true;
-}
-
-// Waits up to `ms` for `events` on `fd`.
-bool await(int fd, short events, int ms)
-{
-    pollfd p{fd, events, 0};
-    int n;
-    do
-        n = ::poll(&p, 1, ms);
-    while (n < 0 && errno == EINTR);
-    return n == 1 && (p.revents & events);
-}
+// More than any token a desktop hands out; a longer line is cut there.
+constexpr qint64 kLongestRequest = 4096;
 
 } // namespace
+
+Activation Activation::fromEnvironment()
+{
+    return {qEnvironmentVariable("XDG_ACTIVATION_TOKEN"), qEnvironmentVariable("DESKTOP_STARTUP_ID")};
+}
+
+void Activation::clearEnvironment()
+{
+    qunsetenv("XDG_ACTIVATION_TOKEN");
+    qunsetenv("DESKTOP_STARTUP_ID");
+}
+
+QByteArray Activation::request() const
+{
+    // Percent-encoded: a token is the desktop's text, which may hold blanks.
+    QByteArray line = kRaise;
+    if (!waylandToken.isEmpty())
+        line += ' ' + QByteArray(kWaylandToken) + waylandToken.toUtf8().toPercentEncoding();
+    if (!startupId.isEmpty())
+        line += ' ' + QByteArray(kStartupId) + startupId.toUtf8().toPercentEncoding();
+    return line + '\n';
+}
+
+Activation Activation::fromRequest(const QByteArray& line)
+{
+    Activation a;
+    const QList<QByteArray> words = line.trimmed().split(' ');
+    for (const QByteArray& w : words) {
+        if (w.startsWith(kWaylandToken))
+            a.waylandToken = QString::fromUtf8(QByteArray::fromPercentEncoding(w.mid(int(sizeof kWaylandToken) - 1)));
+        else if (w.startsWith(kStartupId))
+            a.startupId = QString::fromUtf8(QByteArray::fromPercentEncoding(w.mid(int(sizeof kStartupId) - 1)));
+    }
+    return a;
+}
 
 SingleInstance::SingleInstance(const QString& folder) : folder_(folder) {}
 
 SingleInstance::~SingleInstance()
 {
-    for (auto& [fd, caller] : callers_) {
-        delete caller.notifier;
-        ::close(fd);
-    }
-    if (server_ >= 0) {
-        delete serverNotifier_;
-        ::close(server_);
-        ::unlink(serverPath_.constData());
-    }
+    server_.close();
     if (lock_)
         lock_->unlock();
-}
-
-QString SingleInstance::socketPath(const QString& folder)
-{
-    // Where Qt's local sockets put a socket of that name, so that a game of
-    // an earlier build answers this one and the other way round.
-    return QDir::tempPath() + QLatin1Char('/') + serverName(folder);
 }
 
 QString SingleInstance::serverName(const QString& folder)
@@ -142,125 +136,40 @@ SingleInstance::Role SingleInstance::takeOver()
 
 bool SingleInstance::askFirstToRaise() const
 {
-    sockaddr_un address;
-    if (!addressOf(QFile::encodeName(socketPath(folder_)), address))
+    QLocalSocket socket;
+    socket.connectToServer(serverName(folder_));
+    if (!socket.waitForConnected(500))
         return false;
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    if (fd < 0)
-        return false;
-    bool sent = false;
-    int r;
-    do
-        r = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address);
-    while (r < 0 && errno == EINTR);
-    // A game whose queue of callers is full takes this one a moment later.
-    const bool connected = r == 0 || (errno == EAGAIN && await(fd, POLLOUT, 500));
-    if (connected) {
-        const qsizetype length = qsizetype(sizeof kRaise - 1);
-        qsizetype done = 0;
-        while (done < length) {
-            const ssize_t n = ::send(fd, kRaise + done, size_t(length - done), MSG_NOSIGNAL);
-            if (n > 0)
-                done += n;
-            else if (n < 0 && errno == EINTR)
-                continue;
-            else if (n < 0 && errno == EAGAIN && await(fd, POLLOUT, 1000))
-                continue;
-            else
-                break;
-        }
-        sent = done == length;
-    }
-    ::close(fd);
+    socket.write(activation_.request());
+    const bool sent = socket.waitForBytesWritten(1000);
+    if (sent)
+        Activation::clearEnvironment(); // the running game uses them now
+    socket.disconnectFromServer();
+    if (socket.state() != QLocalSocket::UnconnectedState)
+        socket.waitForDisconnected(1000);
     return sent;
 }
 
 void SingleInstance::listen()
 {
-    if (server_ >= 0)
-        return;
-    const QByteArray path = QFile::encodeName(socketPath(folder_));
-    sockaddr_un address;
-    if (!addressOf(path, address))
-        return;
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    if (fd < 0)
-        return;
-    // Bound inside a folder only this user may enter, made the user's alone
-    // and only then moved to its name, so no other user ever reaches it. A
-    // socket left by a game that crashed is replaced: the lock says no game
-    // answers on it.
-    QTemporaryDir privateDir(QDir::tempPath() + QStringLiteral("/zandore-XXXXXX"));
-    sockaddr_un bound;
-    const QByteArray boundPath = QFile::encodeName(privateDir.filePath(QStringLiteral("s")));
-    if (!privateDir.isValid() || !addressOf(boundPath, bound)
-        || ::bind(fd, reinterpret_cast<const sockaddr*>(&bound), sizeof bound) != 0
-        || ::chmod(boundPath.constData(), S_IRUSR | S_IWUSR) != 0 || ::listen(fd, 16) != 0
-        || ::rename(boundPath.constData(), path.constData()) != 0) {
-        ::close(fd);
-        return;
-    }
-    server_ = fd;
-    serverPath_ = path;
-    serverNotifier_ = new QSocketNotifier(fd, QSocketNotifier::Read, this);
-    connect(serverNotifier_, &QSocketNotifier::activated, this, &SingleInstance::accept);
-}
-
-void SingleInstance::accept()
-{
-    for (;;) {
-        const int fd = ::accept4(server_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
-        if (fd < 0) {
-            if (errno == EINTR)
-                continue;
-            return; // none left waiting (EAGAIN), or nothing to be done
+    const QString name = serverName(folder_);
+    // A socket left by a game that crashed would refuse the name; the lock
+    // says no game answers on it.
+    QLocalServer::removeServer(name);
+    server_.setSocketOptions(QLocalServer::UserAccessOption);
+    server_.listen(name);
+    connect(&server_, &QLocalServer::newConnection, this, [this] {
+        while (QLocalSocket* s = server_.nextPendingConnection()) {
+            connect(s, &QLocalSocket::disconnected, s, &QObject::deleteLater);
+            connect(s, &QLocalSocket::readyRead, this, [this, s] {
+                if (!s->canReadLine())
+                    return;
+                const Activation a = Activation::fromRequest(s->readLine(kLongestRequest));
+                s->readAll();
+                emit raiseRequested(a);
+            });
         }
-        auto* notifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
-        callers_[fd] = Caller{notifier, {}};
-        connect(notifier, &QSocketNotifier::activated, this, [this, fd] { readFrom(fd); });
-        readFrom(fd);
-    }
-}
-
-void SingleInstance::readFrom(int fd)
-{
-    const auto it = callers_.find(fd);
-    if (it == callers_.end())
-        return;
-    char buffer[64];
-    for (;;) {
-        const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
-        if (n > 0) {
-            it->second.heard.append(buffer, n);
-            if (it->second.heard.contains('\n')) {
-                drop(fd);
-                emit raiseRequested();
-                return;
-            }
-            if (it->second.heard.size() > kLongestLine) {
-                drop(fd);
-                return;
-            }
-            continue;
-        }
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0 && errno == EAGAIN)
-            return; // the rest of the line is still on its way
-        drop(fd); // the caller left without a whole line
-        return;
-    }
-}
-
-void SingleInstance::drop(int fd)
-{
-    const auto it = callers_.find(fd);
-    if (it == callers_.end())
-        return;
-    it->second.notifier->setEnabled(false);
-    it->second.notifier->deleteLater();
-    callers_.erase(it);
-    ::close(fd);
+    });
 }
 
 } // namespace zandore

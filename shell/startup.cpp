@@ -1,8 +1,13 @@
 #include "shell/startup.h"
 
+#include "players/recordkeys.h"
+#include "presentation/fixedsize.h"
+#include "presentation/style.h"
 #include "shell/placement.h"
 #include "shell/singleinstance.h"
 #include "shell/startguard.h"
+#include "shell/version.h"
+#include "shell/x11activation.h"
 
 #include <QAction>
 #include <QEvent>
@@ -136,6 +141,10 @@ void Program::openOptions()
     // The options may have made another player the active one.
     QObject::connect(options, &QObject::destroyed, &window, [this] { menus.refreshHistory(); });
     attachToOwner(*options, window);
+    // Window-modal: a desktop that draws the disabled table above the
+    // options at a click would hide them while the keys still go there.
+    options->setWindowModality(Qt::WindowModal);
+    keepFixedSize(*options);
     options->open();
 }
 
@@ -150,10 +159,35 @@ void Program::start()
     tellUnusable(store, messages, &window);
 }
 
-int runGame(QApplication& app)
+void nameApplication()
+{
+    QApplication::setOrganizationName(QLatin1String(kSettingsName));
+    QApplication::setApplicationName(QLatin1String(kSettingsName));
+    QApplication::setApplicationVersion(QLatin1String(kVersion));
+    // Lets the desktop match the window to its menu entry and icon.
+    QGuiApplication::setDesktopFileName(QLatin1String(kAppId));
+    style::installFontSubstitutes();
+}
+
+void comeForward(QWidget& window, const Activation& activation)
+{
+    // Qt's Wayland backend activates a window only with a token, which it
+    // takes from the environment when asked to activate, and then drops.
+    const bool wayland = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    if (wayland && !activation.waylandToken.isEmpty())
+        qputenv("XDG_ACTIVATION_TOKEN", activation.waylandToken.toUtf8());
+    bringForward(window);
+    activateForStartup(window, activation.startupId);
+    // Used or not, a token is good for one activation only.
+    if (wayland)
+        qunsetenv("XDG_ACTIVATION_TOKEN");
+}
+
+int runGame(QApplication& app, const Activation& launched)
 {
     const QString records = RecordStore().fileName();
     SingleInstance instance(records.isEmpty() ? QString() : QFileInfo(records).absolutePath());
+    instance.setActivation(launched);
     QtMessageBoxes boxes;
     if (const std::optional<int> ended = admitStart(instance, boxes))
         return *ended;
@@ -161,7 +195,7 @@ int runGame(QApplication& app)
     removeSaveLeftovers(records);
     Program program;
     QObject::connect(&instance, &SingleInstance::raiseRequested, &program.window,
-                     [&program] { bringForward(program.window); });
+                     [&program](const Activation& a) { comeForward(program.window, a); });
     program.start();
     const int code = app.exec();
     program.finish();
