@@ -7,18 +7,13 @@
 // A lock file in the settings folder says which process runs the game; a lock
 // left by a game that crashed is noticed (its process is gone, or the file is
 // empty or unreadable) and taken over.
-// A local socket, named for the user and the folder, carries the request:
-// a Unix socket where Qt's local sockets keep theirs, spoken to with the
-// system's own calls so that the game need not load Qt Network (and its
-// Kerberos and proxy libraries) to start.
+// A local socket, named for the user and the folder, carries the request.
 
+#include <QLocalServer>
 #include <QLockFile>
 #include <QObject>
 #include <QString>
-#include <map>
 #include <memory>
-
-class QSocketNotifier;
 
 namespace zandore {
 
@@ -79,8 +74,6 @@ public:
     static QString serverName(const QString& folder);
     static QString lockFileName(const QString& folder);
     QString lockFile() const { return lockFileName(folder_); }
-    // Where the socket of that name lies.
-    static QString socketPath(const QString& folder);
 
 signals:
     // A later start asked for the window, handing on its activation.
@@ -89,24 +82,13 @@ signals:
 private:
     bool askFirstToRaise() const;
     void listen();
-    void accept();
-    void readFrom(int fd);
-    void drop(int fd);
 
     QString folder_;
     Activation activation_ = Activation::fromEnvironment();
     qint64 holderPid_ = 0;
     QString holderHost_;
     std::unique_ptr<QLockFile> lock_;
-    int server_ = -1;
-    QByteArray serverPath_;
-    QSocketNotifier* serverNotifier_ = nullptr;
-    // Each later start's connection, until its line has come.
-    struct Caller {
-        QSocketNotifier* notifier;
-        QByteArray heard;
-    };
-    std::map<int, Caller> callers_;
+    QLocalServer server_;
 };
 
 } // namespace zandore
