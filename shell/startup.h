@@ -7,12 +7,14 @@
 #include "shell/optionswindow.h"
 #include "players/recordstore.h"
 #include "players/settings.h"
+#include "presentation/sitting.h"
 #include "presentation/sound.h"
 #include "presentation/zandore.h"
 #include "shell/clockrandom.h"
 #include "shell/aboutwindow.h"
 #include "shell/menus.h"
 #include "shell/paysheet.h"
+#include "shell/sittingwindows.h"
 #include "shell/url.h"
 
 #include <QApplication>
@@ -48,6 +50,9 @@ struct Program {
     TableCoordinator table{draws, autoselect, clock};
     Zandore window{Services{soundSwitch, messages, clock}, table};
     Menus menus{window, table, messages, links};
+    // The sitting's figures, reality checks and the players' limits.
+    Sitting sitting{table, clock, settings};
+    SittingWindows sittingWindows{window, table, sitting, settings, messages};
     MainWindowHost host{window};
 
     Program();
