@@ -57,6 +57,11 @@ struct SettingKey {
 };
 inline constexpr SettingKey kSoundSetting{.name = "sound", .fallback = true};
 inline constexpr SettingKey kKeepCreditSetting{.name = "keepcredit", .fallback = false};
+// Minutes between reality checks, 0 or missing for none.
+inline constexpr char kRealityCheckSetting[] = "realitycheck";
+// The players' own limits for a sitting, kept apart from their records:
+// "lossN" and "timeN" for slot N, 0 or missing for none.
+inline constexpr char kLimitsGroup[] = "limits";
 
 // Raises every number of `a` below its key's `least` to it.
 void normaliseRecord(AppState& a);

@@ -344,7 +344,7 @@ void RecordText::line(const IniLine& l)
     const QByteArrayView rawKey = l.name;
     if (rawKey.isEmpty())
         plain_ = false;
-    else if (section_ == QLatin1String(kSettingsGroup))
+    else if (section_ == QLatin1String(kSettingsGroup) || section_ == QLatin1String(kLimitsGroup))
         hasSettings_ = true;
     if (sectionSlot_)
         inserts_[std::size_t(sectionSlot_)] = after;

@@ -17,9 +17,8 @@ struct Place {
     QByteArray newline;
 };
 
-Place find(const QByteArray& bytes, const QByteArray& key)
+Place find(const QByteArray& bytes, const QString& group, const QByteArray& key)
 {
-    const QString group = Settings::group();
     Place p;
     bool inGroup = false;
     p.newline = forEachIniLine(bytes, [&](const IniLine& l) {
@@ -44,9 +43,11 @@ Settings::Settings() : Settings(RecordStore().fileName()) {}
 
 Settings::Settings(QString file) : file_(std::move(file)) {}
 
-QByteArray Settings::valueOf(const QByteArray& bytes, const QByteArray& key)
+QByteArray Settings::valueOf(const QByteArray& bytes, const QByteArray& key) { return valueIn(bytes, group(), key); }
+
+QByteArray Settings::valueIn(const QByteArray& bytes, const QString& group, const QByteArray& key)
 {
-    const Place p = find(bytes, key);
+    const Place p = find(bytes, group, key);
     if (p.valueStart < 0)
         return {};
     const QByteArray v = unescapedValue(QByteArrayView(bytes).sliced(p.valueStart, p.valueEnd - p.valueStart)).toUtf8();
@@ -56,18 +57,26 @@ QByteArray Settings::valueOf(const QByteArray& bytes, const QByteArray& key)
 QByteArray Settings::withValue(const QByteArray& bytes, const QByteArray& key, const QByteArray& value,
                                bool* replacedForeign)
 {
-    const Place p = find(bytes, key);
+    std::optional<QByteArray> old;
+    const QByteArray out = withValueIn(bytes, group(), key, value, &old);
+    if (replacedForeign)
+        *replacedForeign = old && *old != "on" && *old != "off";
+    return out;
+}
+
+QByteArray Settings::withValueIn(const QByteArray& bytes, const QString& group, const QByteArray& key,
+                                 const QByteArray& value, std::optional<QByteArray>* replaced)
+{
+    const Place p = find(bytes, group, key);
     QByteArray out = bytes;
     const QByteArray& nl = p.newline;
-    if (replacedForeign) {
-        const QByteArrayView old = QByteArrayView(bytes).sliced(qMax<qsizetype>(p.valueStart, 0), p.valueEnd - p.valueStart);
-        *replacedForeign = p.valueStart >= 0 && old != "on" && old != "off";
-    }
+    if (replaced && p.valueStart >= 0)
+        *replaced = bytes.mid(p.valueStart, p.valueEnd - p.valueStart);
     if (p.valueStart >= 0)
         return out.replace(p.valueStart, p.valueEnd - p.valueStart, value);
     if (p.afterHeader >= 0)
         return out.insert(p.afterHeader, (p.headerEndsFile ? nl : QByteArray()) + key + '=' + value + nl);
-    return out + groupAtEnd(bytes, nl, group().toUtf8(), key + '=' + value + nl);
+    return out + groupAtEnd(bytes, nl, group.toUtf8(), key + '=' + value + nl);
 }
 
 bool Settings::onOff(const SettingKey& key) const
@@ -81,7 +90,13 @@ bool Settings::onOff(const SettingKey& key) const
 
 bool Settings::setOnOff(const SettingKey& setting, bool on)
 {
-    const QByteArray key = setting.name;
+    return write(group(), setting.name, on ? "on" : "off",
+                 [](const QByteArray& old) { return old != "on" && old != "off"; });
+}
+
+bool Settings::write(const QString& group, const QByteArray& key, const QByteArray& value,
+                     const std::function<bool(const QByteArray&)>& foreignText)
+{
     error_.clear();
     if (file_.isEmpty()) {
         error_ = RecordStore().whyUnusable();
@@ -93,8 +108,9 @@ bool Settings::setOnOff(const SettingKey& setting, bool on)
         error_ = describeFailure(read, file_);
         return false;
     }
-    bool foreign = false;
-    const QByteArray edited = withValue(bytes, key, on ? "on" : "off", &foreign);
+    std::optional<QByteArray> old;
+    const QByteArray edited = withValueIn(bytes, group, key, value, &old);
+    const bool foreign = old && foreignText(*old);
     if (read.ok() && edited == bytes)
         return true;
     // The records' rule: text this program did not write is kept in a copy.
@@ -108,6 +124,38 @@ bool Settings::setOnOff(const SettingKey& setting, bool on)
     }
     return true;
 }
+
+QByteArray Settings::textOf(const QString& group, const QByteArray& key) const
+{
+    QByteArray bytes;
+    if (!readFileSafely(file_, bytes).ok())
+        return {};
+    return valueIn(bytes, group, key);
+}
+
+bool Settings::isCount(const QByteArray& text)
+{
+    bool ok = false;
+    const qlonglong n = text.trimmed().toLongLong(&ok);
+    return ok && n >= 0 && text.trimmed() == QByteArray::number(n);
+}
+
+std::optional<int> Settings::count(const QString& group, const QByteArray& key) const
+{
+    const QByteArray text = textOf(group, key).trimmed();
+    bool ok = false;
+    const int n = text.toInt(&ok);
+    return ok && n >= 0 && isCount(text) ? std::optional<int>(n) : std::nullopt;
+}
+
+bool Settings::setCount(const QString& group, const QByteArray& key, int value)
+{
+    return write(group, key, QByteArray::number(qMax(0, value)), [](const QByteArray& old) { return !isCount(old); });
+}
+
+int Settings::realityCheck() const { return count(group(), kRealityCheckSetting).value_or(0); }
+
+bool Settings::setRealityCheck(int minutes) { return setCount(group(), kRealityCheckSetting, minutes); }
 
 bool Settings::sound() const { return onOff(kSoundSetting); }
 

@@ -11,6 +11,8 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
+#include <optional>
 
 namespace zandore {
 
@@ -30,6 +32,16 @@ public:
     // "Keep credit between runs": off unless the file says "on".
     bool keepCredit() const;
     bool setKeepCredit(bool on);
+    // Minutes between reality checks; 0, the fallback, is none. Any
+    // positive number the file holds is honoured.
+    int realityCheck() const;
+    bool setRealityCheck(int minutes);
+
+    // A whole number of 0 or more kept as `key` in `group`, for the choices
+    // kept in groups of their own; none when missing or not such a number.
+    std::optional<int> count(const QString& group, const QByteArray& key) const;
+    bool setCount(const QString& group, const QByteArray& key, int value);
+
     // Why the last change did not reach the file, in words for the player.
     QString error() const { return error_; }
 
@@ -43,11 +55,21 @@ public:
                                 bool* replacedForeign = nullptr);
     // The value of `key` in the group; null when the file has none.
     static QByteArray valueOf(const QByteArray& bytes, const QByteArray& key);
+    // The same for any group; `replaced` receives the text replaced, if any.
+    static QByteArray withValueIn(const QByteArray& bytes, const QString& group, const QByteArray& key,
+                                  const QByteArray& value, std::optional<QByteArray>* replaced = nullptr);
+    static QByteArray valueIn(const QByteArray& bytes, const QString& group, const QByteArray& key);
 
 private:
     // The switch as the file says it, else its fallback.
     bool onOff(const SettingKey& key) const;
     bool setOnOff(const SettingKey& key, bool on);
+    QByteArray textOf(const QString& group, const QByteArray& key) const;
+    // Sets one value through the safe-write path; a value replaced that
+    // `foreignText` says this program did not write is kept in a copy first.
+    bool write(const QString& group, const QByteArray& key, const QByteArray& value,
+               const std::function<bool(const QByteArray&)>& foreignText);
+    static bool isCount(const QByteArray& text);
 
     QString file_;
     QString error_;

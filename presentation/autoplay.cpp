@@ -29,6 +29,7 @@ QString autoStopText(AutoStop why, const AutoPlayOrder& order, int played)
         return QStringLiteral("AUTO PLAY STOPPED AFTER %1: NOT ENOUGH CREDIT FOR THE NEXT GAME").arg(games);
     case AutoStop::Refused: return QStringLiteral("AUTO PLAY STOPPED: MARK FROM 3 TO 10 SPOTS");
     case AutoStop::Player: return QStringLiteral("AUTO PLAY STOPPED AFTER %1").arg(games);
+    case AutoStop::Limit: return QStringLiteral("AUTO PLAY STOPPED AFTER %1: A LIMIT WAS REACHED").arg(games);
     }
     return {};
 }

@@ -25,6 +25,7 @@ enum class AutoStop {
     CreditShort, // the credit does not cover the next game
     Refused,     // the game was refused (too few spots)
     Player,      // Esc, a click in the window, or the menu
+    Limit,       // one of the player's own limits for the sitting was reached
 };
 
 // Why the next game is not played, judged when a game of the run has been

@@ -79,6 +79,9 @@ PlayResult TableCoordinator::play(int flutes)
 {
     if (game_.inProgress() || replaying())
         return PlayResult::Busy;
+    // Refused as a game under way is: the gate has told the player why.
+    if (gate_ && !gate_->mayStart())
+        return PlayResult::Busy;
     lastFlutes_ = flutes;
     const PlayResult result = game_.play(flutes, script_);
     if (result == PlayResult::Started)
@@ -131,6 +134,7 @@ DrawEnd TableCoordinator::endExtraBalls()
 void TableCoordinator::gamePaid(const DrawEnd& end)
 {
     emit gameEnded(recordOf(end));
+    const PlayGate::After after = gate_ ? gate_->afterGame() : PlayGate::After::Go;
     if (!autoPlaying())
         return;
     ++autoPlayed_;
@@ -138,9 +142,15 @@ void TableCoordinator::gamePaid(const DrawEnd& end)
         autoFinish(AutoStop::Player);
         return;
     }
+    if (after == PlayGate::After::Stop) {
+        autoFinish(AutoStop::Limit);
+        return;
+    }
     const AutoStop why = judgeAutoPlay(autoOrder_, autoPlayed_, end.gamewin, app_.bank, nextGameCost());
     if (why != AutoStop::None)
         autoFinish(why);
+    else if (after == PlayGate::After::Hold)
+        autoPhase_ = AutoPhase::Held;
     else
         autoWait(AutoPhase::Pause);
 }
@@ -228,8 +238,22 @@ void TableCoordinator::stopAutoPlay()
     }
 }
 
+void TableCoordinator::resumeAutoPlay(bool carryOn)
+{
+    if (!autoHeld())
+        return;
+    if (carryOn)
+        autoWait(AutoPhase::Pause);
+    else
+        autoFinish(AutoStop::Player);
+}
+
 void TableCoordinator::autoNext()
 {
+    if (gate_ && !gate_->mayStart()) {
+        autoFinish(AutoStop::Limit);
+        return;
+    }
     // Checked here rather than left to the game, whose refusal is a message
     // box a player away from the screen would have to answer.
     if (app_.bank < nextGameCost()) {
@@ -278,6 +302,7 @@ void TableCoordinator::autoTick()
         return;
     case AutoPhase::Off:
     case AutoPhase::Playing:
+    case AutoPhase::Held:
         autoTimer_->stop();
         return;
     }

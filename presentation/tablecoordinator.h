@@ -12,6 +12,7 @@
 #include "players/gamerecord.h"
 #include "presentation/autoplay.h"
 #include "presentation/clock.h"
+#include "presentation/playgate.h"
 
 #include <QObject>
 #include <functional>
@@ -93,6 +94,13 @@ public:
     bool autoPlaying() const { return autoPhase_ != AutoPhase::Off; }
     int autoPlayed() const { return autoPlayed_; }
     const AutoPlayOrder& autoOrder() const { return autoOrder_; }
+    // A run held by the gate after a game goes on (the next game after the
+    // usual pause), or ends. Nothing happens unless a run is held.
+    void resumeAutoPlay(bool carryOn);
+    bool autoHeld() const { return autoPhase_ == AutoPhase::Held; }
+    // Asked before every game and after every paid one; may be null. It
+    // must outlive this object or be unset first.
+    void setGate(PlayGate* gate) { gate_ = gate; }
     // Why the last run ended; None while one runs or before any.
     AutoStop autoStop() const { return autoStop_; }
     // Takes the extra balls or starts the next game once its second has come.
@@ -136,7 +144,7 @@ private:
     // The game the window's calls go to: the replay's while one is shown.
     Game& current();
     void dueIn(qint64 us);
-    enum class AutoPhase { Off, Playing, ExtraWait, Pause };
+    enum class AutoPhase { Off, Playing, ExtraWait, Pause, Held };
     void gamePaid(const DrawEnd& end);
     GameRecord recordOf(const DrawEnd& end) const;
     void autoNext();
@@ -163,6 +171,7 @@ private:
     QTimer* autoTimer_ = nullptr;
 
     std::unique_ptr<Replay> replay_;
+    PlayGate* gate_ = nullptr;
 };
 
 } // namespace zandore

@@ -105,7 +105,7 @@ void Zandore::buildLayout()
     QPalette pal = client_->palette();
     pal.setColor(QPalette::Window, kPurple);
     client_->setPalette(pal);
-    setCentralWidget(client_);
+    buildStrip();
 
     // Listed from the top of the stacking order down; lowered in this order
     // at the end so the first ends on top.

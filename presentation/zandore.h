@@ -49,6 +49,13 @@ public:
     // the state it is given.
     void load(const std::function<void(AppState&)>& readRecord);
 
+    // The strip below the table: the sitting's figures, and the last game's
+    // when it paid back less than it cost (else empty).
+    void showSitting(const QString& figures, const QString& lastGame);
+    Panel3D* sittingPanel() const { return sitting_; }
+    Panel3D* lastGamePanel() const { return lastGame_; }
+    static constexpr int kStripHeightTwips = 480;
+
     // The credit panel's caption, set by the options window too.
     void showCredit(const QString& caption);
 
@@ -98,6 +105,8 @@ protected:
 private:
     void buildLayout();
     void buildMenus();
+    // The table, and the sitting's strip below it (zandore_sitting.cpp).
+    void buildStrip();
 
     // Handlers.
     void coinsinClick();
@@ -173,6 +182,8 @@ private:
     Panel3D* credit_ = nullptr;
     Panel3D* winnings_ = nullptr;
     Panel3D* betpan_ = nullptr;
+    Panel3D* sitting_ = nullptr;
+    Panel3D* lastGame_ = nullptr;
     QTimer* extraballtimer_ = nullptr;
 
     QAction* mnuabout_ = nullptr;

@@ -38,6 +38,13 @@ QStringList helpLines()
         QStringLiteral(" marks the number or presses the button. C COINS, A AUTO SELECT, E or Delete ERASE,"),
         QStringLiteral(" B the next BET, 1 3 5 0 PLAY 1 3 5 10, X EXTRA BALLS, Esc stops Auto Play."),
         QStringLiteral(" In 'Options' Enter is O.K. and Esc is Cancel."),
+        QStringLiteral("17:-The strip below the table shows this sitting (since the game started or another player was chosen):"),
+        QStringLiteral(" its time, games, coins wagered and won, and net; and a game that paid back less than it cost."),
+        QStringLiteral(" Game menu, Reality Check: off unless you choose every 15, 30 or 60 minutes; then a box shows"),
+        QStringLiteral(" your time and coins at the end of a game, and Auto Play waits for your answer."),
+        QStringLiteral(" Game menu, Limits: none unless you set them; a loss limit (coins of net loss) and a time limit"),
+        QStringLiteral(" (minutes) for a sitting. Once one is reached, PLAY and Auto Play stop for the rest of the sitting."),
+        QStringLiteral(" A lower limit holds at once; a raised or removed one from the next start of the game."),
     };
 }
 

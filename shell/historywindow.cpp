@@ -20,7 +20,7 @@ namespace zandore {
 
 namespace {
 
-enum Column { Time, Spots, Bet, Flutes, Hits, Won, Credit, Columns };
+enum Column { Time, Spots, Bet, Flutes, Hits, Won, Credit, Net, Columns };
 
 QTableWidgetItem* cell(const QString& text, Qt::Alignment align = Qt::AlignRight | Qt::AlignVCenter)
 {
@@ -69,7 +69,7 @@ HistoryWindow::HistoryWindow(QWidget& mainwindow)
     table_->setObjectName(QStringLiteral("games"));
     table_->setHorizontalHeaderLabels(
         {QStringLiteral("Time"), QStringLiteral("Spots"), QStringLiteral("Bet"), QStringLiteral("Flutes"),
-         QStringLiteral("Hits by flute"), QStringLiteral("Won"), QStringLiteral("Credit")});
+         QStringLiteral("Hits by flute"), QStringLiteral("Won"), QStringLiteral("Credit"), QStringLiteral("Net")});
     table_->verticalHeader()->hide();
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -87,7 +87,8 @@ HistoryWindow::HistoryWindow(QWidget& mainwindow)
                              QStringLiteral("10"),
                              QStringLiteral("10W+ 10W+ 10W+ 10W+ 10W+ 10W+ 10W+ 10W+ 10W+ 10W+"),
                              QStringLiteral("200000"),
-                             QStringLiteral("2147483647")};
+                             QStringLiteral("2147483647"),
+                             QStringLiteral("-200000")};
     const QFontMetrics cellMetrics(table_->font());
     const QFontMetrics headerMetrics(header->font());
     for (int c = 0; c < Columns; ++c) {
@@ -198,6 +199,7 @@ void HistoryWindow::fillRow(int row, const GameRecord& g)
     table_->setItem(row, Hits, cell(hits.join(QLatin1Char(' ')), Qt::AlignLeft | Qt::AlignVCenter));
     table_->setItem(row, Won, cell(QString::number(g.won)));
     table_->setItem(row, Credit, cell(QString::number(g.credit)));
+    table_->setItem(row, Net, cell(QString::number(int64_t(g.won) - g.wagered())));
 }
 
 void HistoryWindow::showTotals()
@@ -208,11 +210,12 @@ void HistoryWindow::showTotals()
     t.won = won_;
     chart_->setTotals(wagered_, won_);
     const auto rtp = t.returnPercent();
-    summary_->setText(QStringLiteral("%1 %2    wagered %3    won %4    return %5")
+    summary_->setText(QStringLiteral("%1 %2    wagered %3    won %4    net %5    return %6")
                           .arg(t.games)
                           .arg(t.games == 1 ? QStringLiteral("game") : QStringLiteral("games"))
                           .arg(t.wagered)
                           .arg(t.won)
+                          .arg(t.won - t.wagered)
                           .arg(rtp ? QString::number(*rtp, 'f', 1) + QStringLiteral(" %") : QStringLiteral("-")));
 }
 

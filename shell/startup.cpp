@@ -155,6 +155,8 @@ void Program::start()
     applySound(settings.sound());
     window.mnuKeepCredit()->setChecked(settings.keepCredit());
     window.load([this](AppState& a) { store.readRecord(a, 1); });
+    sitting.setRealityCheck(settings.realityCheck());
+    sitting.start();
     tellSetAside(store, messages, &window);
     tellUnusable(store, messages, &window);
 }

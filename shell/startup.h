@@ -7,6 +7,7 @@
 #include "shell/optionswindow.h"
 #include "players/recordstore.h"
 #include "players/settings.h"
+#include "presentation/sitting.h"
 #include "presentation/sound.h"
 #include "presentation/zandore.h"
 #include "shell/clockrandom.h"
@@ -15,6 +16,7 @@
 #include "shell/menus.h"
 #include "shell/paysheet.h"
 #include "shell/singleinstance.h"
+#include "shell/sittingwindows.h"
 #include "shell/url.h"
 
 #include <QApplication>
@@ -51,6 +53,9 @@ struct Program {
     TableCoordinator table{draws, autoselect, clock};
     Zandore window{Services{soundSwitch, messages, clock}, table};
     Menus menus{window, table, messages, links};
+    // The sitting's figures, reality checks and the players' limits.
+    Sitting sitting{table, clock, settings};
+    SittingWindows sittingWindows{window, table, sitting, settings, messages};
     MainWindowHost host{window};
 
     Program();

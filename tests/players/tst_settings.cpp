@@ -1,6 +1,7 @@
 // The sound setting: its own group of the settings file, remembered between
 // runs, and never a danger to anything else the file holds.
 
+#include "players/limits.h"
 #include "players/recordstore.h"
 #include "players/settings.h"
 #include "storefixture.h"
@@ -32,6 +33,9 @@ private slots:
     void storedText_data();
     void storedText();
     void onlyPlainFilesAreTouched();
+    void realityCheckMinutes_data();
+    void realityCheckMinutes();
+    void limitsApartFromTheRecords();
 
 private:
     StoreFixture store_;
@@ -162,6 +166,61 @@ void TestSettings::onlyPlainFilesAreTouched()
     QVERIFY(QDir().mkpath(store_.expectedFile()));
     QVERIFY(!Settings().setSound(false));
     QVERIFY(Settings().sound());
+}
+
+void TestSettings::realityCheckMinutes_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("minutes");
+    QTest::newRow("missing") << QByteArray() << 0;
+    QTest::newRow("offered") << QByteArray("30") << 30;
+    QTest::newRow("any other positive number") << QByteArray(" 1 ") << 1;
+    QTest::newRow("negative") << QByteArray("-5") << 0;
+    QTest::newRow("junk") << QByteArray("soon") << 0;
+    QTest::newRow("beyond an int") << QByteArray("99999999999") << 0;
+}
+
+void TestSettings::realityCheckMinutes()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(int, minutes);
+    store_.write("[settings]\nsound=off\n" + (text.isNull() ? QByteArray() : "realitycheck=" + text + "\n"));
+    QCOMPARE(Settings().realityCheck(), minutes);
+    QVERIFY(Settings().setRealityCheck(15));
+    QCOMPARE(Settings().realityCheck(), 15);
+    QVERIFY(!Settings().sound());
+}
+
+void TestSettings::limitsApartFromTheRecords()
+{
+    RecordStore records;
+    QVERIFY(records.saverecord(player("3", "Anna", 35)));
+    QCOMPARE(readLimits(Settings(), 3), SittingLimits{});
+
+    Settings settings;
+    QVERIFY(writeLimits(settings, 3, SittingLimits{.loss = 20, .minutes = 90}));
+    QVERIFY(writeLimits(settings, 5, SittingLimits{.loss = 0, .minutes = 15}));
+    QCOMPARE(readLimits(Settings(), 3), (SittingLimits{.loss = 20, .minutes = 90}));
+    QCOMPARE(readLimits(Settings(), 5), (SittingLimits{.loss = 0, .minutes = 15}));
+    QCOMPARE(readLimits(Settings(), 4), SittingLimits{});
+    const QByteArray bytes = store_.bytes();
+    const QByteArray group = bytes.mid(bytes.indexOf("[limits]\n"));
+    for (const char* line : {"loss3=20\n", "time3=90\n", "loss5=0\n", "time5=15\n"})
+        QVERIFY2(group.contains(line) && bytes.count(line) == 1, bytes.constData());
+    QCOMPARE(store_.raw(3, QStringLiteral("loss3")), QString());
+
+    // The records are the records' still, and saving one keeps the limits.
+    AppState a;
+    QCOMPARE(records.loadrecord(a, 3), 0);
+    QCOMPARE(a.bank, 35);
+    QVERIFY(records.saverecord(player("3", "Anna", 40)));
+    QCOMPARE(readLimits(Settings(), 3), (SittingLimits{.loss = 20, .minutes = 90}));
+
+    // A file holding nothing but limits is the game's, not one to move aside.
+    store_.write("[limits]\nloss1=20\n");
+    QCOMPARE(RecordStore().readslotname(1), QString());
+    QCOMPARE(store_.bytes(), QByteArray("[limits]\nloss1=20\n"));
+    QCOMPARE(readLimits(Settings(), 1).loss, int64_t(20));
 }
 
 QTEST_MAIN(TestSettings)

@@ -449,6 +449,12 @@ void TestZandore::panelsShowTheirWholeValue_data()
         QTest::addRow("bet %s", v) << "betpan" << v;
     for (const char* v : {"100000", "88888", "20"})
         QTest::addRow("prize ladder %s", v) << "SSPanel9" << v;
+    // The strip below the table: a long evening's figures, and the most a
+    // losing game can say (it cost at most 100).
+    QTest::addRow("sitting") << "sitting"
+                             << QStringLiteral("Sitting 99:59   888,888 games   wagered 88,888,880   won 88,888,880   net ")
+            + QChar(0x2212) + QStringLiteral("888,888");
+    QTest::addRow("last game") << "lastgame" << QStringLiteral("last game: won 88 for 100, net ") + QChar(0x2212) + QStringLiteral("12");
 }
 
 void TestZandore::panelsShowTheirWholeValue()

@@ -148,7 +148,7 @@ void TestMenus::helpTextLineByLine()
     QVERIFY(!helpLines().first().startsWith(' '));
     // What a player must be able to find there.
     for (const char* topic : {"COINS", "AUTO SELECT", "ERASE", "EXTRA", "WILD", "'Options'", "Keep Credit Between Runs", "'Game'", "Auto Play", "History",
-                              "zandore-sim --replay", "Replay", "Shift+Tab", "arrow keys", "E or Delete", "1 3 5 0"})
+                              "zandore-sim --replay", "Replay", "Shift+Tab", "arrow keys", "E or Delete", "1 3 5 0", "Reality Check", "Limits", "sitting"})
         QVERIFY2(m.text.contains(QLatin1String(topic), Qt::CaseInsensitive), topic);
 }
 
@@ -452,13 +452,13 @@ void TestMenus::historyWindowNewestFirstWithTotals()
     QCOMPARE(table->item(0, 6)->text(), QStringLiteral("90"));
     QCOMPARE(table->item(1, 6)->text(), QStringLiteral("96"));
     QCOMPARE(table->item(1, 4)->text(), QStringLiteral("2 2 2 2 2 2 2 2 2 2"));
-    QCOMPARE(h->summary()->text(), QStringLiteral("2 games    wagered 16    won 6    return 37.5 %"));
+    QCOMPARE(h->summary()->text(), QStringLiteral("2 games    wagered 16    won 6    net -10    return 37.5 %"));
 
     QVERIFY(store.append(1, game(1, 1, 10, 99)));
     f.menus.refreshHistory();
     QCOMPARE(table->rowCount(), 3);
     QCOMPARE(table->item(0, 6)->text(), QStringLiteral("99"));
-    QCOMPARE(h->summary()->text(), QStringLiteral("3 games    wagered 17    won 16    return 94.1 %"));
+    QCOMPARE(h->summary()->text(), QStringLiteral("3 games    wagered 17    won 16    net -1    return 94.1 %"));
 
     f.main.mnuHistory()->trigger();
     QCOMPARE(f.menus.history(), h);

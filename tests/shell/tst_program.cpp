@@ -395,10 +395,11 @@ void TestProgram::openHistoryAddsOneRowPerGame()
     QCOMPARE(table->item(table->rowCount() - 1, 6)->text(), QStringLiteral("1001")); // the oldest has gone
     // The totals follow: games 1..199 and the new one, 2 flutes of 2 coins each.
     const int64_t won = int64_t(HistoryStore::kKept) * (HistoryStore::kKept - 1) / 2 + 40;
-    QCOMPARE(h->summary()->text(), QStringLiteral("%1 games    wagered %2    won %3    return %4 %")
+    QCOMPARE(h->summary()->text(), QStringLiteral("%1 games    wagered %2    won %3    net %4    return %5 %")
                                        .arg(HistoryStore::kKept)
                                        .arg(4 * HistoryStore::kKept)
                                        .arg(won)
+                                       .arg(won - 4 * HistoryStore::kKept)
                                        .arg(QString::number(100.0 * double(won) / (4 * HistoryStore::kKept), 'f', 1)));
     // What the file now holds is the new game alone, yet the window kept its list.
     QCOMPARE(program.history.read(1).size(), std::size_t(1));

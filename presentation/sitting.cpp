@@ -1,0 +1,193 @@
+#include "presentation/sitting.h"
+
+#include "players/gamerecord.h"
+#include "players/limits.h"
+#include "presentation/tablecoordinator.h"
+
+#include <QLocale>
+#include <QTimer>
+
+namespace zandore {
+
+namespace {
+
+constexpr int64_t kMinuteMs = 60'000;
+
+QString plural(int64_t n, const char* one, const char* many)
+{
+    return QStringLiteral("%1 %2").arg(sittingNumber(n), QLatin1String(n == 1 ? one : many));
+}
+
+QString figuresText(const SittingFigures& f)
+{
+    return QStringLiteral("wagered %1, won %2, net %3").arg(sittingNumber(f.wagered), sittingNumber(f.won), sittingNumber(f.net()));
+}
+
+} // namespace
+
+QString sittingNumber(int64_t n)
+{
+    const QString digits = QLocale(QLocale::English).toString(qulonglong(n < 0 ? -(n + 1) + 1ULL : n));
+    return n < 0 ? QChar(0x2212) + digits : digits;
+}
+
+QString sittingText(const SittingFigures& f, int64_t nowMs)
+{
+    const int64_t minutes = f.elapsedMs(nowMs) / kMinuteMs;
+    return QStringLiteral("Sitting %1:%2   %3   wagered %4   won %5   net %6")
+        .arg(minutes / 60)
+        .arg(minutes % 60, 2, 10, QLatin1Char('0'))
+        .arg(plural(f.games, "game", "games"), sittingNumber(f.wagered), sittingNumber(f.won), sittingNumber(f.net()));
+}
+
+QString lastGameText(const SittingFigures& f)
+{
+    if (!f.lastGameLost())
+        return {};
+    return QStringLiteral("last game: won %1 for %2, net %3")
+        .arg(sittingNumber(f.lastWon), sittingNumber(f.lastCost), sittingNumber(f.lastWon - f.lastCost));
+}
+
+QString playedText(const SittingFigures& f, int64_t nowMs)
+{
+    return QStringLiteral("You have played for %1: %2, %3.")
+        .arg(plural(f.elapsedMs(nowMs) / kMinuteMs, "minute", "minutes"), plural(f.games, "game", "games"), figuresText(f));
+}
+
+Sitting::Sitting(TableCoordinator& table, Clock& clock, Settings& settings, QObject* parent)
+    : QObject(parent), table_(table), clock_(clock), settings_(settings)
+{
+    connect(&table_, &TableCoordinator::gameEnded, this, &Sitting::gameEnded);
+    connect(&table_, &TableCoordinator::recordChanged, this, &Sitting::recordChanged);
+    table_.setGate(this);
+    // The strip's clock shows minutes; a second's tick keeps it on time.
+    tick_ = new QTimer(this);
+    tick_->setInterval(1000);
+    connect(tick_, &QTimer::timeout, this, &Sitting::tick);
+    tick_->start();
+}
+
+Sitting::~Sitting() { table_.setGate(nullptr); }
+
+int64_t Sitting::nowMs() const { return clock_.nowUs() / 1000; }
+
+void Sitting::start()
+{
+    slot_ = table_.slot();
+    figures_ = SittingFigures{};
+    figures_.startMs = nowMs();
+    reached_ = LimitReached::None;
+    nextCheckMs_ = nextCheckMs(figures_, checkMinutes_, nowMs());
+    shown_ = text();
+    emit changed();
+}
+
+void Sitting::recordChanged()
+{
+    // A name, a quick credit or a new speed is the same player's sitting.
+    if (table_.slot() != slot_)
+        start();
+}
+
+void Sitting::gameEnded(const GameRecord& record)
+{
+    figures_.addGame(record.wagered(), record.won);
+    shown_ = text();
+    emit changed();
+}
+
+void Sitting::tick()
+{
+    if (text() != shown_) {
+        shown_ = text();
+        emit changed();
+    }
+}
+
+// ---------------------------------------------------------------- reality check
+
+void Sitting::setRealityCheck(int minutes)
+{
+    checkMinutes_ = qMax(0, minutes);
+    nextCheckMs_ = nextCheckMs(figures_, checkMinutes_, nowMs());
+}
+
+// The next check counts from the answer, so a box left open past the next
+// multiple does not bring another after the very next game.
+void Sitting::keepPlaying()
+{
+    checkShowing_ = false;
+    nextCheckMs_ = nextCheckMs(figures_, checkMinutes_, nowMs());
+    table_.resumeAutoPlay(true);
+}
+
+void Sitting::stopPlaying()
+{
+    checkShowing_ = false;
+    nextCheckMs_ = nextCheckMs(figures_, checkMinutes_, nowMs());
+    table_.stopAutoPlay();
+}
+
+// ----------------------------------------------------------------------- limits
+
+SittingLimits Sitting::limits() const
+{
+    const int slot = table_.slot();
+    auto it = inForce_.find(slot);
+    if (it == inForce_.end())
+        it = inForce_.emplace(slot, readLimits(settings_, slot)).first;
+    return it->second;
+}
+
+SittingLimits Sitting::storedLimits() const { return readLimits(settings_, table_.slot()); }
+
+bool Sitting::setLimits(const SittingLimits& wanted)
+{
+    const SittingLimits now = limitsNow(limits(), wanted);
+    inForce_[table_.slot()] = now;
+    const bool saved = writeLimits(settings_, table_.slot(), wanted);
+    emit changed();
+    return saved;
+}
+
+QString Sitting::limitText() const
+{
+    const SittingLimits l = limits();
+    const QString which = reached_ == LimitReached::Time
+        ? QStringLiteral("Your time limit of %1 for this sitting has been reached.").arg(plural(l.minutes, "minute", "minutes"))
+        : QStringLiteral("Your loss limit of %1 for this sitting has been reached.").arg(plural(l.loss, "coin", "coins"));
+    return which + QStringLiteral("\rPLAY and auto-play are closed for the rest of the sitting.\r") + playedText(figures_, nowMs());
+}
+
+bool Sitting::closedNow()
+{
+    if (reached_ == LimitReached::None)
+        reached_ = limitReached(limits(), figures_, nowMs());
+    return reached_ != LimitReached::None;
+}
+
+bool Sitting::mayStart()
+{
+    if (!closedNow())
+        return true;
+    emit limitBox(limitText());
+    return false;
+}
+
+PlayGate::After Sitting::afterGame()
+{
+    // A limit reached says it all, the figures included; a check due then
+    // would only say them twice.
+    if (closedNow()) {
+        emit limitBox(limitText());
+        return After::Stop;
+    }
+    if (nextCheckMs_ < 0 || nowMs() < nextCheckMs_)
+        return After::Go;
+    nextCheckMs_ = nextCheckMs(figures_, checkMinutes_, nowMs());
+    checkShowing_ = true;
+    emit realityCheckDue(playedText(figures_, nowMs()));
+    return After::Hold;
+}
+
+} // namespace zandore

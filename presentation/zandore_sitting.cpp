@@ -1,0 +1,54 @@
+// The strip below the table that shows where the player stands in the
+// sitting. It is added beneath the table's client area, so nothing on the
+// table moves; the window grows by its height.
+
+#include "presentation/zandore.h"
+
+#include "presentation/accessible.h"
+#include "presentation/style.h"
+#include "presentation/twips.h"
+
+#include <QVBoxLayout>
+
+namespace zandore {
+
+void Zandore::buildStrip()
+{
+    auto* column = new QWidget(this);
+    column->setObjectName(QStringLiteral("tableAndStrip"));
+    auto* layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(client_);
+
+    auto* strip = new QWidget(column);
+    strip->setObjectName(QStringLiteral("sittingStrip"));
+    strip->setFixedSize(twipSize(kClientWidthTwips, kStripHeightTwips));
+    strip->setAutoFillBackground(true);
+    QPalette pal = strip->palette();
+    pal.setColor(QPalette::Window, style::kPurple);
+    strip->setPalette(pal);
+    layout->addWidget(strip);
+
+    auto panel = [strip](const char* name, int left, int width) {
+        auto* p = new Panel3D(strip);
+        p->setObjectName(QLatin1String(name));
+        p->setGeometry(twipRect(left, 30, width, kStripHeightTwips - 60));
+        p->setFont(style::comic(11, true));
+        p->setColors(style::kYellow, style::kPurple);
+        return p;
+    };
+    sitting_ = panel("sitting", 60, 7590);
+    lastGame_ = panel("lastgame", 7710, kClientWidthTwips - 7770);
+    access::describe(sitting_, access::Kind::Figure, QStringLiteral("Sitting"));
+    access::describe(lastGame_, access::Kind::Figure, QStringLiteral("Last game"));
+    setCentralWidget(column);
+}
+
+void Zandore::showSitting(const QString& figures, const QString& lastGame)
+{
+    sitting_->setCaption(figures);
+    lastGame_->setCaption(lastGame);
+}
+
+} // namespace zandore

@@ -1,0 +1,257 @@
+#include "shell/sittingwindows.h"
+
+#include "engine/sitting.h"
+#include "players/settings.h"
+#include "presentation/messages.h"
+#include "presentation/sitting.h"
+#include "presentation/style.h"
+#include "presentation/tablecoordinator.h"
+#include "presentation/zandore.h"
+#include "shell/optionswindow.h"
+#include "shell/placement.h"
+
+#include <QAction>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace zandore {
+
+namespace {
+
+const Qt::WindowFlags kDialogFlags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+    | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+
+void prepareDialog(QDialog& d, QWidget& mainwindow, const char* name, const QString& title)
+{
+    d.setObjectName(QLatin1String(name));
+    d.setAttribute(Qt::WA_DeleteOnClose);
+    d.setWindowTitle(title);
+    d.setWindowIcon(mainwindow.window()->windowIcon());
+    d.setWindowModality(Qt::ApplicationModal);
+    d.setFont(style::sansSerif(10));
+}
+
+QDialogButtonBox* okCancel(QDialog& d)
+{
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
+    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("ok"));
+    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &d, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &d, &QDialog::reject);
+    return buttons;
+}
+
+QString limitWords(int64_t value, const char* unit)
+{
+    return value > 0 ? QStringLiteral("%1 %2").arg(sittingNumber(value), QLatin1String(unit)) : QStringLiteral("none");
+}
+
+} // namespace
+
+// ------------------------------------------------------------ RealityCheckDialog
+
+RealityCheckDialog::RealityCheckDialog(QWidget& mainwindow, int minutes) : QDialog(nullptr, kDialogFlags)
+{
+    prepareDialog(*this, mainwindow, "realitycheck", QStringLiteral("Reality Check"));
+    auto* column = new QVBoxLayout(this);
+    column->addWidget(new QLabel(QStringLiteral("Show how long you have played, and what it has cost,\n"
+                                                "at the end of a game once this much time has passed:"),
+                                 this));
+    std::vector<int> offered{0, 15, 30, 60};
+    if (minutes > 0 && std::find(offered.begin(), offered.end(), minutes) == offered.end())
+        offered.push_back(minutes);
+    for (int m : offered) {
+        const QString text = m == 0 ? QStringLiteral("Off")
+            : m == 1                ? QStringLiteral("Every minute")
+                                    : QStringLiteral("Every %1 minutes").arg(m);
+        auto* b = new QRadioButton(text, this);
+        b->setObjectName(QStringLiteral("every%1").arg(m));
+        b->setChecked(m == minutes);
+        column->addWidget(b);
+        choices_.emplace_back(m, b);
+    }
+    if (!choice(minutes))
+        choices_.front().second->setChecked(true);
+    column->addWidget(okCancel(*this));
+    column->setSizeConstraint(QLayout::SetFixedSize);
+    attachToOwner(*this, mainwindow);
+}
+
+int RealityCheckDialog::minutes() const
+{
+    for (const auto& [m, b] : choices_)
+        if (b->isChecked())
+            return m;
+    return 0;
+}
+
+QRadioButton* RealityCheckDialog::choice(int minutes) const
+{
+    for (const auto& [m, b] : choices_)
+        if (m == minutes)
+            return b;
+    return nullptr;
+}
+
+// ------------------------------------------------------------------ LimitsDialog
+
+LimitsDialog::LimitsDialog(QWidget& mainwindow, const QString& who, const SittingLimits& inForce, const SittingLimits& stored)
+    : QDialog(nullptr, kDialogFlags), inForceLoss_(inForce.loss), inForceMinutes_(inForce.minutes)
+{
+    prepareDialog(*this, mainwindow, "limits", QStringLiteral("Limits"));
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(new QLabel(QStringLiteral("Limits for %1's sittings. Once one is reached, PLAY and auto-play\n"
+                                              "stay closed until another player is chosen or the game starts again.")
+                                   .arg(who),
+                               this),
+                    0, 0, 1, 2);
+    auto spin = [this](const char* name, int64_t value, const QString& suffix, int most) {
+        auto* s = new QSpinBox(this);
+        s->setObjectName(QLatin1String(name));
+        s->setRange(0, most);
+        s->setSpecialValueText(QStringLiteral("none"));
+        s->setSuffix(suffix);
+        s->setValue(int(std::clamp<int64_t>(value, 0, most)));
+        connect(s, &QSpinBox::valueChanged, this, &LimitsDialog::updateNote);
+        return s;
+    };
+    grid->addWidget(new QLabel(QStringLiteral("Loss limit (net loss)"), this), 1, 0);
+    loss_ = spin("loss", stored.loss, QStringLiteral(" coins"), 100'000'000);
+    grid->addWidget(loss_, 1, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Time limit"), this), 2, 0);
+    time_ = spin("time", stored.minutes, QStringLiteral(" minutes"), 10'000);
+    grid->addWidget(time_, 2, 1);
+    note_ = new QLabel(this);
+    note_->setObjectName(QStringLiteral("note"));
+    grid->addWidget(note_, 3, 0, 1, 2);
+    grid->addWidget(okCancel(*this), 4, 0, 1, 2);
+    grid->setSizeConstraint(QLayout::SetFixedSize);
+    updateNote();
+    loss_->setFocus();
+    attachToOwner(*this, mainwindow);
+}
+
+SittingLimits LimitsDialog::limits() const { return {.loss = loss_->value(), .minutes = time_->value()}; }
+
+void LimitsDialog::updateNote()
+{
+    const SittingLimits inForce{.loss = inForceLoss_, .minutes = inForceMinutes_};
+    QString text = QStringLiteral("In force now: loss %1, time %2.")
+                       .arg(limitWords(inForce.loss, "coins"), limitWords(inForce.minutes, "minutes"));
+    text += QLatin1Char('\n');
+    text += limitsWait(inForce, limits())
+        ? QStringLiteral("A raised or removed limit takes effect the next time the game starts.")
+        : QStringLiteral("A lower limit holds at once; a raised or removed one waits for the next start.");
+    note_->setText(text);
+}
+
+// ---------------------------------------------------------------- SittingWindows
+
+SittingWindows::SittingWindows(Zandore& main, TableCoordinator& table, Sitting& sitting, Settings& settings,
+                               MessageBoxes& messages)
+    : main_(main), table_(table), sitting_(sitting), settings_(settings), messages_(messages)
+{
+    mnuRealityCheck_ = main.mnuGame()->addAction(QStringLiteral("&Reality Check..."));
+    mnuRealityCheck_->setObjectName(QStringLiteral("mnuRealityCheck"));
+    mnuLimits_ = main.mnuGame()->addAction(QStringLiteral("&Limits..."));
+    mnuLimits_->setObjectName(QStringLiteral("mnuLimits"));
+    connect(mnuRealityCheck_, &QAction::triggered, this, &SittingWindows::mnuRealityCheckClick);
+    connect(mnuLimits_, &QAction::triggered, this, &SittingWindows::mnuLimitsClick);
+    connect(&sitting, &Sitting::changed, this, &SittingWindows::refreshStrip);
+    connect(&sitting, &Sitting::realityCheckDue, this, &SittingWindows::showCheck);
+    // After the game's own end has been shown: the box comes up over a table
+    // at rest.
+    connect(
+        &sitting, &Sitting::limitBox, this,
+        [this](const QString& text) {
+            messages_.show(&main_, text, MessageIcon::Information, QLatin1String(kLimitTitle));
+        },
+        Qt::QueuedConnection);
+    refreshStrip();
+}
+
+SittingWindows::~SittingWindows()
+{
+    delete checkBox_.data();
+    delete realityDialog_.data();
+    delete limitsDialog_.data();
+}
+
+void SittingWindows::refreshStrip() { main_.showSitting(sitting_.text(), sitting_.lastGame()); }
+
+void SittingWindows::showCheck(const QString& text)
+{
+    // One box at a time; a check falling due while it is open waits for the
+    // next.
+    if (checkBox_)
+        return;
+    auto* box = new QMessageBox(&main_);
+    QtMessageBoxes::prepare(*box, text, MessageIcon::Information, QLatin1String(kRealityCheckTitle));
+    box->setStandardButtons(QMessageBox::NoButton);
+    QPushButton* keep = box->addButton(QStringLiteral("Keep Playing"), QMessageBox::AcceptRole);
+    keep->setObjectName(QStringLiteral("keepPlaying"));
+    QPushButton* stop = box->addButton(QStringLiteral("Stop Playing"), QMessageBox::RejectRole);
+    stop->setObjectName(QStringLiteral("stopPlaying"));
+    box->setDefaultButton(keep);
+    box->setEscapeButton(stop);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::WindowModal);
+    connect(box, &QMessageBox::buttonClicked, this, [this, stop](QAbstractButton* b) {
+        if (b == stop)
+            sitting_.stopPlaying();
+        else
+            sitting_.keepPlaying();
+    });
+    checkBox_ = box;
+    box->open();
+}
+
+void SittingWindows::mnuRealityCheckClick()
+{
+    if (table_.busy() || realityDialog_)
+        return;
+    realityDialog_ = new RealityCheckDialog(main_, settings_.realityCheck());
+    connect(realityDialog_, &QDialog::accepted, this, [this] {
+        if (!realityDialog_)
+            return;
+        const int minutes = realityDialog_->minutes();
+        sitting_.setRealityCheck(minutes);
+        if (!settings_.setRealityCheck(minutes))
+            tellSettingNotSaved(settings_.fileName(), settings_.error(), messages_, &main_);
+    });
+    realityDialog_->show();
+}
+
+void SittingWindows::mnuLimitsClick()
+{
+    if (table_.busy() || limitsDialog_)
+        return;
+    const QString name = QString::fromStdString(table_.app().currentplayer).trimmed();
+    const QString who = name.isEmpty() ? QStringLiteral("Player %1").arg(table_.slot()) : name;
+    limitsDialog_ = new LimitsDialog(main_, who, sitting_.limits(), sitting_.storedLimits());
+    connect(limitsDialog_, &QDialog::accepted, this, [this] {
+        if (!limitsDialog_)
+            return;
+        const SittingLimits wanted = limitsDialog_->limits();
+        const bool waits = limitsWait(sitting_.limits(), wanted);
+        if (!sitting_.setLimits(wanted))
+            tellSettingNotSaved(settings_.fileName(), settings_.error(), messages_, &main_);
+        else if (waits)
+            messages_.show(&main_,
+                           QStringLiteral("The limits are saved. A limit you raised or removed takes effect the next time "
+                                          "the game starts;\runtil then the one in force still holds."),
+                           MessageIcon::Information, QStringLiteral("Limits"));
+    });
+    limitsDialog_->show();
+}
+
+} // namespace zandore
