@@ -117,6 +117,7 @@ void TestProgram::secondaryWindowsBelongToMain_data()
     QTest::newRow("Payout Schedule") << "mnupay" << "paysheet";
     QTest::newRow("Auto Play") << "mnuAutoPlay" << "autoplay";
     QTest::newRow("History") << "mnuHistory" << "history";
+    QTest::newRow("Statistics") << "mnuStatistics" << "statistics";
 }
 
 // A window manager keeps a window above another only when it is a dialog that
