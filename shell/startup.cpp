@@ -2,6 +2,7 @@
 
 #include "shell/placement.h"
 #include "shell/singleinstance.h"
+#include "shell/startguard.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -68,8 +69,7 @@ void Program::applySound(bool on)
 
 void Program::keepGame(const GameRecord& record)
 {
-    // A history that cannot be written is only a history the less.
-    history.append(table.slot(), record);
+    historyKeeper.keep(table.slot(), record, &window);
     saveWhenKept();
     menus.addToHistory(record);
 }
@@ -103,8 +103,11 @@ int runGame(QApplication& app)
 {
     const QString records = RecordStore().fileName();
     SingleInstance instance(records.isEmpty() ? QString() : QFileInfo(records).absolutePath());
-    if (instance.claim() == SingleInstance::Role::Handed)
-        return 0;
+    QtMessageBoxes boxes;
+    if (const std::optional<int> ended = admitStart(instance, boxes))
+        return *ended;
+    // A crash may have cut a save short; this start is the one to notice.
+    removeSaveLeftovers(records);
     Program program;
     QObject::connect(&instance, &SingleInstance::raiseRequested, &program.window,
                      [&program] { bringForward(program.window); });

@@ -10,6 +10,7 @@
 #include "presentation/sound.h"
 #include "presentation/zandore.h"
 #include "shell/clockrandom.h"
+#include "shell/historykeeper.h"
 #include "shell/aboutwindow.h"
 #include "shell/menus.h"
 #include "shell/paysheet.h"
@@ -45,6 +46,7 @@ struct Program {
     RecordStore store;
     Settings settings;
     HistoryStore history;
+    HistoryKeeper historyKeeper{history, messages};
     TableCoordinator table{draws, autoselect, clock};
     Zandore window{Services{soundSwitch, messages, clock}, table};
     Menus menus{window, table, messages, links};

@@ -30,9 +30,10 @@ int refuse(int code, const std::string& why)
 std::string readFailure(const FileResult& r)
 {
     switch (r.kind) {
-    case FileResult::Kind::Missing: return "there is no such file";
-    case FileResult::Kind::NotAFile: return "it is not an ordinary file";
-    case FileResult::Kind::TooLarge: return "it is too large to be a history file";
+    case FileResult::Kind::Missing: return "no such file";
+    case FileResult::Kind::NotAFile: return "it is not a regular file";
+    case FileResult::Kind::TooLarge:
+        return "it is too large to be a history file (over " + std::to_string(kLargestHistory / (1024 * 1024)) + " MB)";
     default: return r.error != 0 ? std::strerror(r.error) : "it could not be read";
     }
 }
@@ -73,9 +74,11 @@ int statsMain(int argc, char** argv)
     if (argc != 3 || std::string_view(argv[1]) != "--stats")
         return refuse(kBadArguments, "--stats takes a FILE and nothing else");
     const std::string file = argv[2];
-    const QString name = QString::fromLocal8Bit(file.c_str());
+    if (file.empty())
+        return refuse(kBadArguments, "--stats needs a FILE, not an empty name");
+    // As --replay reads it: a regular file alone, no larger than a history.
     QByteArray bytes;
-    if (const FileResult r = readFileSafely(name, bytes); !r.ok())
+    if (const FileResult r = readFileSafely(QString::fromLocal8Bit(file.c_str()), bytes, kLargestHistory); !r.ok())
         return refuse(kCannotRead, "cannot read " + file + ": " + readFailure(r));
 
     // Every line the history would read; a damaged line is no game, as in
