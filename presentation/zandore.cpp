@@ -2,6 +2,7 @@
 
 #include "engine/payout.h"
 #include "presentation/accessible.h"
+#include "presentation/fixedsize.h"
 #include "presentation/identity.h"
 #include "presentation/style.h"
 #include "presentation/twips.h"
@@ -61,6 +62,7 @@ Zandore::Zandore(Services services, TableCoordinator& table, QWidget* parent)
     qApp->installEventFilter(this);
     buildKeys();
     setFixedSize(sizeHint());
+    keepFixedSize(*this);
 }
 
 Zandore::~Zandore() = default;

@@ -59,6 +59,8 @@ void Menus::mnuaboutClick()
     about_ = new AboutZandore(main_, links_, messages_);
     connect(about_, &QDialog::finished, this, [this] { about_.clear(); });
     attachToOwner(*about_, main_);
+    // Kept above the disabled table, as the options are.
+    about_->setWindowModality(Qt::WindowModal);
     about_->show();
     centreform(*about_, main_);
 }
@@ -120,6 +122,7 @@ void Menus::mnuHistoryClick()
     connect(history_, &HistoryWindow::replayAsked, &table_, &TableCoordinator::startReplay);
     history_->setMessages(&messages_);
     refreshHistory();
+    history_->placeBeside(main_);
     history_->show();
 }
 

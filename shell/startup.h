@@ -14,6 +14,7 @@
 #include "shell/aboutwindow.h"
 #include "shell/menus.h"
 #include "shell/paysheet.h"
+#include "shell/singleinstance.h"
 #include "shell/url.h"
 
 #include <QApplication>
@@ -70,13 +71,28 @@ struct Program {
     // The game is closing: with Keep Credit Between Runs on, the active
     // player's record is saved.
     void finish();
+    // The first frame is on screen: from now on the sound service may be
+    // made, and is, while the sound is on.
+    void firstFrameShown();
 
 private:
     void saveWhenKept();
+    void prepareSoundWhenDue();
     bool warnedSaveFailed_ = false;
+    bool firstFrameShown_ = false;
 };
 
-// Runs the game until the player leaves; returns the exit code.
-int runGame(QApplication& app);
+// The names the desktop and the settings know the program by, and the fonts
+// the layout asks for: before the application object is made.
+void nameApplication();
+
+// A later start asked for the window: it comes forward with the activation
+// that start was given.
+void comeForward(QWidget& window, const Activation& activation);
+
+// Runs the game until the player leaves; returns the exit code. `launched`:
+// what the desktop gave this start to take the focus with, read before `app`
+// was made.
+int runGame(QApplication& app, const Activation& launched);
 
 } // namespace zandore

@@ -89,7 +89,7 @@ QString returnSentence(int spots, const SpotReturn& played)
 }
 
 StatisticsWindow::StatisticsWindow(QWidget& mainwindow)
-    : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : QWidget(nullptr, Qt::Window)
 {
     setObjectName(QStringLiteral("statistics"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -148,7 +148,8 @@ StatisticsWindow::StatisticsWindow(QWidget& mainwindow)
         startNext();
     });
     setMinimumWidth(kColumns * 56 + 40);
-    attachToOwner(*this, mainwindow);
+    // Like History it leaves the table in play: an ordinary window.
+    closeOnEscape(*this);
 }
 
 void StatisticsWindow::setWho(const QString& who)
