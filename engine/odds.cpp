@@ -110,11 +110,13 @@ std::string Fraction::text() const
     return digits(num_) + "/" + digits(den_);
 }
 
-double SpotOdds::sd() const
+double SpotOdds::variance() const
 {
     const long double mean = rtp.value();
-    return double(std::sqrt(std::max(0.0L, paidSquare.value() - mean * mean)));
+    return double(std::max(0.0L, paidSquare.value() - mean * mean));
 }
+
+double SpotOdds::sd() const { return std::sqrt(variance()); }
 
 // A flute's draw is made in attempts of 23 numbers, each a uniform choice
 // from 1 to 81, and an attempt holding the wild ball (81) stands only when it

@@ -66,7 +66,10 @@ struct SpotOdds {
     Fraction wins;       // a played flute pays something
     Fraction rtp;        // coins paid per coin bet, on average
     Fraction paidSquare; // the average square of what a coin bet pays
-    // The standard deviation of what one coin bet on one flute pays.
+    // The variance and standard deviation of what one coin bet on one flute
+    // pays. The square of rtp would not fit a Fraction, so the difference is
+    // taken in long double from the two exact moments.
+    double variance() const;
     double sd() const;
 };
 

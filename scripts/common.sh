@@ -6,7 +6,7 @@ ZANDORE_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 ZANDORE_BUILD="$ZANDORE_ROOT/build"
 
 # What building and running the game needs.
-ZANDORE_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-multimedia-dev libgl-dev libxcb1-dev
+ZANDORE_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-multimedia-dev libgl-dev libxcb1-dev libboost-dev
                   fonts-comic-neue fonts-liberation2)
 # What ./test needs on top: the validators of the desktop entry and metainfo,
 # and for the screen check an X server, a window manager, a way to click and

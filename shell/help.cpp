@@ -28,6 +28,7 @@ QStringList helpLines()
         QStringLiteral(" Auto Play plays 5 to 100 games on your SPOTS, BET and last PLAY; Esc or a click stops it."),
         QStringLiteral(" History lists your last 200 games, newest first, and follows them while open."),
         QStringLiteral(" Select a game there and press Replay to watch its balls drop again; Esc or a click ends it."),
+        QStringLiteral(" Statistics counts the numbers those games drew and tests whether the draw looks fair."),
         QStringLiteral("14:-Game menu, Keep Credit Between Runs: ticked, the player's credit and statistics are saved after "
                        "every game and when the game closes; not ticked, they are saved only from 'Options'."),
         QStringLiteral("15:-To check a game, find its line in the player's history file,"),

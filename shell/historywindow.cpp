@@ -1,11 +1,16 @@
 #include "shell/historywindow.h"
 
 #include "players/history.h"
+#include "players/historystats.h"
+#include "players/safefile.h"
+#include "presentation/messages.h"
 #include "presentation/style.h"
 #include "shell/creditchart.h"
 #include "shell/placement.h"
 
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -105,7 +110,26 @@ HistoryWindow::HistoryWindow(QWidget& mainwindow)
     replay_->setObjectName(QStringLiteral("replay"));
     replay_->setToolTip(QStringLiteral("Drops the selected game's balls again on the table; Esc or a click on the table ends it."));
     below->addWidget(replay_);
+    export_ = new QPushButton(QStringLiteral("&Export..."), this);
+    export_->setObjectName(QStringLiteral("export"));
+    export_->setToolTip(QStringLiteral("Writes the listed games, a row for each flute, and how often each number "
+                                       "was drawn as two CSV files."));
+    below->addWidget(export_);
     layout->addLayout(below);
+    connect(export_, &QPushButton::clicked, this, [this] {
+        const QString file = chooseFile_ ? chooseFile_(this) : [this] {
+            QFileDialog dialog(this, QStringLiteral("Export the games"), QDir::homePath(),
+                               QStringLiteral("CSV files (*.csv)"));
+            dialog.setAcceptMode(QFileDialog::AcceptSave);
+            dialog.setDefaultSuffix(QStringLiteral("csv"));
+            dialog.selectFile(QStringLiteral("zandore-games.csv"));
+            return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()
+                ? dialog.selectedFiles().front()
+                : QString();
+        }();
+        if (!file.isEmpty())
+            exportTo(file);
+    });
     connect(table_, &QTableWidget::itemSelectionChanged, this, &HistoryWindow::updateReplay);
     connect(replay_, &QPushButton::clicked, this, [this] {
         if (const GameRecord* g = selectedGame(); g && g->replay)
@@ -130,6 +154,7 @@ void HistoryWindow::placeBeside(const QWidget& mainwindow)
 
 void HistoryWindow::setWho(const QString& who)
 {
+    who_ = who;
     setWindowTitle(who.isEmpty() ? QStringLiteral("History") : QStringLiteral("History: ") + who);
 }
 
@@ -217,6 +242,39 @@ void HistoryWindow::showTotals()
                           .arg(t.won)
                           .arg(t.won - t.wagered)
                           .arg(rtp ? QString::number(*rtp, 'f', 1) + QStringLiteral(" %") : QStringLiteral("-")));
+}
+
+bool HistoryWindow::exportTo(const QString& file)
+{
+    const std::vector<GameRecord> games(games_.begin(), games_.end());
+    const QString numbers = numberCountsFile(file);
+    const QString gamesName = QDir::toNativeSeparators(file);
+    const QString numbersName = QDir::toNativeSeparators(numbers);
+    if (const FileResult r = replaceFileSafely(file, gamesCsv(who_, games)); !r.ok()) {
+        tell(QStringLiteral("The games could not be exported to %1.\r%2").arg(gamesName, describeFailure(r, file)), true);
+        return false;
+    }
+    if (const FileResult r = replaceFileSafely(numbers, numberCountsCsv(historyStatistics(games))); !r.ok()) {
+        tell(QStringLiteral("The games were exported to %1, but the number counts could not be written to %2.\r%3")
+                 .arg(gamesName, numbersName, describeFailure(r, numbers)),
+             true);
+        return false;
+    }
+    tell(QStringLiteral("The games were exported to %1,\rand how often each number was drawn to %2.")
+             .arg(gamesName, numbersName),
+         false);
+    return true;
+}
+
+void HistoryWindow::tell(const QString& text, bool failed)
+{
+    const QString title = QStringLiteral("Export");
+    const MessageIcon icon = failed ? MessageIcon::Warning : MessageIcon::Information;
+    if (messages_) {
+        messages_->show(this, text, icon, title);
+        return;
+    }
+    QtMessageBoxes().show(this, text, icon, title);
 }
 
 void HistoryWindow::closeEvent(QCloseEvent* e)

@@ -7,6 +7,7 @@
 
 #include <QWidget>
 #include <deque>
+#include <functional>
 #include <vector>
 
 class QLabel;
@@ -16,6 +17,7 @@ class QTableWidget;
 namespace zandore {
 
 class CreditChart;
+class MessageBoxes;
 
 // The hits of a played flute as the table shows them: "5W+" is five balls at
 // rest, the wild ball among them, after the extra balls.
@@ -41,6 +43,17 @@ public:
     QLabel* summary() const { return summary_; }
     CreditChart* chart() const { return chart_; }
     QPushButton* replayButton() const { return replay_; }
+    QPushButton* exportButton() const { return export_; }
+
+    // Where "Export..." tells what it did; until set, the toolkit's own boxes.
+    void setMessages(MessageBoxes* messages) { messages_ = messages; }
+    // What "Export..." asks the file of; an empty answer exports nothing.
+    // Until set, a save dialog.
+    void setFileChooser(std::function<QString(QWidget*)> choose) { chooseFile_ = std::move(choose); }
+    // Writes the listed games to `file` as CSV and their number counts beside
+    // it (numberCountsFile), each whole or not at all, and tells the player
+    // which. False when either could not be written.
+    bool exportTo(const QString& file);
     // The game listed in `row` (0 the newest); null outside the list.
     const GameRecord* gameAt(int row) const;
 
@@ -59,6 +72,7 @@ private:
     // Replay only for a selected game that can be drawn again.
     const GameRecord* selectedGame() const;
     void updateReplay();
+    void tell(const QString& text, bool failed);
 
     // What is listed, oldest first, for the totals to drop what scrolls off.
     std::deque<GameRecord> games_;
@@ -68,6 +82,10 @@ private:
     QLabel* summary_ = nullptr;
     CreditChart* chart_ = nullptr;
     QPushButton* replay_ = nullptr;
+    QPushButton* export_ = nullptr;
+    QString who_;
+    MessageBoxes* messages_ = nullptr;
+    std::function<QString(QWidget*)> chooseFile_;
 };
 
 } // namespace zandore

@@ -10,6 +10,7 @@
 #include "shell/placement.h"
 
 #include <QAction>
+#include <QMenu>
 
 namespace zandore {
 
@@ -22,10 +23,15 @@ Menus::Menus(Zandore& main, TableCoordinator& table, MessageBoxes& messages, Lin
     connect(main.mnuhelp(), &QAction::triggered, this, &Menus::mnuhelpClick);
     connect(main.mnuAutoPlay(), &QAction::triggered, this, &Menus::mnuAutoPlayClick);
     connect(main.mnuHistory(), &QAction::triggered, this, &Menus::mnuHistoryClick);
+    QAction* statistics = main.mnuGame()->addAction(QStringLiteral("S&tatistics"));
+    statistics->setObjectName(QStringLiteral("mnuStatistics"));
+    connect(statistics, &QAction::triggered, this, &Menus::mnuStatisticsClick);
     // A new name shows in the history window's title at once.
     connect(&table, &TableCoordinator::recordChanged, this, [this] {
         if (history_)
             history_->setWho(historyWho());
+        if (statistics_)
+            statistics_->setWho(historyWho());
     });
 }
 
@@ -37,6 +43,7 @@ Menus::~Menus()
     delete paysheet_.data();
     delete autoPlay_.data();
     delete history_.data();
+    delete statistics_.data();
 }
 
 void Menus::mnuaboutClick()
@@ -113,9 +120,35 @@ void Menus::mnuHistoryClick()
     connect(history_, &HistoryWindow::closing, this, [this] { history_.clear(); });
     // Refused, as the other entries are, while a game or a run is under way.
     connect(history_, &HistoryWindow::replayAsked, &table_, &TableCoordinator::startReplay);
+    history_->setMessages(&messages_);
     refreshHistory();
     history_->placeBeside(main_);
     history_->show();
+}
+
+void Menus::mnuStatisticsClick()
+{
+    if (statistics_) {
+        bringForward(*statistics_);
+        return;
+    }
+    statistics_ = new StatisticsWindow(main_);
+    connect(statistics_, &StatisticsWindow::closing, this, [this] { statistics_.clear(); });
+    refreshStatistics();
+    statistics_->show();
+}
+
+void Menus::refreshStatistics()
+{
+    if (!statistics_)
+        return;
+    // A copy of the store, read on the worker thread: the history file is
+    // only ever replaced whole, so it reads as before or after a game.
+    statistics_->showGames(historyWho(), [store = historyStore_ ? std::optional<HistoryStore>(*historyStore_)
+                                                                : std::nullopt,
+                                          slot = table_.slot()] {
+        return store ? store->read(slot) : std::vector<GameRecord>{};
+    });
 }
 
 QString Menus::historyWho() const
@@ -126,6 +159,7 @@ QString Menus::historyWho() const
 
 void Menus::refreshHistory()
 {
+    refreshStatistics();
     if (!history_)
         return;
     const int slot = table_.slot();
@@ -136,6 +170,7 @@ void Menus::addToHistory(const GameRecord& game)
 {
     if (history_)
         history_->addGame(game, HistoryStore::kKept);
+    refreshStatistics();
 }
 
 } // namespace zandore

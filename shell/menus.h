@@ -1,11 +1,12 @@
 #pragma once
 // The menu entries that open the secondary windows: About, Payout Schedule,
-// Options, Help, and in the Game menu Auto Play and History. None but History
-// acts while a game or an auto-play run is under way, and a choice made then
+// Options, Help, and in the Game menu Auto Play, History and Statistics. None
+// but History and Statistics act while a game or an auto-play run is under way, and a choice made then
 // is not remembered.
 
 #include "shell/autoplaydialog.h"
 #include "shell/historywindow.h"
+#include "shell/statisticswindow.h"
 
 #include <QObject>
 #include <QPointer>
@@ -38,10 +39,12 @@ public:
     // Where History reads the active player's games; until it is set the
     // window opens empty.
     void setHistoryStore(const HistoryStore* store) { historyStore_ = store; }
-    // Shows the active player's games again in the history window, if open.
+    // Shows the active player's games again in the history and statistics
+    // windows, if open.
     void refreshHistory();
     // A game the active player just finished, added to the history window if
-    // open, without reading the history again.
+    // open, without reading the history again; the statistics window, if
+    // open, works its figures out anew off the game's path.
     void addToHistory(const GameRecord& game);
 
     // The handlers, as the menu entries run them.
@@ -52,15 +55,18 @@ public:
     // "&Auto Play...", which reads "Stop &Auto Play" during a run.
     void mnuAutoPlayClick();
     void mnuHistoryClick();
+    void mnuStatisticsClick();
 
     // The open secondary windows; null when closed.
     AboutZandore* about() const { return about_; }
     PaySheet* paysheet() const { return paysheet_; }
     AutoPlayDialog* autoPlayDialog() const { return autoPlay_; }
     HistoryWindow* history() const { return history_; }
+    StatisticsWindow* statistics() const { return statistics_; }
 
 private:
     QString historyWho() const;
+    void refreshStatistics();
 
     Zandore& main_;
     TableCoordinator& table_;
@@ -71,6 +77,7 @@ private:
     QPointer<PaySheet> paysheet_;
     QPointer<AutoPlayDialog> autoPlay_;
     QPointer<HistoryWindow> history_;
+    QPointer<StatisticsWindow> statistics_;
     const HistoryStore* historyStore_ = nullptr;
 };
 

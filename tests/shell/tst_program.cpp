@@ -121,6 +121,7 @@ void TestProgram::secondaryWindowsBelongToMain_data()
     QTest::newRow("Payout Schedule") << "mnupay" << "paysheet" << true << Qt::NonModal << true;
     QTest::newRow("Auto Play") << "mnuAutoPlay" << "autoplay" << true << Qt::ApplicationModal << true;
     QTest::newRow("History") << "mnuHistory" << "history" << false << Qt::NonModal << false;
+    QTest::newRow("Statistics") << "mnuStatistics" << "statistics" << false << Qt::NonModal << false;
 }
 
 // A window manager keeps a window above another only when it is a dialog that

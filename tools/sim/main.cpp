@@ -8,6 +8,7 @@
 #include "engine/odds.h"
 #include "engine/table.h"
 #include "tools/sim/replay.h"
+#include "tools/sim/stats.h"
 
 #include <algorithm>
 #include <array>
@@ -51,6 +52,7 @@ const char* const kUsage =
     "usage: zandore-sim --spots S --flutes F --bet B --games N [--seed X] [--threads T]\n"
     "       zandore-sim --exact [--spots S]\n"
     "       zandore-sim --replay FILE [--game N]\n"
+    "       zandore-sim --stats FILE\n"
     "  S: spots marked, 3 to 10 (--exact without it: every count)\n"
     "  F: flutes played, 1, 3, 5 or 10\n"
     "  B: coins bet per flute, 1, 2, 5 or 10\n"
@@ -68,7 +70,17 @@ const char* const kUsage =
     "     standard error), 2 on wrong arguments, 3 when there is no game to\n"
     "     replay: FILE is no regular file or is larger than 4 MB, or the\n"
     "     line is missing, not a game, or has no seed (games kept before\n"
-    "     seeds were recorded cannot be replayed)\n";
+    "     seeds were recorded cannot be replayed)\n"
+    "  --stats: the figures of the Statistics window for a history file, one\n"
+    "     key=value a line: games, flutes (played flutes counted), skipped\n"
+    "     (games without a seed), unmatched (games whose seed does not draw\n"
+    "     what they recorded), drawn_1 to drawn_80 (each number among the\n"
+    "     first 20 balls of every played flute), expected (a fair draw's\n"
+    "     count), chi2, df and p (the fairness test; left out when nothing\n"
+    "     was counted), wild and wild_expected, and for each spot count S\n"
+    "     played return_S, return_S_expected, return_S_low and return_S_high\n"
+    "     (per cent; low to high holds 95 % of players). Exits 0, or 1 when\n"
+    "     FILE cannot be read\n";
 
 [[noreturn]] void usage(const std::string& why)
 {
@@ -412,6 +424,8 @@ int main(int argc, char** argv)
 {
     if (wantsReplay(argc, argv))
         return replayMain(argc, argv);
+    if (wantsStats(argc, argv))
+        return statsMain(argc, argv);
     const Options o = parse(argc, argv);
     try {
         return checkWritten(run(o));
