@@ -1,8 +1,9 @@
 #pragma once
-// The menu entries that open the secondary windows: About, Payout Schedule,
-// Options, Help, and in the Game menu Auto Play and History. None but History
-// acts while a game or an auto-play run is under way, and a choice made then
-// is not remembered.
+// The main window's menu bar and the entries that open the secondary
+// windows: About, Payout Schedule, Options, Help, and in the Game menu Auto
+// Play and History. None but History acts while a game or an auto-play run is
+// under way, and a choice made then is not remembered. Exit ends the program;
+// Sound and Keep Credit Between Runs are the program's to connect.
 
 #include "shell/autoplaydialog.h"
 #include "shell/historywindow.h"
@@ -10,6 +11,9 @@
 #include <QObject>
 #include <QPointer>
 #include <functional>
+
+class QAction;
+class QMenu;
 
 namespace zandore {
 
@@ -24,7 +28,7 @@ class Zandore;
 class Menus : public QObject {
     Q_OBJECT
 public:
-    // Connects the entries of `main`. The references must outlive this object,
+    // Builds the menu bar of `main`. The references must outlive this object,
     // and it must go before `main` does: it closes the windows it opened, and
     // the about window gives the main window back its enabled state.
     Menus(Zandore& main, TableCoordinator& table, MessageBoxes& messages, LinkOpener& links);
@@ -44,6 +48,20 @@ public:
     // open, without reading the history again.
     void addToHistory(const GameRecord& game);
 
+    // The entries: "&About", "&Exit", "&Payout Schedule", "Options", the
+    // "&Game" drop-down ("&Sound", "&Keep Credit Between Runs", "&Auto
+    // Play...", "&History") and "&Help".
+    QAction* mnuabout() const { return mnuabout_; }
+    QAction* mnuexit() const { return mnuexit_; }
+    QAction* mnupay() const { return mnupay_; }
+    QAction* mnudetails() const { return mnudetails_; }
+    QAction* mnuhelp() const { return mnuhelp_; }
+    QMenu* mnuGame() const { return mnuGame_; }
+    QAction* mnuSound() const { return mnuSound_; }
+    QAction* mnuKeepCredit() const { return mnuKeepCredit_; }
+    QAction* mnuAutoPlay() const { return mnuAutoPlay_; }
+    QAction* mnuHistory() const { return mnuHistory_; }
+
     // The handlers, as the menu entries run them.
     void mnuaboutClick();
     void mnupayClick();
@@ -60,7 +78,19 @@ public:
     HistoryWindow* history() const { return history_; }
 
 private:
+    void build();
     QString historyWho() const;
+
+    QAction* mnuabout_ = nullptr;
+    QAction* mnuexit_ = nullptr;
+    QAction* mnupay_ = nullptr;
+    QAction* mnudetails_ = nullptr;
+    QAction* mnuhelp_ = nullptr;
+    QMenu* mnuGame_ = nullptr;
+    QAction* mnuSound_ = nullptr;
+    QAction* mnuKeepCredit_ = nullptr;
+    QAction* mnuAutoPlay_ = nullptr;
+    QAction* mnuHistory_ = nullptr;
 
     Zandore& main_;
     TableCoordinator& table_;
