@@ -11,6 +11,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <cmath>
+#include <cstdio>
+#include <utility>
 #include <limits>
 
 namespace zandore {
@@ -51,9 +53,7 @@ std::optional<uint64_t> fromHex64(const QJsonValue& v)
 constexpr int64_t kInt32Min = std::numeric_limits<int32_t>::min();
 constexpr int64_t kInt32Max = std::numeric_limits<int32_t>::max();
 
-// Nothing larger is a history the game wrote: a file this big is read only
-// for its tail.
-constexpr qint64 kLargestRead = 4 * 1024 * 1024;
+constexpr qint64 kLargestRead = kLargestHistory;
 
 QList<QByteArray> linesOf(const QByteArray& bytes)
 {
@@ -174,6 +174,16 @@ HistoryTotals historyTotals(const std::vector<GameRecord>& games)
     return t;
 }
 
+void removeSaveLeftovers(const QString& recordsFile)
+{
+    if (recordsFile.isEmpty())
+        return;
+    removeLeftovers(recordsFile);
+    const HistoryStore histories(QFileInfo(recordsFile).absolutePath());
+    for (int slot = 1; slot <= kPlayerSlots; ++slot)
+        removeLeftovers(histories.fileName(slot));
+}
+
 HistoryStore::HistoryStore()
 {
     // Without a home to keep the records in there is none for the histories.
@@ -185,27 +195,61 @@ HistoryStore::HistoryStore(QString folder) : folder_(std::move(folder)) {}
 
 QString HistoryStore::fileName(int slot) const
 {
+    if (folder_.isEmpty())
+        return {};
     return folder_ + QStringLiteral("/") + recordSection(slot) + QStringLiteral("-history.jsonl");
 }
 
 bool HistoryStore::append(int slot, const GameRecord& r)
 {
-    if (slot < 1 || slot > kPlayerSlots || folder_.isEmpty())
+    error_.clear();
+    if (slot < 1 || slot > kPlayerSlots) {
+        error_ = QStringLiteral("No player slot is active.");
         return false;
+    }
+    if (folder_.isEmpty()) {
+        error_ = noHomeMessage();
+        return false;
+    }
     const QString file = fileName(slot);
     // The file is written anew with the last games that can be read, never
     // appended to: a write cut short would leave half a line, or on a full
     // disk nothing, where the games were.
     QByteArray old;
     // A file that cannot be read is not replaced by one that lost its games.
-    if (const FileResult read = readFileTail(file, old, kLargestRead); !read.ok() && read.kind != FileResult::Kind::Missing)
+    if (const FileResult read = readFileTail(file, old, kLargestRead); !read.ok() && read.kind != FileResult::Kind::Missing) {
+        error_ = read.kind == FileResult::Kind::NotAFile
+            ? describeFailure(read, file)
+            : QStringLiteral("It cannot be read, and writing it anew would lose the games it holds.");
         return false;
+    }
     QList<QByteArray> lines = linesOf(old);
+    const bool hadText = !lines.isEmpty();
     lines.removeIf([](const QByteArray& l) { return !readHistoryLine(l); });
+    // Some damaged lines are a history with gaps; a file of which nothing
+    // reads (another encoding, another program's file) may still be the
+    // player's, so it is kept.
+    if (hadText && lines.isEmpty()) {
+        const QString aside = freeAsideName(file);
+        if (::rename(QFile::encodeName(file).constData(), QFile::encodeName(aside).constData()) != 0) {
+            error_ = QStringLiteral("Nothing in it can be read as games, and it could not be moved aside.");
+            return false;
+        }
+        setAside_ = aside;
+    }
     QByteArray kept;
     for (qsizetype i = qMax<qsizetype>(0, lines.size() - (kKept - 1)); i < lines.size(); ++i)
         kept += lines[i] + '\n';
-    return replaceFileSafely(file, kept + historyLine(r) + '\n').ok();
+    if (const FileResult written = replaceFileSafely(file, kept + historyLine(r) + '\n'); !written.ok()) {
+        error_ = describeFailure(written, file);
+        return false;
+    }
+    return true;
+}
+
+QString HistoryStore::takeSetAsideNotice()
+{
+    return std::exchange(setAside_, QString());
 }
 
 std::vector<GameRecord> HistoryStore::read(int slot) const

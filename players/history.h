@@ -26,6 +26,14 @@ struct HistoryTotals {
 };
 HistoryTotals historyTotals(const std::vector<GameRecord>& games);
 
+// Nothing larger is a history the game wrote: the game reads no more than
+// this of a history's end, and tools read no history larger.
+inline constexpr qint64 kLargestHistory = 4 * 1024 * 1024;
+
+// Removes what crashed saves left beside the records file `recordsFile` and
+// the histories beside it (see removeLeftovers).
+void removeSaveLeftovers(const QString& recordsFile);
+
 class HistoryStore {
 public:
     static constexpr int kKept = 200;
@@ -36,8 +44,14 @@ public:
 
     QString fileName(int slot) const;
     // Adds a game and forgets all but the last kKept. False when the file
-    // could not be written; the game itself is not affected.
+    // could not be written; error() says why, and the game itself is not
+    // affected. A file of which nothing reads as games is moved aside first.
     bool append(int slot, const GameRecord& r);
+    // Why the last append failed, in words for the player.
+    QString error() const { return error_; }
+    // Where a history that could not be read was moved to, the first time it
+    // is asked after the move; empty otherwise.
+    QString takeSetAsideNotice();
     // The kept games, oldest first; damaged lines are left out.
     std::vector<GameRecord> read(int slot) const;
     // Forgets every game of the slot. False when the file stays.
@@ -45,6 +59,8 @@ public:
 
 private:
     QString folder_;
+    QString error_;
+    QString setAside_;
 };
 
 } // namespace zandore

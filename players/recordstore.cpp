@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <cerrno>
 #include <cmath>
 #include <fcntl.h>
@@ -21,6 +20,7 @@ namespace {
 constexpr int kNameKey = kRecordKeyCount - 1;
 static_assert(kRecordKeys[kNameKey].text == &AppState::currentplayer);
 
+} // namespace
 
 QString freeAsideName(const QString& file)
 {
@@ -31,6 +31,8 @@ QString freeAsideName(const QString& file)
         name = stem + QStringLiteral("-%1").arg(n);
     return name;
 }
+
+namespace {
 
 // Which file, and whether it changed since it was read: the text is read
 // again only then, so a large file is not read at every call.
@@ -70,22 +72,38 @@ QString setAsideMessage(const QString& file, const QString& kept, bool tooLarge)
 
 namespace {
 
-QString recordsFileName()
+// The user's configuration folder by the XDG rules, which Qt applies only in
+// part: a relative XDG_CONFIG_HOME is invalid and ignored, or the records
+// would follow whatever folder the game was started from. A relative HOME is
+// no home either. Empty when neither names a folder: a path starting at the
+// root folder, which root could write, is no place of the user's own.
+QString configHome()
 {
-    // With neither set, the path would start at the root folder, which root
-    // could write: there is no place of the user's own to keep anything.
-    if (qEnvironmentVariableIsEmpty("XDG_CONFIG_HOME") && qEnvironmentVariableIsEmpty("HOME"))
-        return {};
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/')
-        + QLatin1String(kSettingsName) + QLatin1Char('/') + QLatin1String(kSettingsName) + QStringLiteral(".ini");
+    const QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (QDir::isAbsolutePath(config))
+        return QDir::cleanPath(config);
+    const QString home = qEnvironmentVariable("HOME");
+    if (QDir::isAbsolutePath(home))
+        return QDir::cleanPath(home) + QStringLiteral("/.config");
+    return {};
 }
 
-QString noHomeMessage()
+QString recordsFileName()
 {
-    return QStringLiteral("Neither HOME nor XDG_CONFIG_HOME is set, so there is no folder to keep the records in.");
+    const QString config = configHome();
+    if (config.isEmpty())
+        return {};
+    return config + QLatin1Char('/') + QLatin1String(kSettingsName) + QLatin1Char('/') + QLatin1String(kSettingsName)
+        + QStringLiteral(".ini");
 }
 
 } // namespace
+
+QString noHomeMessage()
+{
+    return QStringLiteral("Neither XDG_CONFIG_HOME nor HOME names a folder (as a full path), so there is no folder "
+                          "to keep the records in.");
+}
 
 RecordStore::RecordStore() : file_(recordsFileName()) {}
 

@@ -158,22 +158,6 @@ bool nameTemp(Temp& t, const QByteArray& target)
     return false;
 }
 
-// A crash between naming the new file and the rename, or anywhere on a file
-// system without unnamed files, leaves the new file under its temporary
-// name. Such a file is removed by a later save once it is clearly no save in
-// progress: a save takes seconds at the most.
-void removeLeftovers(const QByteArray& target)
-{
-    const QFileInfo info(QFile::decodeName(target));
-    QDir folder = info.dir();
-    const QDateTime before = QDateTime::currentDateTime().addSecs(-60);
-    const QFileInfoList leftovers = folder.entryInfoList({QLatin1Char('.') + info.fileName() + QStringLiteral(".new-*")},
-                                                         QDir::Files | QDir::Hidden | QDir::System);
-    for (const QFileInfo& f : leftovers)
-        if (!f.isSymLink() && f.lastModified() < before)
-            ::unlink(QFile::encodeName(f.absoluteFilePath()).constData());
-}
-
 } // namespace
 
 ssize_t FileLayer::write(int fd, const char* data, std::size_t size, off_t at) { return ::pwrite(fd, data, size, at); }
@@ -259,8 +243,28 @@ FileResult replaceFileSafely(const QString& file, const QByteArray& bytes)
     // The folder is not synced too: that costs a second flush of the disk's
     // journal, and a power cut before the rename reaches it leaves the old
     // file, which is whole.
-    removeLeftovers(target);
+    removeLeftovers(QFile::decodeName(target));
     return {};
+}
+
+void removeLeftovers(const QString& file)
+{
+    QByteArray target = QFile::encodeName(file);
+    if (target.isEmpty())
+        return;
+    // Through a link the new file was made beside the file the link names.
+    if (char* real = ::realpath(target.constData(), nullptr)) {
+        target = real;
+        std::free(real);
+    }
+    const QFileInfo info(QFile::decodeName(target));
+    QDir folder = info.dir();
+    const QDateTime before = QDateTime::currentDateTime().addSecs(-kLeftoverAgeS);
+    const QFileInfoList leftovers = folder.entryInfoList({QLatin1Char('.') + info.fileName() + QStringLiteral(".new-*")},
+                                                         QDir::Files | QDir::Hidden | QDir::System);
+    for (const QFileInfo& f : leftovers)
+        if (!f.isSymLink() && f.lastModified() < before)
+            ::unlink(QFile::encodeName(f.absoluteFilePath()).constData());
 }
 
 FileResult createFileSafely(const QString& file, const QByteArray& bytes)

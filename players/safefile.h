@@ -49,6 +49,14 @@ FileResult replaceFileSafely(const QString& file, const QByteArray& bytes);
 // Writes a file that must not exist yet, mode 0600; never follows a link.
 FileResult createFileSafely(const QString& file, const QByteArray& bytes);
 
+// A crash between naming the new file and the rename, or anywhere on a file
+// system without unnamed files, leaves the new file under a temporary name
+// beside `file` (".NAME.new-..."). Removes those, once they are clearly no
+// save in progress: a save takes seconds at the most. Every save does this
+// after its rename, and the start before anything is saved.
+inline constexpr int kLeftoverAgeS = 60;
+void removeLeftovers(const QString& file);
+
 // Why `r` failed for `file`, in words for the player.
 QString describeFailure(const FileResult& r, const QString& file);
 

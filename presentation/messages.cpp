@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QGridLayout>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace zandore {
 
@@ -47,6 +48,20 @@ void QtMessageBoxes::show(QWidget* parent, const QString& text, MessageIcon icon
     QMessageBox box(parent);
     prepare(box, text, icon, title);
     box.exec();
+}
+
+bool QtMessageBoxes::ask(QWidget* parent, const QString& text, MessageIcon icon, const QString& title, const QString& yes,
+                         const QString& no)
+{
+    QMessageBox box(parent);
+    prepare(box, text, icon, title);
+    box.setStandardButtons(QMessageBox::NoButton);
+    QPushButton* yesButton = box.addButton(yes, QMessageBox::AcceptRole);
+    QPushButton* noButton = box.addButton(no, QMessageBox::RejectRole);
+    box.setDefaultButton(noButton);
+    box.setEscapeButton(noButton);
+    box.exec();
+    return box.clickedButton() == yesButton;
 }
 
 } // namespace zandore

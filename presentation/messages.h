@@ -23,12 +23,25 @@ public:
     // Modal, one OK button. Lines inside `text` are split by a carriage return
     // alone; an empty title shows the application's title.
     virtual void show(QWidget* parent, const QString& text, MessageIcon icon, const QString& title) = 0;
+    // Modal, two buttons: true when the player chose `yes`. Escape and
+    // closing the box choose `no`, so `no` must be the harmless answer. A
+    // service that cannot ask shows the text and answers `no`.
+    virtual bool ask(QWidget* parent, const QString& text, MessageIcon icon, const QString& title, const QString& yes,
+                     const QString& no)
+    {
+        (void)yes;
+        (void)no;
+        show(parent, text, icon, title);
+        return false;
+    }
 };
 
 // The real boxes.
 class QtMessageBoxes : public MessageBoxes {
 public:
     void show(QWidget* parent, const QString& text, MessageIcon icon, const QString& title) override;
+    bool ask(QWidget* parent, const QString& text, MessageIcon icon, const QString& title, const QString& yes,
+             const QString& no) override;
     // Carriage returns alone become line breaks the toolkit understands.
     static QString displayText(const QString& text);
     // The box as show() opens it, and at least as wide as titleRoom() says

@@ -38,7 +38,7 @@ QString usageText()
                           "  -v, --version  Show the version and exit.\n"
                           "\n"
                           "The six players' records are kept in $XDG_CONFIG_HOME/%1/%1.ini\n"
-                          "(~/.config/%1/%1.ini when XDG_CONFIG_HOME is not set).\n")
+                          "(~/.config/%1/%1.ini when XDG_CONFIG_HOME is not set, or not a full path).\n")
         .arg(QLatin1String(zandore::kSettingsName));
 }
 

@@ -351,32 +351,50 @@ void tellSetAside(RecordStore& store, MessageBoxes& messages, QWidget* parent)
                       kMessageTitle);
 }
 
+namespace {
+
+// "lead\rFILE\rrest", or "leadWithout\rrest" when there is no file to name:
+// the reason then says what is missing, and a blank line would only puzzle.
+QString aboutFile(const QString& lead, const QString& leadWithout, const QString& file, const QString& rest)
+{
+    if (file.isEmpty())
+        return leadWithout + QLatin1Char('\r') + rest;
+    return lead + QLatin1Char('\r') + QDir::toNativeSeparators(file) + QLatin1Char('\r') + rest;
+}
+
+} // namespace
+
 void tellUnusable(const RecordStore& store, MessageBoxes& messages, QWidget* parent)
 {
     const QString why = store.whyUnusable();
     if (why.isEmpty())
         return;
     messages.show(parent,
-                  QStringLiteral("The player records file\r%1\rcannot be used.\r%2\r"
-                                 "The game starts with empty records, and nothing can be saved until this is put right.")
-                      .arg(QDir::toNativeSeparators(store.fileName()), why),
+                  aboutFile(QStringLiteral("The player records file"), QStringLiteral("The player records cannot be kept."),
+                            store.fileName(),
+                            QStringLiteral("%2%1\r"
+                                           "The game starts with empty records, and nothing can be saved until this is "
+                                           "put right.")
+                                .arg(why, store.fileName().isEmpty() ? QString() : QStringLiteral("cannot be used.\r"))),
                   MessageIcon::Warning, kMessageTitle);
 }
 
 void tellNotSaved(const RecordStore& store, MessageBoxes& messages, QWidget* parent)
 {
     messages.show(parent,
-                  QStringLiteral("The player records could not be saved to\r%1\r%2\r"
-                                 "The game goes on, but what was not saved is lost when it ends.")
-                      .arg(QDir::toNativeSeparators(store.fileName()), store.saveError()),
+                  aboutFile(QStringLiteral("The player records could not be saved to"),
+                            QStringLiteral("The player records could not be saved."), store.fileName(),
+                            QStringLiteral("%1\rThe game goes on, but what was not saved is lost when it ends.")
+                                .arg(store.saveError())),
                   MessageIcon::Warning, kMessageTitle);
 }
 
 void tellSettingNotSaved(const QString& file, const QString& why, MessageBoxes& messages, QWidget* parent)
 {
     messages.show(parent,
-                  QStringLiteral("The setting could not be saved to\r%1\r%2\rIt holds until the game ends.")
-                      .arg(QDir::toNativeSeparators(file), why),
+                  aboutFile(QStringLiteral("The setting could not be saved to"), QStringLiteral("The setting could not be saved."),
+                            file,
+                            QStringLiteral("%1\rIt holds until the game ends.").arg(why)),
                   MessageIcon::Warning, kMessageTitle);
 }
 

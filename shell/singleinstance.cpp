@@ -1,6 +1,7 @@
 #include "shell/singleinstance.h"
 
 #include "players/recordkeys.h"
+#include "shell/startguard.h"
 
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
@@ -8,6 +9,7 @@
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QThread>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace zandore {
@@ -50,6 +52,13 @@ SingleInstance::Role SingleInstance::claim()
     // Only a lock whose process is gone is stale, never an old one: a game
     // may stay open for days.
     lock_->setStaleLockTime(0);
+    // The lock's reader would wait for ever on a pipe in its place, and
+    // nothing but a file is a lock a game made: anything else under its name
+    // is removed, but for a folder, which says so below.
+    const QByteArray path = QFile::encodeName(lockFileName(folder_));
+    struct stat st {};
+    if (::lstat(path.constData(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode))
+        ::unlink(path.constData());
     const QDeadlineTimer deadline(kPatienceMs);
     for (;;) {
         // The running game answering is the surest sign that it runs.
@@ -61,10 +70,29 @@ SingleInstance::Role SingleInstance::claim()
         }
         if (lock_->error() != QLockFile::LockFailedError)
             return Role::Unguarded;
+        const LockOwner owner = readLockOwner(lockFileName(folder_));
+        holderPid_ = owner.pid;
+        holderHost_ = owner.host;
+        if (owner.kind == LockOwner::Kind::Elsewhere)
+            return Role::Elsewhere;
+        // The file cannot be removed while a game holds it, so a start that
+        // is writing its lock at this moment keeps it.
+        if (owner.kind == LockOwner::Kind::Stale && lock_->removeStaleLockFile())
+            continue;
         if (deadline.hasExpired())
-            return Role::Handed; // a game holds the store and will not answer; never a second writer
+            return owner.kind == LockOwner::Kind::Stale ? Role::Stuck : Role::Unanswered;
         QThread::msleep(50);
     }
+}
+
+SingleInstance::Role SingleInstance::takeOver()
+{
+    if (!lock_)
+        return Role::Stuck;
+    if (!lock_->tryLock(0) && !(lock_->removeStaleLockFile() && lock_->tryLock(0)))
+        return Role::Stuck;
+    listen();
+    return Role::First;
 }
 
 bool SingleInstance::askFirstToRaise() const

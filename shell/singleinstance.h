@@ -5,7 +5,8 @@
 // to the front, then ends.
 //
 // A lock file in the settings folder says which process runs the game; a lock
-// left by a game that crashed is noticed (its process is gone) and taken over.
+// left by a game that crashed is noticed (its process is gone, or the file is
+// empty or unreadable) and taken over.
 // A local socket, named for the user and the folder, carries the request.
 
 #include <QLocalServer>
@@ -28,13 +29,24 @@ public:
         First,   // this process runs the game, and hears later starts
         Handed,  // another game runs and was asked to come forward
         Unguarded, // no lock can be taken here (no folder, or a read-only one)
+        Elsewhere, // the lock names another host: its game may run there
+        Unanswered, // a process of this host holds the lock but does not answer
+        Stuck,     // the lock is stale but cannot be removed
     };
     Role claim();
+    // Takes the lock whoever holds it, when the player chose to start
+    // anyway: First, or Stuck when the file cannot be replaced (a game that
+    // runs keeps it locked).
+    Role takeOver();
+    // What the lock file said when claim() could not take it.
+    qint64 holderPid() const { return holderPid_; }
+    QString holderHost() const { return holderHost_; }
 
     // The socket's name for a folder: the same for every start of the same
     // user on the same folder, and short enough for any socket path.
     static QString serverName(const QString& folder);
     static QString lockFileName(const QString& folder);
+    QString lockFile() const { return lockFileName(folder_); }
 
 signals:
     // A later start asked for the window.
@@ -45,6 +57,8 @@ private:
     void listen();
 
     QString folder_;
+    qint64 holderPid_ = 0;
+    QString holderHost_;
     std::unique_ptr<QLockFile> lock_;
     QLocalServer server_;
 };

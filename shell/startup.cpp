@@ -2,6 +2,7 @@
 
 #include "shell/placement.h"
 #include "shell/singleinstance.h"
+#include "shell/startguard.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -24,6 +25,7 @@ Program::Program(ProgramServices s)
     , table(s.draws, s.picks, s.clock)
     , window(Services{soundSwitch, s.messages, s.clock}, table)
     , records(table, s.store, s.history)
+    , historyKeeper(s.history, s.messages)
     , menus(window, table, s.messages, s.links)
 {
     menus.setOptionsOpener([this] { openOptions(); });
@@ -62,8 +64,7 @@ void Program::switchKeepCredit(bool on)
 
 void Program::keepGame(const GameRecord& record)
 {
-    // A history that cannot be written is only a history the less.
-    history.append(table.slot(), record);
+    historyKeeper.keep(table.slot(), record, &window);
     records.saveIfKept();
     menus.addToHistory(record);
 }
@@ -101,8 +102,11 @@ int runGame(QApplication& app)
 {
     const QString records = RecordStore().fileName();
     SingleInstance instance(records.isEmpty() ? QString() : QFileInfo(records).absolutePath());
-    if (instance.claim() == SingleInstance::Role::Handed)
-        return 0;
+    QtMessageBoxes boxes;
+    if (const std::optional<int> ended = admitStart(instance, boxes))
+        return *ended;
+    // A crash may have cut a save short; this start is the one to notice.
+    removeSaveLeftovers(records);
     Program program;
     QObject::connect(&instance, &SingleInstance::raiseRequested, &program.window,
                      [&program] { bringForward(program.window); });

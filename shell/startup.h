@@ -9,6 +9,7 @@
 #include "presentation/recordkeeper.h"
 #include "presentation/sound.h"
 #include "presentation/zandore.h"
+#include "shell/historykeeper.h"
 #include "shell/aboutwindow.h"
 #include "shell/clockrandom.h"
 #include "shell/menus.h"
@@ -74,6 +75,9 @@ public:
     TableCoordinator table;
     Zandore window;
     RecordKeeper records;
+    // Each paid game into the active player's history, telling the player
+    // when it cannot be.
+    HistoryKeeper historyKeeper;
     Menus menus;
 
     // The load handler: shows the window and reads player 1's record.

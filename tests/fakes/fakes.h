@@ -55,7 +55,20 @@ public:
         if (onShow)
             onShow(shown.back());
     }
+    // Records the question as shown and gives the next of `answers`; `no`
+    // once they run out.
+    bool ask(QWidget* parent, const QString& text, MessageIcon icon, const QString& title, const QString&,
+             const QString&) override
+    {
+        show(parent, text, icon, title);
+        if (answers.empty())
+            return false;
+        const bool yes = answers.front();
+        answers.pop_front();
+        return yes;
+    }
     std::vector<ShownMessage> shown;
+    std::deque<bool> answers;
     // Runs while the "box is open", for tests that act in the middle.
     std::function<void(const ShownMessage&)> onShow;
 };

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -64,6 +65,8 @@ private slots:
     void keepsTheLast200AcrossRestarts();
     void damagedLinesSkippedAndTornLineNeverSwallowsTheNext();
     void failedWritesAreReported();
+    void unreadableHistoryIsKeptAside_data();
+    void unreadableHistoryIsKeptAside();
     void linksWrittenWhereTheyPoint();
     void clearForgetsOneSlot();
     void totals();
@@ -181,6 +184,7 @@ void TestHistory::failedWritesAreReported()
     HistoryStore store(dir.path());
     QVERIFY(QDir().mkpath(store.fileName(2)));
     QVERIFY(!store.append(2, game(1)));
+    QVERIFY2(store.error().contains("folder"), qPrintable(store.error()));
     QVERIFY(store.read(2).empty());
 
     // Anything but a plain file is left alone: a pipe would make the game
@@ -202,9 +206,53 @@ void TestHistory::failedWritesAreReported()
         if (!unprivileged.binding())
             QSKIP("no unprivileged user to run as");
         QVERIFY(!store.append(6, game(2)));
+        QVERIFY2(store.error().contains("cannot be read"), qPrintable(store.error()));
     }
     QVERIFY(QFile::setPermissions(store.fileName(6), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
     QCOMPARE(credits(store.read(6)), (std::vector<int32_t>{1}));
+}
+
+void TestHistory::unreadableHistoryIsKeptAside_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<bool>("setAside");
+    QByteArray utf16;
+    for (const QChar c : QString::fromUtf8(historyLine(game(1)) + "\n"))
+        utf16 += char(c.unicode() & 0xff) + QByteArray(1, char(c.unicode() >> 8));
+    QTest::newRow("binary") << QByteArray("\x7f" "ELF\x02\x01\x01\0\0\0\n\x03\0>\0", 16) << true;
+    QTest::newRow("UTF-16") << QByteArray("\xff\xfe") + utf16 << true;
+    // Larger than the end the game reads: what it reads is part of one line.
+    QTest::newRow("one line of 10 MB") << QByteArray("[") + QByteArray(10 << 20, '1') + "]\n" << true;
+    QTest::newRow("blank lines") << QByteArray("\n \n\t\n") << false;
+    QTest::newRow("a game among damage") << "{not a game}\n" + historyLine(game(1)) + "\n\xff\xfe\n" << false;
+}
+
+// Nothing in it reads as games: it may be the player's file all the same, so
+// it is kept aside, and said once, before a new history takes its name.
+void TestHistory::unreadableHistoryIsKeptAside()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(bool, setAside);
+    QTemporaryDir dir;
+    HistoryStore store(dir.path());
+    const QString file = store.fileName(3);
+    writeBytes(file, before);
+
+    QVERIFY2(store.append(3, game(7)), qPrintable(store.error()));
+    const QString aside = store.takeSetAsideNotice();
+    QCOMPARE(store.takeSetAsideNotice(), QString());
+    QCOMPARE(!aside.isEmpty(), setAside);
+    if (setAside) {
+        QVERIFY2(aside.startsWith(file + ".unreadable-"), qPrintable(aside));
+        QCOMPARE(fileBytes(aside), before);
+        QCOMPARE(credits(store.read(3)), (std::vector<int32_t>{7}));
+    } else {
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(file).fileName()});
+    }
+    // The new history reads, and a second one is not set aside again.
+    QVERIFY(store.append(3, game(8)));
+    QCOMPARE(store.takeSetAsideNotice(), QString());
+    QCOMPARE(store.read(3).back().credit, 8);
 }
 
 // Nothing outside the settings folder is created or replaced through a link.

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QScopeGuard>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <optional>
 #include <sys/mount.h>
@@ -106,6 +107,8 @@ private slots:
     void hugeFileIsSetAside();
     void unusableStoreIsTold_data();
     void unusableStoreIsTold();
+    void configFolderFollowsTheXdgRules_data();
+    void configFolderFollowsTheXdgRules();
     void modeAndOwnerAreKept_data();
     void modeAndOwnerAreKept();
     void crashLeftoversAreRemoved();
@@ -454,7 +457,7 @@ void TestHostileStore::fullDiskLeavesEveryFile()
         error = settings.error();
     } else {
         QVERIFY(!history.append(1, game(3)));
-        error = "full"; // a history the less is not worth a word to the player
+        error = history.error();
     }
     QVERIFY2(error.contains("full"), qPrintable(error));
     QCOMPARE(store_.bytes(), storeBefore);
@@ -562,8 +565,66 @@ void TestHostileStore::unusableStoreIsTold()
         Settings settings;
         QVERIFY(!settings.setSound(false));
         QVERIFY(settings.error().contains("HOME"));
-        QVERIFY(!HistoryStore().append(1, game(1)));
+        HistoryStore history;
+        QVERIFY(!history.append(1, game(1)));
+        QVERIFY(history.error().contains("HOME"));
+        // Every message says what is missing where a file name would stand.
+        tellNotSaved(rs, messages, nullptr);
+        tellSettingNotSaved(settings.fileName(), settings.error(), messages, nullptr);
+        for (const test::ShownMessage& m : messages.shown) {
+            QVERIFY2(m.text.contains("HOME"), qPrintable(m.text));
+            QVERIFY2(!m.text.contains("\r\r") && !m.text.startsWith('\r'), qPrintable(m.text));
+        }
     }
+}
+
+void TestHostileStore::configFolderFollowsTheXdgRules_data()
+{
+    // "@" stands for a folder of the test's own; a null value unsets.
+    QTest::addColumn<QString>("config");
+    QTest::addColumn<QString>("home");
+    QTest::addColumn<QString>("folder"); // empty: none at all
+    QTest::newRow("absolute") << "@/xdg" << "@" << "@/xdg/Zandor";
+    QTest::newRow("relative XDG_CONFIG_HOME") << "xdg" << "@" << "@/.config/Zandor";
+    QTest::newRow("dot") << "." << "@" << "@/.config/Zandor";
+    QTest::newRow("empty XDG_CONFIG_HOME") << "" << "@" << "@/.config/Zandor";
+    QTest::newRow("relative, and no home") << "xdg" << QString() << "";
+    QTest::newRow("relative HOME") << QString() << "home" << "";
+}
+
+// A relative XDG_CONFIG_HOME is invalid and ignored: the records do not
+// follow the folder the game was started from.
+void TestHostileStore::configFolderFollowsTheXdgRules()
+{
+    QFETCH(QString, config);
+    QFETCH(QString, home);
+    QFETCH(QString, folder);
+    QTemporaryDir root, startedFrom;
+    const QByteArray oldHome = qgetenv("HOME"), oldConfig = qgetenv("XDG_CONFIG_HOME");
+    const QString oldCurrent = QDir::currentPath();
+    auto restore = qScopeGuard([&] {
+        qputenv("HOME", oldHome);
+        qputenv("XDG_CONFIG_HOME", oldConfig);
+        QDir::setCurrent(oldCurrent);
+    });
+    const auto set = [&](const char* name, const QString& value) {
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, QFile::encodeName(QString(value).replace('@', root.path())));
+    };
+    set("XDG_CONFIG_HOME", config);
+    set("HOME", home);
+    QVERIFY(QDir::setCurrent(startedFrom.path()));
+
+    RecordStore rs;
+    const QString expected = folder.isEmpty() ? QString() : QString(folder).replace('@', root.path()) + "/Zandor.ini";
+    QCOMPARE(rs.fileName(), expected);
+    QCOMPARE(rs.saverecord(player(5, "A", "1")), !folder.isEmpty());
+    QVERIFY(HistoryStore().append(1, game(1)) == !folder.isEmpty());
+    QCOMPARE(QDir(startedFrom.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+    if (!folder.isEmpty())
+        QVERIFY(QFileInfo::exists(expected));
 }
 
 void TestHostileStore::modeAndOwnerAreKept_data()

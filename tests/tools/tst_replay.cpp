@@ -11,13 +11,16 @@
 #include "tests/presentation/tablefixture.h"
 #include "tests/tools/simrun.h"
 
+#include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTest>
 #include <set>
+#include <sys/stat.h>
 
 using namespace zandore;
 using namespace zandore::test;
@@ -111,6 +114,8 @@ private slots:
     void handEditReportsTheFirstDifference();
     void choosesTheGameOrRefuses_data();
     void choosesTheGameOrRefuses();
+    void refusesAnythingButAHistoryAtOnce_data();
+    void refusesAnythingButAHistoryAtOnce();
 
 private:
     QTemporaryDir dir_;
@@ -228,6 +233,60 @@ void TestReplay::choosesTheGameOrRefuses()
     QCOMPARE(r.exitCode, exitCode);
     says.replace(QLatin1String("FILE"), file);
     QVERIFY2((exitCode == 0 ? r.out : r.err).contains(says), qPrintable(r.out + r.err));
+}
+
+void TestReplay::refusesAnythingButAHistoryAtOnce_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("a pipe nobody writes") << "fifo" << 3 << "not a regular file";
+    QTest::newRow("a link to /dev/zero") << "zero" << 3 << "not a regular file";
+    QTest::newRow("a folder") << "folder" << 3 << "not a regular file";
+    QTest::newRow("larger than the game reads") << "large" << 3 << "too large";
+    QTest::newRow("an empty name") << "empty" << 2 << "needs a FILE";
+}
+
+// Whatever the path names, the answer comes at once: a pipe is not waited on
+// and a device not read without end.
+void TestReplay::refusesAnythingButAHistoryAtOnce()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, exitCode);
+    QFETCH(QString, says);
+    QTemporaryDir dir;
+    QString file = dir.filePath(QStringLiteral("history.jsonl"));
+    if (kind == "fifo")
+        QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+    if (kind == "zero")
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), file));
+    if (kind == "folder")
+        QVERIFY(QDir().mkpath(file));
+    if (kind == "large") {
+        // A game that would replay, at the end of a file past the limit.
+        const QByteArray game = seededLine(3) + '\n';
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QVERIFY(f.resize(kLargestHistory + 1 - game.size()));
+        QVERIFY(f.seek(f.size()));
+        QCOMPARE(f.write(game), game.size());
+    }
+    if (kind == "empty")
+        file.clear();
+
+    QProcess p;
+    p.start(QStringLiteral(ZANDORE_SIM), {"--replay", file});
+    const bool finished = p.waitForFinished(10000);
+    if (!finished) {
+        p.kill();
+        p.waitForFinished();
+    }
+    QVERIFY2(finished, "still running after 10 s");
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), exitCode);
+    const QString err = QString::fromUtf8(p.readAllStandardError());
+    QVERIFY2(err.contains(says), qPrintable(err));
+    QVERIFY2(!err.contains("QFSFileEngine"), qPrintable(err)); // no warning of the toolkit's own
 }
 
 QTEST_MAIN(TestReplay)

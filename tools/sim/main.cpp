@@ -65,9 +65,10 @@ const char* const kUsage =
     "     ball, extra balls and coins won; N is the game's line in FILE, 1\n"
     "     the first (oldest), -1 the last (default). Exits 0 when the replay\n"
     "     equals the record, 1 when it differs (the first difference on\n"
-    "     standard error), 2 on wrong arguments, 3 when the line holds no\n"
-    "     game to replay: no such line, not a game, or no seed (games kept\n"
-    "     before seeds were recorded cannot be replayed)\n";
+    "     standard error), 2 on wrong arguments, 3 when there is no game to\n"
+    "     replay: FILE is no regular file or is larger than 4 MB, or the\n"
+    "     line is missing, not a game, or has no seed (games kept before\n"
+    "     seeds were recorded cannot be replayed)\n";
 
 [[noreturn]] void usage(const std::string& why)
 {

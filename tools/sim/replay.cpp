@@ -5,9 +5,10 @@
 
 #include "engine/replay.h"
 #include "players/history.h"
+#include "players/safefile.h"
 
-#include <QFile>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -19,8 +20,6 @@ constexpr int kDiffers = 1;
 constexpr int kBadArguments = 2;
 constexpr int kCannotReplay = 3;
 
-// No history the game writes comes near this.
-constexpr qint64 kLargestFile = 64 * 1024 * 1024;
 
 int refuse(int code, const std::string& why)
 {
@@ -144,12 +143,26 @@ int replayMain(int argc, char** argv)
     if (!fileSeen)
         return refuse(kBadArguments, "--game goes with --replay FILE");
 
-    QFile f(QString::fromLocal8Bit(file.c_str()));
-    if (!f.open(QIODevice::ReadOnly))
-        return refuse(kCannotReplay, "cannot read " + file + ": " + f.errorString().toStdString());
-    if (f.size() > kLargestFile)
-        return refuse(kCannotReplay, file + " is too large to be a history file");
-    QList<QByteArray> lines = f.readAll().split('\n');
+    if (file.empty())
+        return refuse(kBadArguments, "--replay needs a FILE, not an empty name");
+
+    // Only a regular file, opened without waiting on a pipe, and no larger
+    // than the game would read of a history: anything else is refused at once.
+    QByteArray bytes;
+    switch (const FileResult read = readFileSafely(QString::fromLocal8Bit(file.c_str()), bytes, kLargestHistory); read.kind) {
+    case FileResult::Kind::Ok:
+        break;
+    case FileResult::Kind::Missing:
+        return refuse(kCannotReplay, "cannot read " + file + ": no such file");
+    case FileResult::Kind::NotAFile:
+        return refuse(kCannotReplay, "cannot read " + file + ": it is not a regular file");
+    case FileResult::Kind::TooLarge:
+        return refuse(kCannotReplay, file + " is too large to be a history file (over "
+                                         + std::to_string(kLargestHistory / (1024 * 1024)) + " MB)");
+    default:
+        return refuse(kCannotReplay, "cannot read " + file + ": " + std::strerror(read.error));
+    }
+    QList<QByteArray> lines = bytes.split('\n');
     if (!lines.isEmpty() && lines.back().isEmpty())
         lines.removeLast();
     long long n = wanted;

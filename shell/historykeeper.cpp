@@ -1,0 +1,38 @@
+#include "shell/historykeeper.h"
+
+#include "players/history.h"
+#include "presentation/messages.h"
+
+#include <QDir>
+
+namespace zandore {
+
+bool HistoryKeeper::keep(int slot, const GameRecord& record, QWidget* parent)
+{
+    const QString title = QString::fromLatin1(kAppTitle);
+    const bool kept = history_.append(slot, record);
+    if (const QString aside = history_.takeSetAsideNotice(); !aside.isEmpty())
+        messages_.show(parent,
+                       QStringLiteral("Nothing in the history file\r%1\rcould be read, so it was kept as\r%2\r"
+                                      "and a new history is started.")
+                           .arg(QDir::toNativeSeparators(history_.fileName(slot)), QDir::toNativeSeparators(aside)),
+                       MessageIcon::Warning, title);
+    if (kept) {
+        warned_ = false;
+        return true;
+    }
+    if (!warned_) {
+        warned_ = true;
+        const QString file = history_.fileName(slot);
+        // With no folder for it the reason says what is missing.
+        const QString where = file.isEmpty() ? QString() : QStringLiteral(" file\r") + QDir::toNativeSeparators(file);
+        messages_.show(parent,
+                       QStringLiteral("The game just played could not be kept in the history%1\r%2\r"
+                                      "The game goes on, and each next game is tried again.")
+                           .arg(where, history_.error()),
+                       MessageIcon::Warning, title);
+    }
+    return false;
+}
+
+} // namespace zandore
