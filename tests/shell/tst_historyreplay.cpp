@@ -45,8 +45,8 @@ struct Fixture {
     }};
     RecordStore store;
     Settings settings;
-    HistoryStore history;
-    Program program{ProgramServices{sound, messages, draws, picks, clock, links, store, settings, history}};
+    HistoryStore histories;
+    Program program{ProgramServices{sound, messages, draws, picks, clock, links, store, settings, histories}};
     TableCoordinator& table = program.table;
     Zandore& main = program.window;
     Menus& menus = program.menus;
@@ -55,7 +55,7 @@ struct Fixture {
     Fixture()
     {
         main.setExitAction([] {});
-        history.clear(1);
+        histories.clear(1);
         program.start();
         QObject::connect(&table, &TableCoordinator::gameEnded, &table, [this](const GameRecord& g) { ended.push_back(g); });
         menus.mnuHistory()->trigger();
