@@ -1,7 +1,8 @@
 # Installs the build into a fresh prefix and compares what lands there with
 # what the desktop and the package need, no more and no less; then runs the
 # installed game to see it starts from there.
-#   cmake -DBUILD=<build> -DPREFIX=<folder> -DAPP_ID=<id> -DICONS=<assets/icons>
+#   cmake -DBUILD=<build> -DPREFIX=<folder> -DAPP_ID=<id> -DSOUND_MODULE=<lib/zandore/zandore-sound.so>
+#         -DICONS=<assets/icons>
 #         -DVERSION=<x.y> -P checkinstall.cmake
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX}
@@ -13,6 +14,7 @@ endif()
 set(expected
   bin/zandore
   bin/zandore-sim
+  ${SOUND_MODULE}
   share/applications/${APP_ID}.desktop
   share/doc/zandore/README.md
   share/metainfo/${APP_ID}.metainfo.xml

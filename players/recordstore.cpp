@@ -62,12 +62,16 @@ std::array<QString, kRecordKeyCount> textsOf(const AppState& a)
 
 QString setAsideMessage(const QString& file, const QString& kept, bool tooLarge)
 {
-    const QString why = tooLarge ? QStringLiteral("The player records file\r%1\ris larger than %3 MB, far more than records "
-                                                  "can hold, so it was kept as\r%2\r")
-                                 : QStringLiteral("Nothing in the player records file\r%1\rcould be read, so it was kept as\r%2\r");
-    return (why + QStringLiteral("and the game starts with new records."))
-        .arg(QDir::toNativeSeparators(file), QDir::toNativeSeparators(kept))
-        .arg(kLargestStore / (1024 * 1024));
+    // One arg() call for all the values: a chained call would read a "%3" in
+    // the path put in by the first as a place for the next value.
+    const QString shown = QDir::toNativeSeparators(file);
+    const QString keptShown = QDir::toNativeSeparators(kept);
+    const QString why = tooLarge
+        ? QStringLiteral("The player records file\r%1\ris larger than %3 MB, far more than records "
+                         "can hold, so it was kept as\r%2\r")
+              .arg(shown, keptShown, QString::number(kLargestStore / (1024 * 1024)))
+        : QStringLiteral("Nothing in the player records file\r%1\rcould be read, so it was kept as\r%2\r").arg(shown, keptShown);
+    return why + QStringLiteral("and the game starts with new records.");
 }
 
 namespace {

@@ -1,5 +1,7 @@
 #include "presentation/imagelists.h"
 
+#include "assets/pictures.h"
+
 #include <QGuiApplication>
 
 namespace zandore {
@@ -9,13 +11,11 @@ QPixmap artwork(const QString& name)
     // Between one and two device pixels a pixel, the large picture scaled
     // down still looks sharper than the small one scaled up.
     if (qApp && qApp->devicePixelRatio() > 1.0) {
-        QPixmap large(QStringLiteral(":/images/%1@2x.png").arg(name));
-        if (!large.isNull()) {
-            large.setDevicePixelRatio(2.0);
-            return large;
-        }
+        QImage large = assets::picture(name, 2);
+        if (!large.isNull())
+            return QPixmap::fromImage(std::move(large));
     }
-    return QPixmap(QStringLiteral(":/images/%1.png").arg(name));
+    return QPixmap::fromImage(assets::picture(name));
 }
 
 ImageList::ImageList(std::vector<QString> names)

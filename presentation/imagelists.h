@@ -7,7 +7,7 @@
 
 namespace zandore {
 
-// ":/images/<name>.png", or its twice-as-large ":/images/<name>@2x.png" when
+// The picture <name> of assets/images, or its twice-as-large <name>@2x when
 // a screen has more than one device pixel to a pixel. Either way the picture
 // covers the same number of pixels on the window.
 QPixmap artwork(const QString& name);

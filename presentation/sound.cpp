@@ -1,6 +1,8 @@
 #include "presentation/sound.h"
 
-#include <QSoundEffect>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLibrary>
 #include <QUrl>
 
 namespace zandore {
@@ -12,57 +14,81 @@ QString QtSoundService::resourcePath(Sound s)
 
 namespace {
 
-class EffectVoice : public Voice {
+// What stands in for every voice when the sound module cannot be loaded.
+class SilentVoice : public Voice {
 public:
-    explicit EffectVoice(const QUrl& source) { effect_.setSource(source); }
-    State state() const override
-    {
-        switch (effect_.status()) {
-        case QSoundEffect::Ready: return State::Ready;
-        case QSoundEffect::Error: return State::Failed;
-        case QSoundEffect::Null:
-        case QSoundEffect::Loading: break;
-        }
-        // An empty source never loads.
-        return effect_.source().isEmpty() ? State::Failed : State::Loading;
-    }
-    void start(bool looped) override
-    {
-        effect_.setLoopCount(looped ? QSoundEffect::Infinite : 1);
-        effect_.play();
-    }
-    void stop() override { effect_.stop(); }
-    void whenLoaded(std::function<void()> done) override
-    {
-        QObject::connect(&effect_, &QSoundEffect::statusChanged, &effect_, [this, done = std::move(done)] {
-            if (state() != State::Loading)
-                done();
-        });
-    }
-
-private:
-    QSoundEffect effect_;
+    State state() const override { return State::Failed; }
+    void start(bool) override {}
+    void stop() override {}
+    void whenLoaded(std::function<void()>) override {}
 };
+
+using MakeEffect = Voice* (*)(const QUrl&);
+
+// The module's entry, looked up once. Where it is installed beside the game
+// comes first; the build's own copy serves the programs run from the build.
+// The module stays loaded to the end: its voices live as long as the game.
+MakeEffect effectMaker()
+{
+    static const MakeEffect maker = []() -> MakeEffect {
+        const QStringList places{
+            QCoreApplication::applicationDirPath() + QStringLiteral("/../" ZANDORE_SOUND_MODULE_INSTALLED),
+            QStringLiteral(ZANDORE_SOUND_MODULE_BUILT),
+        };
+        for (const QString& place : places) {
+            QLibrary module(place);
+            if (!QFileInfo::exists(place) || !module.load())
+                continue;
+            if (auto make = reinterpret_cast<MakeEffect>(module.resolve("zandoreEffectVoice")))
+                return make;
+        }
+        return nullptr;
+    }();
+    return maker;
+}
 
 } // namespace
 
+std::unique_ptr<Voice> QtSoundService::effectVoice(const QUrl& source)
+{
+    if (const MakeEffect make = effectMaker())
+        if (Voice* v = make(source))
+            return std::unique_ptr<Voice>(v);
+    return std::make_unique<SilentVoice>();
+}
+
 QtSoundService::QtSoundService()
-    : QtSoundService([](Sound s) { return QUrl(QStringLiteral("qrc") + resourcePath(s)); })
+    : QtSoundService([](Sound s) { return effectVoice(QUrl(QStringLiteral("qrc") + resourcePath(s))); }, Prepare::Later)
 {
 }
 
 QtSoundService::QtSoundService(const std::function<QUrl(Sound)>& source)
-    : QtSoundService([&source](Sound s) -> std::unique_ptr<Voice> { return std::make_unique<EffectVoice>(source(s)); })
+    : QtSoundService([source](Sound s) { return effectVoice(source(s)); })
 {
 }
 
-QtSoundService::QtSoundService(const std::function<std::unique_ptr<Voice>(Sound)>& makeVoice)
+QtSoundService::QtSoundService(MakeVoice makeVoice, Prepare when) : makeVoice_(std::move(makeVoice))
 {
+    if (when == Prepare::Now)
+        prepare();
+}
+
+void QtSoundService::prepare()
+{
+    if (prepared_)
+        return;
+    prepared_ = true;
     for (int id = kFirstSound; id <= kLastSound; ++id)
         for (auto& v : cues_[id - kFirstSound].voices) {
-            v = makeVoice(Sound(id));
+            v = makeVoice_(Sound(id));
             v->whenLoaded([this, id] { loaded(Sound(id)); });
         }
+    // The cue that came before the voices starts on one now, at once or once
+    // its sound has loaded.
+    if (pending_ && !pending_->voice) {
+        const Pending p = *pending_;
+        start(p.sound, p.looped);
+    }
 }
 
 QtSoundService::~QtSoundService() = default;
@@ -72,6 +98,10 @@ void QtSoundService::start(Sound s, bool looped)
     if (s < kFirstSound || s > kLastSound)
         return;
     stop();
+    if (!prepared_) {
+        pending_ = Pending{s, looped, nullptr};
+        return;
+    }
     Cue& cue = cues_[s - kFirstSound];
     Voice* voice = cue.voices[std::size_t(cue.next)].get();
     if (voice->state() == Voice::State::Failed)
@@ -92,7 +122,7 @@ void QtSoundService::start(Sound s, bool looped)
 
 void QtSoundService::loaded(Sound s)
 {
-    if (!pending_ || pending_->sound != s || pending_->voice->state() == Voice::State::Loading)
+    if (!pending_ || pending_->sound != s || !pending_->voice || pending_->voice->state() == Voice::State::Loading)
         return;
     const Pending p = *pending_;
     pending_.reset();

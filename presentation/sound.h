@@ -44,22 +44,42 @@ public:
 //   new start and stops that too. So each cue has two voices and a cue
 //   starts on the one it did not use last time, never on the one just cut.
 // - A cue due while its sound is still loading starts once it has loaded,
-//   unless another cue or a stop has come first.
+//   unless another cue or a stop has come first. So does a cue due before
+//   the voices are made at all.
+//
+// Qt Multimedia, and the sound server's libraries that come with it, live in
+// a module of the game's own (zandore-sound.so) that only the voices of the
+// embedded sounds load, when they are made: the game shows its first frame
+// without them, and a player with the sound off never loads them.
 class QtSoundService : public SoundService {
 public:
+    using MakeVoice = std::function<std::unique_ptr<Voice>(Sound)>;
+    enum class Prepare {
+        Now,   // the voices are made with the service
+        Later, // by prepare()
+    };
+    // The embedded sounds, through the sound module; nothing is made or
+    // loaded before prepare().
     QtSoundService();
-    // Loads each cue from where `source` says instead of the embedded files.
+    // Loads each cue from where `source` says instead of the embedded files,
+    // at once.
     explicit QtSoundService(const std::function<QUrl(Sound)>& source);
     // Each cue's voices from `makeVoice`, called twice a cue.
-    explicit QtSoundService(const std::function<std::unique_ptr<Voice>(Sound)>& makeVoice);
+    explicit QtSoundService(MakeVoice makeVoice, Prepare when = Prepare::Now);
     ~QtSoundService() override;
     void play(Sound s) override;
     void loop(Sound s) override;
     void stop() override;
+    // Makes the voices and starts loading their sounds; once only.
+    void prepare();
+    bool prepared() const { return prepared_; }
     // A cue is playing, or waits for its sound to load.
     bool busy() const { return playing_ || pending_; }
 
     static QString resourcePath(Sound s); // ":/sounds/RESOURCE_ID_1xx.wav"
+    // A voice of the sound module for the WAV at `source`; one that stays
+    // silent (failed) when the module cannot be loaded.
+    static std::unique_ptr<Voice> effectVoice(const QUrl& source);
 
 private:
     struct Cue {
@@ -68,9 +88,12 @@ private:
     };
     void start(Sound s, bool looped);
     void loaded(Sound s);
+    MakeVoice makeVoice_;
+    bool prepared_ = false;
     std::array<Cue, kLastSound - kFirstSound + 1> cues_;
     Voice* playing_ = nullptr;
-    // The cue waiting for its sound to load.
+    // The cue waiting for its sound to load, or for its voice to be made
+    // (no voice yet).
     struct Pending {
         Sound sound;
         bool looped;

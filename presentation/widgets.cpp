@@ -285,15 +285,19 @@ QRect Panel3D::captionRoom() const { return rect().adjusted(5, 4, -5, -4); }
 
 QFont Panel3D::captionFont() const
 {
+    const int room = captionRoom().width();
+    if (fitted_ && fitted_->caption == caption_ && fitted_->room == room && fitted_->design == font())
+        return fitted_->font;
     // The ink of a glyph can reach past its advance; measured by the ink, a
     // caption that fits is drawn whole.
-    QFont f = fittedFont(font(), caption_, captionRoom().width(), kSmallestPoints);
+    QFont f = fittedFont(font(), caption_, room, kSmallestPoints);
     for (int look = 0; look < 4 && f.pointSizeF() > kSmallestPoints; ++look) {
         const int ink = QFontMetrics(f).boundingRect(caption_).width();
         if (ink <= captionRoom().width())
             break;
         f.setPointSizeF(std::max(kSmallestPoints, f.pointSizeF() - 0.25));
     }
+    fitted_ = Fitted{caption_, font(), room, f};
     return f;
 }
 
@@ -303,6 +307,10 @@ void Panel3D::paintEvent(QPaintEvent*)
     p.fillRect(rect(), back_);
     drawBevel(p, rect(), true, 1);
     drawBevel(p, rect().adjusted(3, 3, -3, -3), false, 1);
+    // Blanks show nothing: a caption of blanks (the prize ladder's at the
+    // start) neither fits a font nor loads one.
+    if (caption_.trimmed().isEmpty())
+        return;
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setFont(captionFont());
     p.setPen(text_);

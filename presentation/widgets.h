@@ -9,6 +9,7 @@
 #include <QFont>
 #include <QPixmap>
 #include <QWidget>
+#include <optional>
 #include <vector>
 
 namespace zandore {
@@ -143,6 +144,15 @@ private:
     QString caption_;
     QColor text_{Qt::black};
     QColor back_{192, 192, 192};
+    // The caption's font is fitted once for each caption, design font and
+    // room, not at every paint: fitting measures the text at several sizes.
+    struct Fitted {
+        QString caption;
+        QFont design;
+        int room;
+        QFont font;
+    };
+    mutable std::optional<Fitted> fitted_;
 };
 
 // A bevelled group frame with its caption at the top-left.

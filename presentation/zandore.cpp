@@ -2,6 +2,7 @@
 
 #include "engine/payout.h"
 #include "presentation/accessible.h"
+#include "presentation/fixedsize.h"
 #include "presentation/identity.h"
 #include "presentation/pace.h"
 #include "presentation/style.h"
@@ -56,6 +57,7 @@ Zandore::Zandore(Services services, TableCoordinator& table, QWidget* parent)
     qApp->installEventFilter(this);
     buildKeys();
     setFixedSize(sizeHint());
+    keepFixedSize(*this);
 }
 
 Zandore::~Zandore() = default;

@@ -6,14 +6,16 @@ ZANDORE_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 ZANDORE_BUILD="$ZANDORE_ROOT/build"
 
 # What building and running the game needs.
-ZANDORE_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-multimedia-dev libgl-dev
+ZANDORE_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-multimedia-dev libgl-dev libxcb1-dev
                   fonts-comic-neue fonts-liberation2)
 # What ./test needs on top: the validators of the desktop entry and metainfo,
 # and for the screen check an X server, a window manager, a way to click and
 # a way to take and compare screenshots; for the screen-reader check the
-# accessibility bus, its Python reader and a D-Bus session.
+# accessibility bus, its Python reader and a D-Bus session; for the Wayland
+# checks two compositors (weston with its screenshot tool, sway) and Qt's
+# Wayland support.
 ZANDORE_TEST_PACKAGES=(desktop-file-utils appstream xvfb openbox xdotool imagemagick x11-utils
-                       at-spi2-core python3-pyatspi dbus-x11)
+                       at-spi2-core python3-pyatspi dbus-x11 weston sway qt6-wayland)
 
 # What the sanitized build and the record store's fuzzer need besides: clang
 # and its runtime libraries, which hold libFuzzer.

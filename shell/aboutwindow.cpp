@@ -1,5 +1,6 @@
 #include "shell/aboutwindow.h"
 
+#include "presentation/fixedsize.h"
 #include "presentation/imagelists.h"
 #include "presentation/messages.h"
 #include "presentation/style.h"
@@ -46,6 +47,7 @@ AboutZandore::AboutZandore(QWidget& owner, LinkOpener& links, MessageBoxes& mess
     pal.setColor(QPalette::Window, backColour());
     setPalette(pal);
     setFixedSize(twipSize(kWidthTwips, kHeightTwips));
+    keepFixedSize(*this);
 
     picIcon_ = new PictureBox(this);
     picIcon_->setObjectName(QStringLiteral("picIcon"));

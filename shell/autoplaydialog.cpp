@@ -1,6 +1,7 @@
 #include "shell/autoplaydialog.h"
 
 #include "engine/table.h"
+#include "presentation/fixedsize.h"
 #include "presentation/style.h"
 #include "shell/placement.h"
 
@@ -83,6 +84,7 @@ AutoPlayDialog::AutoPlayDialog(QWidget& mainwindow, int flutes, int bet)
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     grid->addWidget(buttons, 5, 0, 1, 2);
     grid->setSizeConstraint(QLayout::SetFixedSize);
+    keepFixedSize(*this);
 
     games_->setFocus();
     attachToOwner(*this, mainwindow);

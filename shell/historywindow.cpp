@@ -46,7 +46,9 @@ QString fluteHitsText(const FluteRecord& f)
 }
 
 HistoryWindow::HistoryWindow(QWidget& mainwindow)
-    : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    // An ordinary window, not one tied above the table: a click on the table
+    // brings the table forward, as with a second document.
+    : QWidget(nullptr, Qt::Window)
 {
     setObjectName(QStringLiteral("history"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -116,7 +118,13 @@ HistoryWindow::HistoryWindow(QWidget& mainwindow)
     resize(across + 2 * table_->frameWidth() + table_->verticalScrollBar()->sizeHint().width()
                + layout->contentsMargins().left() + layout->contentsMargins().right(),
            600);
-    attachToOwner(*this, mainwindow);
+    closeOnEscape(*this);
+}
+
+void HistoryWindow::placeBeside(const QWidget& mainwindow)
+{
+    // Enough for the totals, the chart and a few games.
+    zandore::placeBeside(*this, mainwindow, minimumSizeHint().expandedTo(QSize(480, 320)));
 }
 
 void HistoryWindow::setWho(const QString& who)

@@ -25,6 +25,9 @@ class HistoryWindow : public QWidget {
     Q_OBJECT
 public:
     explicit HistoryWindow(QWidget& mainwindow);
+    // Before it is first shown: beside the table where the screen has room,
+    // else where it hides the least of it, smaller when it must be.
+    void placeBeside(const QWidget& mainwindow);
 
     // Shows `games` (oldest first, as kept) of the player named `who`.
     void showGames(const QString& who, const std::vector<GameRecord>& games);

@@ -1,5 +1,4 @@
 #include "players/recordkeys.h"
-#include "presentation/style.h"
 #include "shell/startup.h"
 #include "shell/version.h"
 
@@ -11,10 +10,35 @@
 #include <cstring>
 #include <cstdlib>
 #include <optional>
+#include <vector>
 
 namespace {
 
 QtMessageHandler defaultHandler = nullptr;
+
+// While the toolkit looks for a way onto the display, what it says is held
+// back: when no way works, the player gets one plain sentence instead; when
+// one does, what was held is said after all.
+bool startingPlatform = false;
+struct HeldMessage {
+    QtMsgType type;
+    QString category;
+    QString text;
+};
+std::vector<HeldMessage>* heldMessages = nullptr;
+
+void sayDisplayUnusable()
+{
+    const QByteArray display = qgetenv("DISPLAY");
+    const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
+    const QByteArray chosen = qgetenv("QT_QPA_PLATFORM");
+    std::fprintf(stderr,
+                 "zandore: cannot open a window (DISPLAY=%s WAYLAND_DISPLAY=%s%s%s): no display answered, or the "
+                 "toolkit's support for it is missing (on Wayland, install qt6-wayland).\n",
+                 display.isEmpty() ? "unset" : display.constData(), wayland.isEmpty() ? "unset" : wayland.constData(),
+                 chosen.isEmpty() ? "" : " QT_QPA_PLATFORM=", chosen.constData());
+    std::fflush(stderr);
+}
 
 // A machine without sound is normal for this game (it stays silent); the
 // sound system's complaints about it would only alarm the player.
@@ -23,6 +47,18 @@ void quietAboutMissingAudio(QtMsgType type, const QMessageLogContext& context, c
     if (type == QtWarningMsg
         && (message.contains(QLatin1String("No audio device detected")) || message.startsWith(QLatin1String("PulseAudioService:"))))
         return;
+    if (startingPlatform) {
+        if (type == QtFatalMsg) {
+            // Qt's own message would end in an abort and a core dump.
+            sayDisplayUnusable();
+            std::_Exit(1);
+        }
+        // Not every platform plugin gives its complaints a category of its own.
+        if (heldMessages) {
+            heldMessages->push_back({type, QString::fromLatin1(context.category ? context.category : "default"), message});
+            return;
+        }
+    }
     if (defaultHandler)
         defaultHandler(type, context, message);
 }
@@ -117,12 +153,18 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "zandore: no display found (DISPLAY is not set); start it from a desktop session.\n");
         return 2;
     }
-    QApplication::setOrganizationName(QLatin1String(zandore::kSettingsName));
-    QApplication::setApplicationName(QLatin1String(zandore::kSettingsName));
-    QApplication::setApplicationVersion(QLatin1String(zandore::kVersion));
-    // Lets the desktop match the window to its menu entry and icon.
-    QGuiApplication::setDesktopFileName(QLatin1String(zandore::kAppId));
-    zandore::style::installFontSubstitutes();
+    zandore::nameApplication();
+    const zandore::Activation launched = zandore::Activation::fromEnvironment();
+    std::vector<HeldMessage> held;
+    heldMessages = &held;
+    startingPlatform = true;
     QApplication app(argc, argv);
-    return zandore::runGame(app);
+    startingPlatform = false;
+    heldMessages = nullptr;
+    for (const HeldMessage& m : held) {
+        const QByteArray category = m.category.toLatin1();
+        const QMessageLogContext context(nullptr, 0, nullptr, category.constData());
+        quietAboutMissingAudio(m.type, context, m.text);
+    }
+    return zandore::runGame(app, launched);
 }

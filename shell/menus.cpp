@@ -90,6 +90,8 @@ void Menus::mnuaboutClick()
     about_ = new AboutZandore(main_, links_, messages_);
     connect(about_, &QDialog::finished, this, [this] { about_.clear(); });
     attachToOwner(*about_, main_);
+    // Kept above the disabled table, as the options are.
+    about_->setWindowModality(Qt::WindowModal);
     about_->show();
     centreform(*about_, main_);
 }
@@ -150,6 +152,7 @@ void Menus::mnuHistoryClick()
     // Refused, as the other entries are, while a game or a run is under way.
     connect(history_, &HistoryWindow::replayAsked, &table_, &TableCoordinator::startReplay);
     refreshHistory();
+    history_->placeBeside(main_);
     history_->show();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/gamestate.h"
 #include "engine/payout.h"
+#include "presentation/fixedsize.h"
 #include "presentation/imagelists.h"
 #include "presentation/style.h"
 #include "presentation/twips.h"
@@ -292,6 +293,7 @@ PaySheet::PaySheet(QWidget& mainwindow)
     pal.setBrush(QPalette::Window, backdrop());
     setPalette(pal);
     setFixedSize(twipSize(kWidthTwips, kHeightTwips));
+    keepFixedSize(*this);
 
     background_ = new PictureBox(this);
     background_->setObjectName(QStringLiteral("background"));
@@ -304,6 +306,7 @@ PaySheet::PaySheet(QWidget& mainwindow)
     SSCommand1_->setFont(style::comic(10, true));
     SSCommand1_->setText(QStringLiteral("close pay sheet"));
     connect(SSCommand1_, &Command3D::clicked, this, &QWidget::close);
+    closeOnEscape(*this);
 
     attachToOwner(*this, mainwindow);
 }

@@ -15,12 +15,51 @@
 namespace zandore {
 namespace {
 
-constexpr char kRaise[] = "raise\n";
+constexpr char kRaise[] = "raise";
+constexpr char kWaylandToken[] = "xdg-activation=";
+constexpr char kStartupId[] = "startup-id=";
 // How long a start waits for a game that holds the lock but does not answer
 // yet: it may be starting at this very moment (a double click).
 constexpr int kPatienceMs = 3000;
+// More than any token a desktop hands out; a longer line is cut there.
+constexpr qint64 kLongestRequest = 4096;
 
 } // namespace
+
+Activation Activation::fromEnvironment()
+{
+    return {qEnvironmentVariable("XDG_ACTIVATION_TOKEN"), qEnvironmentVariable("DESKTOP_STARTUP_ID")};
+}
+
+void Activation::clearEnvironment()
+{
+    qunsetenv("XDG_ACTIVATION_TOKEN");
+    qunsetenv("DESKTOP_STARTUP_ID");
+}
+
+QByteArray Activation::request() const
+{
+    // Percent-encoded: a token is the desktop's text, which may hold blanks.
+    QByteArray line = kRaise;
+    if (!waylandToken.isEmpty())
+        line += ' ' + QByteArray(kWaylandToken) + waylandToken.toUtf8().toPercentEncoding();
+    if (!startupId.isEmpty())
+        line += ' ' + QByteArray(kStartupId) + startupId.toUtf8().toPercentEncoding();
+    return line + '\n';
+}
+
+Activation Activation::fromRequest(const QByteArray& line)
+{
+    Activation a;
+    const QList<QByteArray> words = line.trimmed().split(' ');
+    for (const QByteArray& w : words) {
+        if (w.startsWith(kWaylandToken))
+            a.waylandToken = QString::fromUtf8(QByteArray::fromPercentEncoding(w.mid(int(sizeof kWaylandToken) - 1)));
+        else if (w.startsWith(kStartupId))
+            a.startupId = QString::fromUtf8(QByteArray::fromPercentEncoding(w.mid(int(sizeof kStartupId) - 1)));
+    }
+    return a;
+}
 
 SingleInstance::SingleInstance(const QString& folder) : folder_(folder) {}
 
@@ -101,8 +140,10 @@ bool SingleInstance::askFirstToRaise() const
     socket.connectToServer(serverName(folder_));
     if (!socket.waitForConnected(500))
         return false;
-    socket.write(kRaise);
+    socket.write(activation_.request());
     const bool sent = socket.waitForBytesWritten(1000);
+    if (sent)
+        Activation::clearEnvironment(); // the running game uses them now
     socket.disconnectFromServer();
     if (socket.state() != QLocalSocket::UnconnectedState)
         socket.waitForDisconnected(1000);
@@ -123,8 +164,9 @@ void SingleInstance::listen()
             connect(s, &QLocalSocket::readyRead, this, [this, s] {
                 if (!s->canReadLine())
                     return;
+                const Activation a = Activation::fromRequest(s->readLine(kLongestRequest));
                 s->readAll();
-                emit raiseRequested();
+                emit raiseRequested(a);
             });
         }
     });

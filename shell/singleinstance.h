@@ -17,6 +17,28 @@
 
 namespace zandore {
 
+// What a desktop gives a program it starts so that its window may take the
+// focus: on Wayland an xdg-activation token, on X11 a startup notification
+// id. A second start passes its own on, because the window to focus is the
+// running game's.
+struct Activation {
+    QString waylandToken; // XDG_ACTIVATION_TOKEN
+    QString startupId;    // DESKTOP_STARTUP_ID
+
+    // The start's own, from its environment.
+    static Activation fromEnvironment();
+    // Both taken out of the environment: they are used once, and a program
+    // started from here must not reuse them.
+    static void clearEnvironment();
+
+    // The request on the socket, one line, and its reading (an unknown or
+    // old request still asks for the window, without tokens).
+    QByteArray request() const;
+    static Activation fromRequest(const QByteArray& line);
+
+    bool operator==(const Activation&) const = default;
+};
+
 class SingleInstance : public QObject {
     Q_OBJECT
 public:
@@ -24,6 +46,11 @@ public:
     // saved then, so nothing needs guarding).
     explicit SingleInstance(const QString& folder);
     ~SingleInstance() override;
+
+    // What this start was given to take the focus with, handed on when
+    // another game runs. Read before the application object is made: Qt's X11
+    // backend takes DESKTOP_STARTUP_ID out of the environment as it starts.
+    void setActivation(const Activation& activation) { activation_ = activation; }
 
     enum class Role {
         First,   // this process runs the game, and hears later starts
@@ -49,14 +76,15 @@ public:
     QString lockFile() const { return lockFileName(folder_); }
 
 signals:
-    // A later start asked for the window.
-    void raiseRequested();
+    // A later start asked for the window, handing on its activation.
+    void raiseRequested(const zandore::Activation& activation);
 
 private:
     bool askFirstToRaise() const;
     void listen();
 
     QString folder_;
+    Activation activation_ = Activation::fromEnvironment();
     qint64 holderPid_ = 0;
     QString holderHost_;
     std::unique_ptr<QLockFile> lock_;

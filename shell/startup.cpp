@@ -1,11 +1,18 @@
 #include "shell/startup.h"
 
+#include "players/recordkeys.h"
+#include "presentation/fixedsize.h"
+#include "presentation/style.h"
 #include "shell/placement.h"
 #include "shell/singleinstance.h"
 #include "shell/startguard.h"
+#include "shell/version.h"
+#include "shell/x11activation.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QFileInfo>
+#include <QTimer>
 
 namespace zandore {
 
@@ -62,6 +69,60 @@ void Program::switchKeepCredit(bool on)
     records.saveIfKept();
 }
 
+void Program::applySound(bool on)
+{
+    soundSwitch.setOn(on);
+    menus.mnuSound()->setChecked(on);
+    prepareSoundWhenDue();
+}
+
+void Program::firstFrameShown()
+{
+    firstFrameShown_ = true;
+    prepareSoundWhenDue();
+}
+
+// Making the sound service loads Qt Multimedia with the sound server's
+// libraries and starts its loader thread: work the first frame need not wait
+// for, and that a player with the sound off need not do at all. A cue raised
+// before then (the start-up's own) plays once its sound has loaded.
+void Program::prepareSoundWhenDue()
+{
+    if (firstFrameShown_ && soundSwitch.isOn() && services.prepareSound)
+        services.prepareSound();
+}
+
+namespace {
+
+// Tells once when the window's first whole frame has been painted: the
+// window paints first and its children after it, within one pass that ends
+// with the frame on screen, so the moment is just after the pass.
+class FirstFrame : public QObject {
+public:
+    FirstFrame(QWidget& window, std::function<void()> shown) : QObject(&window), shown_(std::move(shown))
+    {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] {
+                shown_();
+                deleteLater();
+            });
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> shown_;
+};
+
+} // namespace
+
 void Program::keepGame(const GameRecord& record)
 {
     historyKeeper.keep(table.slot(), record, &window);
@@ -71,12 +132,6 @@ void Program::keepGame(const GameRecord& record)
 
 void Program::finish() { records.saveIfKept(); }
 
-void Program::applySound(bool on)
-{
-    soundSwitch.setOn(on);
-    menus.mnuSound()->setChecked(on);
-}
-
 void Program::openOptions()
 {
     window.setEnabled(false);
@@ -85,11 +140,16 @@ void Program::openOptions()
     // The options may have made another player the active one.
     QObject::connect(options, &QObject::destroyed, &window, [this] { menus.refreshHistory(); });
     attachToOwner(*options, window);
+    // Window-modal: a desktop that draws the disabled table above the
+    // options at a click would hide them while the keys still go there.
+    options->setWindowModality(Qt::WindowModal);
+    keepFixedSize(*options);
     options->open();
 }
 
 void Program::start()
 {
+    new FirstFrame(window, [this] { firstFrameShown(); });
     // Before the load handler plays its first cue.
     applySound(settings.sound());
     menus.mnuKeepCredit()->setChecked(settings.keepCredit());
@@ -98,10 +158,35 @@ void Program::start()
     tellUnusable(store, services.messages, &window);
 }
 
-int runGame(QApplication& app)
+void nameApplication()
+{
+    QApplication::setOrganizationName(QLatin1String(kSettingsName));
+    QApplication::setApplicationName(QLatin1String(kSettingsName));
+    QApplication::setApplicationVersion(QLatin1String(kVersion));
+    // Lets the desktop match the window to its menu entry and icon.
+    QGuiApplication::setDesktopFileName(QLatin1String(kAppId));
+    style::installFontSubstitutes();
+}
+
+void comeForward(QWidget& window, const Activation& activation)
+{
+    // Qt's Wayland backend activates a window only with a token, which it
+    // takes from the environment when asked to activate, and then drops.
+    const bool wayland = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    if (wayland && !activation.waylandToken.isEmpty())
+        qputenv("XDG_ACTIVATION_TOKEN", activation.waylandToken.toUtf8());
+    bringForward(window);
+    activateForStartup(window, activation.startupId);
+    // Used or not, a token is good for one activation only.
+    if (wayland)
+        qunsetenv("XDG_ACTIVATION_TOKEN");
+}
+
+int runGame(QApplication& app, const Activation& launched)
 {
     const QString records = RecordStore().fileName();
     SingleInstance instance(records.isEmpty() ? QString() : QFileInfo(records).absolutePath());
+    instance.setActivation(launched);
     QtMessageBoxes boxes;
     if (const std::optional<int> ended = admitStart(instance, boxes))
         return *ended;
@@ -109,7 +194,7 @@ int runGame(QApplication& app)
     removeSaveLeftovers(records);
     Program program;
     QObject::connect(&instance, &SingleInstance::raiseRequested, &program.window,
-                     [&program] { bringForward(program.window); });
+                     [&program](const Activation& a) { comeForward(program.window, a); });
     program.start();
     const int code = app.exec();
     program.finish();

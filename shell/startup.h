@@ -15,6 +15,7 @@
 #include "shell/menus.h"
 #include "shell/optionswindow.h"
 #include "shell/paysheet.h"
+#include "shell/singleinstance.h"
 #include "shell/url.h"
 
 #include <QApplication>
@@ -35,6 +36,9 @@ struct ProgramServices {
     RecordStore& store;
     Settings& settings;
     HistoryStore& history;
+    // Makes the sound service ready once the first frame is shown; none when
+    // it needs no making.
+    std::function<void()> prepareSound = {};
 };
 
 // The system's own services.
@@ -51,7 +55,7 @@ struct SystemServices {
 
     ProgramServices bundle()
     {
-        return {sound, messages, draws, autoselect, clock, links, store, settings, history};
+        return {sound, messages, draws, autoselect, clock, links, store, settings, history, [this] { sound.prepare(); }};
     }
 };
 
@@ -65,6 +69,8 @@ public:
     // On the system's own services.
     Program();
     explicit Program(ProgramServices services);
+    // The system's own services, when the program made them.
+    SystemServices& system() { return *own_; }
 
     ProgramServices services;
     RecordStore& store;
@@ -97,13 +103,28 @@ public:
     // The game is closing: with Keep Credit Between Runs on, the active
     // player's record is saved.
     void finish();
+    // The first frame is on screen: from now on the sound service may be
+    // made, and is, while the sound is on.
+    void firstFrameShown();
 
 private:
     explicit Program(std::unique_ptr<SystemServices> own);
+    void prepareSoundWhenDue();
     bool warnedSaveFailed_ = false;
+    bool firstFrameShown_ = false;
 };
 
-// Runs the game until the player leaves; returns the exit code.
-int runGame(QApplication& app);
+// The names the desktop and the settings know the program by, and the fonts
+// the layout asks for: before the application object is made.
+void nameApplication();
+
+// A later start asked for the window: it comes forward with the activation
+// that start was given.
+void comeForward(QWidget& window, const Activation& activation);
+
+// Runs the game until the player leaves; returns the exit code. `launched`:
+// what the desktop gave this start to take the focus with, read before `app`
+// was made.
+int runGame(QApplication& app, const Activation& launched);
 
 } // namespace zandore

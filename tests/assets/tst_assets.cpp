@@ -2,15 +2,18 @@
 // windows rely on: present, of the listed size or format, and fit to use.
 
 #include "assets/catalog.h"
+#include "assets/pictures.h"
 
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QPixmap>
 #include <QtEndian>
 #include <QtTest>
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 using namespace zandore::assets;
 
@@ -78,14 +81,18 @@ Wave parseWave(const QByteArray& file)
     return w;
 }
 
-// A picture by its pixels: the reader gives @2x files a device pixel ratio,
-// which the comparisons here must not scale by.
+// A picture as the program embeds it, by its pixels: @2x pictures come with
+// a device pixel ratio, which the comparisons here must not scale by.
 QImage loadImage(const QString& name, int scale = 1)
 {
-    QImage image(scale == 1 ? QStringLiteral(":/images/%1.png").arg(name)
-                            : QStringLiteral(":/images/%1@%2x.png").arg(name).arg(scale));
+    QImage image = picture(name, scale);
     image.setDevicePixelRatio(1.0);
     return image;
+}
+
+QString pngFile(const QString& name, int scale)
+{
+    return QStringLiteral(ZANDORE_ASSETS_DIR "/images/%1%2.png").arg(name, scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale));
 }
 
 // How far apart two pictures of one size are: the mean difference of their
@@ -126,6 +133,10 @@ class TestAssets : public QObject {
 private slots:
     void images_data();
     void images();
+    void embeddedAsDrawn_data();
+    void embeddedAsDrawn();
+    void damagedPictures_data();
+    void damagedPictures();
     void grounds_data();
     void grounds();
     void dropBalls_data();
@@ -165,6 +176,61 @@ void TestAssets::images()
     }
 }
 
+void TestAssets::embeddedAsDrawn_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("scale");
+    for (const Image& image : kImages)
+        for (int scale : kImageScales)
+            QTest::addRow("%s@%dx", image.name, scale) << QString::fromLatin1(image.name) << scale;
+}
+
+// The window shows the embedded form; it must be, pixel for pixel and in the
+// same format, the pixmap the PNG itself would give, and at the same ratio.
+void TestAssets::embeddedAsDrawn()
+{
+    QFETCH(QString, name);
+    QFETCH(int, scale);
+    const QImage png(pngFile(name, scale));
+    QVERIFY2(!png.isNull(), qPrintable(pngFile(name, scale)));
+    const QImage fromPng = QPixmap::fromImage(png).toImage();
+    const QImage embedded = picture(name, scale);
+    QVERIFY(!embedded.isNull());
+    const QImage shown = QPixmap::fromImage(embedded).toImage();
+    QCOMPARE(shown.format(), fromPng.format());
+    QCOMPARE(shown.size(), fromPng.size());
+    QCOMPARE(embedded.devicePixelRatio(), qreal(scale));
+    for (int y = 0; y < shown.height(); ++y)
+        QVERIFY2(std::memcmp(shown.constScanLine(y), fromPng.constScanLine(y), size_t(shown.width()) * 4) == 0,
+                 qPrintable(QStringLiteral("row %1 differs").arg(y)));
+}
+
+void TestAssets::damagedPictures_data()
+{
+    const QByteArray whole = pack(QImage(pngFile(QStringLiteral("ball1"), 1)));
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("header only") << whole.left(16);
+    QTest::newRow("one byte short") << whole.chopped(1);
+    QTest::newRow("one byte over") << whole + 'x';
+    QByteArray magic = whole;
+    magic[0] = 'P';
+    QTest::newRow("not ours") << magic;
+    QByteArray format = whole;
+    format[4] = char(QImage::Format_Indexed8);
+    QTest::newRow("another format") << format;
+    QByteArray huge = whole;
+    huge[11] = char(0x7f); // a width of about two thousand million
+    QTest::newRow("absurd width") << huge;
+}
+
+// A damaged picture shows as none, never as garbage or a read past its end.
+void TestAssets::damagedPictures()
+{
+    QFETCH(QByteArray, bytes);
+    QVERIFY(unpack(bytes).isNull());
+}
+
 // The ball pictures are laid over purple panels and flutes; their corners
 // must be exactly that ground or every ball shows a square around it.
 void TestAssets::grounds_data()
@@ -181,7 +247,7 @@ void TestAssets::grounds()
     QFETCH(QString, name);
     QFETCH(bool, onUnlitFlute);
     // flute 10 is dark on the one-flute backdrop
-    const QColor ground = onUnlitFlute ? QImage(QStringLiteral(":/images/flutes2.png")).pixelColor(33 + 51 * 9, 240)
+    const QColor ground = onUnlitFlute ? loadImage(QStringLiteral("flutes2")).pixelColor(33 + 51 * 9, 240)
                                        : kPurple;
     for (int scale : kImageScales) {
         const QImage image = loadImage(name, scale);
@@ -273,7 +339,7 @@ void TestAssets::backdrops()
 {
     QFETCH(QString, name);
     QFETCH(int, lit);
-    const QImage image(QStringLiteral(":/images/%1.png").arg(name));
+    const QImage image = loadImage(name);
     QVERIFY(!image.isNull());
     for (int f = 1; f <= 10; ++f) {
         const int left = 13 + 51 * (f - 1), right = left + 41;
@@ -341,5 +407,5 @@ void TestAssets::sounds()
     }
 }
 
-QTEST_GUILESS_MAIN(TestAssets)
+QTEST_MAIN(TestAssets)
 #include "tst_assets.moc"

@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -94,6 +95,8 @@ private slots:
     void hostileFiles_data();
     void hostileFiles();
     void setAsideIsToldOnce();
+    void setAsideMessageShowsPathsAsTheyAre_data();
+    void setAsideMessageShowsPathsAsTheyAre();
     void copiesNeverOverwriteEachOther();
     void ownFilesNeedNoCopy();
     void oldFilesReadAlike_data();
@@ -226,6 +229,29 @@ void TestHostileStore::setAsideIsToldOnce()
     const QString message = setAsideMessage(rs.fileName(), kept);
     QVERIFY(message.contains(QDir::toNativeSeparators(kept)));
     QVERIFY(message.contains(QDir::toNativeSeparators(rs.fileName())));
+}
+
+// A path is the player's own text: "%3" in it is not a place for a value.
+void TestHostileStore::setAsideMessageShowsPathsAsTheyAre_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("tooLarge");
+    QTest::newRow("unreadable, %3 in the path") << "/home/a%3b/Zandor.ini" << false;
+    QTest::newRow("too large, %3 in the path") << "/home/a%3b/Zandor.ini" << true;
+    QTest::newRow("too large, %1 %2 %99") << "/home/%1 %2 %99/Zandor.ini" << true;
+    QTest::newRow("unreadable, plain") << "/home/a/Zandor.ini" << false;
+}
+
+void TestHostileStore::setAsideMessageShowsPathsAsTheyAre()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, tooLarge);
+    QTest::failOnWarning(QRegularExpression("QString::arg"));
+    const QString kept = file + ".unreadable-20260101-120000";
+    const QString message = setAsideMessage(file, kept, tooLarge);
+    QVERIFY2(message.contains("\r" + file + "\r"), qPrintable(message));
+    QVERIFY2(message.contains("\r" + kept + "\r"), qPrintable(message));
+    QCOMPARE(message.contains("larger than 64 MB"), tooLarge);
 }
 
 // One copy per original: more saves of the same file add none, an earlier

@@ -48,12 +48,20 @@ struct FakeVoice : Voice {
 };
 
 struct Voices {
+    explicit Voices(QtSoundService::Prepare when = QtSoundService::Prepare::Now)
+        : service{[this](Sound s) {
+                      auto v = std::make_unique<FakeVoice>();
+                      v->state_ = loadingFrom;
+                      of[s].push_back(v.get());
+                      return std::unique_ptr<Voice>(std::move(v));
+                  },
+                  when}
+    {
+    }
     std::map<Sound, std::vector<FakeVoice*>> of;
-    QtSoundService service{[this](Sound s) {
-        auto v = std::make_unique<FakeVoice>();
-        of[s].push_back(v.get());
-        return std::unique_ptr<Voice>(std::move(v));
-    }};
+    // The state each voice is made in.
+    Voice::State loadingFrom = Voice::State::Ready;
+    QtSoundService service;
 
     int heard(Sound s)
     {
@@ -105,9 +113,10 @@ private slots:
         junk.close();
 
         std::unique_ptr<QtSoundService> sound;
-        if (kind == QLatin1String("embedded"))
+        if (kind == QLatin1String("embedded")) {
             sound = std::make_unique<QtSoundService>();
-        else
+            sound->prepare();
+        } else
             sound = std::make_unique<QtSoundService>([&](Sound) {
                 return QUrl::fromLocalFile(kind == QLatin1String("junk") ? junk.fileName() : dir.filePath(QStringLiteral("none.wav")));
             });
@@ -141,6 +150,15 @@ private slots:
             QCOMPARE(v.heard(Sound(id)), 1);
             v.settle();
         }
+    }
+
+    // The voices come from the sound module: one that cannot be found would
+    // leave every voice silent without a word.
+    void theSoundModuleGivesVoices()
+    {
+        const auto voice = QtSoundService::effectVoice(QUrl(QStringLiteral("qrc") + QtSoundService::resourcePath(sound101)));
+        QVERIFY(voice->state() != Voice::State::Failed);
+        QTRY_COMPARE(voice->state(), Voice::State::Ready);
     }
 
     // Marks in quick succession, each cutting off the last: every one heard.
@@ -187,6 +205,49 @@ private slots:
         v.of[sound105][0]->state_ = Voice::State::Failed;
         v.service.play(sound105);
         QCOMPARE(v.heard(sound105), 1);
+    }
+
+    // The start-up's cue comes before the voices are made: it plays once
+    // they are, or once its sound has loaded; a later cue or a stop before
+    // then wins, as for a sound still loading.
+    void aCueBeforeTheVoicesPlaysOnceTheyAreMade_data()
+    {
+        QTest::addColumn<bool>("loading");
+        QTest::addColumn<QString>("then");
+        QTest::addColumn<int>("heard104");
+        QTest::addColumn<int>("heard103");
+        QTest::newRow("voices ready") << false << "" << 1 << 0;
+        QTest::newRow("sounds still loading") << true << "" << 1 << 0;
+        QTest::newRow("another cue after it") << false << "play 103" << 0 << 1;
+        QTest::newRow("a stop after it") << true << "stop" << 0 << 0;
+    }
+
+    void aCueBeforeTheVoicesPlaysOnceTheyAreMade()
+    {
+        QFETCH(bool, loading);
+        QFETCH(QString, then);
+        QFETCH(int, heard104);
+        QFETCH(int, heard103);
+        Voices v(QtSoundService::Prepare::Later);
+        v.loadingFrom = loading ? Voice::State::Loading : Voice::State::Ready;
+        v.service.play(sound104);
+        if (then == QLatin1String("play 103"))
+            v.service.play(sound103);
+        else if (then == QLatin1String("stop"))
+            v.service.stop();
+        QVERIFY(v.of.empty());
+        QCOMPARE(v.service.busy(), then != QLatin1String("stop"));
+        v.service.prepare();
+        QCOMPARE(int(v.of.size()), kLastSound - kFirstSound + 1);
+        if (loading) {
+            v.load(sound104, Voice::State::Ready);
+            v.load(sound103, Voice::State::Ready);
+        }
+        QCOMPARE(v.heard(sound104), heard104);
+        QCOMPARE(v.heard(sound103), heard103);
+        // Made once: a second call changes nothing.
+        v.service.prepare();
+        QCOMPARE(int(v.of[sound104].size()), 2);
     }
 
     // However short the message, the box holds its whole title.

@@ -18,6 +18,8 @@ function(check what exit out_regex err_regex err_lines)
     string(APPEND wrong " exit ${rc} instead of 0;")
   elseif(exit STREQUAL "nonzero" AND (rc STREQUAL "0" OR NOT rc MATCHES "^[0-9]+$"))
     string(APPEND wrong " exit '${rc}' instead of a failure code;")
+  elseif(exit MATCHES "^[1-9][0-9]*$" AND NOT rc STREQUAL exit)
+    string(APPEND wrong " exit '${rc}' instead of ${exit};")
   endif()
   if(NOT out MATCHES "${out_regex}")
     string(APPEND wrong " stdout '${out}' does not match '${out_regex}';")
@@ -42,6 +44,19 @@ check("unknown option with a value" nonzero "^$" "Unknown option '--bogus'.*zand
 check("toolkit option" nonzero "^$" "Unknown option '-style'.*zandore --help" 1 -style fusion)
 check("stray argument" nonzero "^$" "'ticket\\.txt'.*zandore --help" 1 ticket.txt)
 check("no arguments, no display" nonzero "^$" "no display" 1)
+
+# A display is named but no platform can open it (nothing answers there, or
+# Qt's support for it is missing): one plain line and exit 1, not Qt's abort.
+set(ENV{XDG_RUNTIME_DIR} "${CMAKE_CURRENT_BINARY_DIR}")
+set(ENV{DISPLAY} ":1999")
+check("a display nobody answers" 1 "^$" "^zandore: cannot open a window \\(DISPLAY=:1999 " 1)
+unset(ENV{DISPLAY})
+set(ENV{WAYLAND_DISPLAY} "zandore-nobody-here")
+check("a Wayland display nobody answers" 1 "^$" "^zandore: cannot open a window .*WAYLAND_DISPLAY=zandore-nobody-here" 1)
+set(ENV{QT_QPA_PLATFORM} "wayland")
+check("Wayland asked for, nobody answers" 1 "^$" "^zandore: cannot open a window .*QT_QPA_PLATFORM=wayland" 1)
+unset(ENV{QT_QPA_PLATFORM})
+unset(ENV{WAYLAND_DISPLAY})
 
 # An answer that never reached its reader is no success.
 execute_process(COMMAND ${ZANDORE} --version OUTPUT_FILE /dev/full RESULT_VARIABLE rc ERROR_VARIABLE err TIMEOUT 20)

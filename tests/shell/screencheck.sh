@@ -4,14 +4,15 @@
 # - the credit, bet and prize ladder panels on screen are, pixel for pixel,
 #   the program's own rendering of their largest values (whose wholeness
 #   tst_zandore checks), at the screen's scale;
-# - minimising and restoring the window leaves every resting ball as it was.
+# - minimising and restoring the window leaves every resting ball as it was;
+# - a second start's startup notification is completed by the running game.
 #   screencheck.sh ZANDORE WINDOWSHOT
 # Runs its own Xvfb (on a display number it picks itself) and openbox, with a
 # private XDG_CONFIG_HOME. Skipped (77) when the X tools are not installed.
 set -uo pipefail
 game=$1
 windowshot=$2
-for tool in Xvfb openbox xdotool xwininfo import compare convert; do
+for tool in Xvfb openbox xdotool xwininfo xev import compare convert; do
     command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
 
@@ -128,4 +129,15 @@ restored() {
     [ "$(compare -metric AE -fuzz 2% "$work/before-kept.png" "$work/after-kept.png" null: 2>&1)" = 0 ]
 }
 until_ok 5 restored || fail "after minimise and restore the window differs from before (see after.png, before1.png)"
-echo "ok: panels on screen are the program's rendering; minimise and restore keep every ball"
+
+# A second start hands the running game the startup notification id it was
+# launched with (Qt takes it out of the environment as it starts), and the
+# running game completes that start, so the launcher's busy pointer ends.
+xev -root -event property >"$work/xev.log" 2>&1 &
+pids+=($!)
+handed() {
+    DESKTOP_STARTUP_ID="screencheck-$$_TIME1" "$game" >>"$work/second.log" 2>&1 || return 1
+    grep -q '_NET_STARTUP_INFO_BEGIN' "$work/xev.log"
+}
+until_ok 30 handed || fail "a second start's startup notification was not completed (see second.log, xev.log)"
+echo "ok: panels on screen are the program's rendering; minimise and restore keep every ball; a second start's launch is completed"

@@ -73,6 +73,8 @@ private slots:
     void centreform();
     void centredTopLeft_data();
     void centredTopLeft();
+    void besideOwner_data();
+    void besideOwner();
     void paysheetLifecycle();
     void autoPlayDialogStartsAndStopsARun();
     void historyWindowNewestFirstWithTotals();
@@ -319,6 +321,47 @@ void TestMenus::centredTopLeft()
     QFETCH(QSize, window);
     QFETCH(QPoint, expected);
     QCOMPARE(zandore::centredTopLeft(area, window), expected);
+}
+
+// History (1011 x 630 with its frame) against a table of 820 x 590 at the
+// screen's corner, as start-up places it.
+void TestMenus::besideOwner_data()
+{
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<QRect>("owner");
+    QTest::addColumn<QRect>("expected");
+    const QRect table(0, 0, 820, 590);
+    QTest::newRow("1280x1024: below, shorter") << QRect(0, 0, 1280, 1024) << table << QRect(0, 590, 1011, 434);
+    QTest::newRow("1920x1080: beside, whole") << QRect(0, 0, 1920, 1080) << table << QRect(820, 0, 1011, 630);
+    QTest::newRow("panel on top: below the table") << QRect(0, 30, 1280, 994) << table.translated(0, 30)
+                                                   << QRect(0, 620, 1011, 404);
+    QTest::newRow("room on the left only") << QRect(0, 0, 1920, 1080) << QRect(1000, 0, 820, 1080) << QRect(0, 0, 1000, 630);
+    QTest::newRow("second screen") << QRect(1920, 0, 1280, 1024) << table.translated(1920, 0)
+                                   << QRect(1920, 590, 1011, 434);
+    // No side has room for a usable window: as small as it works, in the
+    // corner that hides least.
+    QTest::newRow("1024x768, table moved in") << QRect(0, 0, 1024, 768) << QRect(100, 100, 820, 590)
+                                              << QRect(542, 0, 482, 350);
+    QTest::newRow("1024x768, table at the corner") << QRect(0, 0, 1024, 768) << table << QRect(542, 418, 482, 350);
+    QTest::newRow("screen smaller than both") << QRect(0, 0, 800, 600) << table << QRect(0, 250, 482, 350);
+}
+
+void TestMenus::besideOwner()
+{
+    QFETCH(QRect, area);
+    QFETCH(QRect, owner);
+    QFETCH(QRect, expected);
+    const QSize wanted(1011, 630);
+    const QSize least(482, 350);
+    const QRect placed = zandore::besideOwner(area, owner, wanted, least);
+    QCOMPARE(placed, expected);
+    QVERIFY(area.contains(placed));
+    if (placed.width() >= least.width() && placed.height() >= least.height() && !placed.intersects(owner))
+        return;
+    // Only when nothing fits beside it may the table be covered.
+    for (const QRect& room : {QRect(QPoint(owner.right() + 1, area.top()), area.bottomRight()),
+                              QRect(QPoint(area.left(), owner.bottom() + 1), area.bottomRight())})
+        QVERIFY(room.width() < least.width() || room.height() < least.height());
 }
 
 // The schedule leaves the main window alone, comes forward when chosen

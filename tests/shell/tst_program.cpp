@@ -92,6 +92,7 @@ private slots:
 
     void secondaryWindowsBelongToMain_data();
     void secondaryWindowsBelongToMain();
+    void tableCannotBeMaximised();
     void optionsFromMenuDisablesMainUntilClosed();
     void soundSettingSurvivesARestart();
     void paidGamesGoIntoTheActivePlayersHistory();
@@ -112,31 +113,67 @@ void TestProgram::secondaryWindowsBelongToMain_data()
 {
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("window");
-    QTest::newRow("Options") << "mnudetails" << "frmzandoreoptions";
-    QTest::newRow("About") << "mnuabout" << "aboutzandore";
-    QTest::newRow("Payout Schedule") << "mnupay" << "paysheet";
-    QTest::newRow("Auto Play") << "mnuAutoPlay" << "autoplay";
-    QTest::newRow("History") << "mnuHistory" << "history";
+    QTest::addColumn<bool>("tied");
+    QTest::addColumn<Qt::WindowModality>("modality");
+    QTest::addColumn<bool>("fixed");
+    QTest::newRow("Options") << "mnudetails" << "frmzandoreoptions" << true << Qt::WindowModal << true;
+    QTest::newRow("About") << "mnuabout" << "aboutzandore" << true << Qt::WindowModal << true;
+    QTest::newRow("Payout Schedule") << "mnupay" << "paysheet" << true << Qt::NonModal << true;
+    QTest::newRow("Auto Play") << "mnuAutoPlay" << "autoplay" << true << Qt::ApplicationModal << true;
+    QTest::newRow("History") << "mnuHistory" << "history" << false << Qt::NonModal << false;
 }
 
 // A window manager keeps a window above another only when it is a dialog that
 // names that window as its transient parent; a plain window can fall behind
-// the disabled main window and leave the player stuck.
+// the disabled main window and leave the player stuck, so the windows that
+// disable the table are tied to it, and window-modal for a compositor to keep
+// them on top. History leaves the table in play: it is an ordinary window,
+// which a click on the table puts behind. Esc closes every one, and the
+// fixed ones give up a maximise at once.
 void TestProgram::secondaryWindowsBelongToMain()
 {
     QFETCH(QString, entry);
     QFETCH(QString, window);
+    QFETCH(bool, tied);
+    QFETCH(Qt::WindowModality, modality);
+    QFETCH(bool, fixed);
     Program program;
     program.start();
     program.window.findChild<QAction*>(entry)->trigger();
 
-    QWidget* w = visibleTopLevel(window.toLatin1().constData());
+    QPointer<QWidget> w = visibleTopLevel(window.toLatin1().constData());
     QVERIFY2(w, qPrintable(window + QLatin1String(" did not open")));
-    QCOMPARE(w->windowType(), Qt::Dialog);
     QVERIFY(w->windowHandle());
-    QCOMPARE(w->windowHandle()->transientParent(), program.window.windowHandle());
-    QVERIFY(!(w->windowFlags() & Qt::WindowMinimizeButtonHint));
-    w->close();
+    QCOMPARE(w->windowType(), tied ? Qt::Dialog : Qt::Window);
+    QCOMPARE(w->windowHandle()->transientParent(), tied ? program.window.windowHandle() : nullptr);
+    QCOMPARE(w->windowModality(), modality);
+    QCOMPARE(bool(w->windowFlags() & Qt::WindowMinimizeButtonHint), !tied);
+
+    if (fixed) {
+        const QSize size = w->size();
+        w->setWindowState(Qt::WindowMaximized);
+        QTRY_VERIFY(!w->isMaximized());
+        QCOMPARE(w->size(), size);
+    }
+
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w.data(), Qt::Key_Escape);
+    QTRY_VERIFY(!w || !w->isVisible());
+    QVERIFY(program.window.isEnabled());
+}
+
+// Its layout has one size; a maximise (Wayland's own title bar offers one)
+// is undone.
+void TestProgram::tableCannotBeMaximised()
+{
+    Program program;
+    program.start();
+    const QSize size = program.window.size();
+    program.window.showMaximized();
+    QTRY_VERIFY(!program.window.isMaximized());
+    QCOMPARE(program.window.size(), size);
+    QVERIFY(program.window.isVisible());
 }
 
 void TestProgram::optionsFromMenuDisablesMainUntilClosed()
@@ -169,6 +206,10 @@ void TestProgram::soundSettingSurvivesARestart()
         program.start();
         QVERIFY(program.soundSwitch.isOn());
         QVERIFY(program.menus.mnuSound()->isChecked());
+        // The sound service is made once the first frame is on screen, not before.
+        QVERIFY(!program.system().sound.prepared());
+        QVERIFY(QTest::qWaitForWindowExposed(&program.window));
+        QTRY_VERIFY(program.system().sound.prepared());
         AppState anna = program.window.coordinator().app();
         anna.currentplayer = "Anna";
         anna.bank = 77;
@@ -186,6 +227,10 @@ void TestProgram::soundSettingSurvivesARestart()
     QVERIFY(!again.soundSwitch.isOn());
     QVERIFY(!again.menus.mnuSound()->isChecked());
     QCOMPARE(again.window.coordinator().app().bank, 77);
+    // With the sound off it is never made, however long the game runs.
+    QVERIFY(QTest::qWaitForWindowExposed(&again.window));
+    QTest::qWait(100);
+    QVERIFY(!again.system().sound.prepared());
     QFile f(again.store.fileName());
     QVERIFY(f.open(QIODevice::ReadOnly));
     QVERIFY(f.readAll().startsWith(players)); // the setting comes after the players, which read as before
@@ -193,6 +238,7 @@ void TestProgram::soundSettingSurvivesARestart()
     again.menus.mnuSound()->trigger();
     QVERIFY(again.soundSwitch.isOn());
     QVERIFY(Settings().sound());
+    QVERIFY(again.system().sound.prepared());
 }
 
 void TestProgram::paidGamesGoIntoTheActivePlayersHistory()

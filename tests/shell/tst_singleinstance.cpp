@@ -2,6 +2,7 @@
 // the running game forward and ends; a game that crashed blocks nothing.
 
 #include "shell/singleinstance.h"
+#include "shell/x11activation.h"
 
 #include <QLocalSocket>
 #include <QProcess>
@@ -24,6 +25,8 @@ private slots:
     }
     void secondStartRaisesTheFirst();
     void staleLockDoesNotBlock();
+    void startupNotificationCompleted_data();
+    void startupNotificationCompleted();
 
 private:
     QString folder() const { return config_.path() + "/Zandor"; }
@@ -36,13 +39,31 @@ void TestSingleInstance::secondStartRaisesTheFirst()
     QCOMPARE(first.claim(), SingleInstance::Role::First);
     QSignalSpy raised(&first, &SingleInstance::raiseRequested);
 
+    // The desktop's tokens for the new start go to the window that comes
+    // forward, whatever they hold.
     QProcess second;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_ACTIVATION_TOKEN", "wl token %1 \u00e9");
+    env.insert("DESKTOP_STARTUP_ID", "host;1234;0;_TIME5678");
+    second.setProcessEnvironment(env);
     second.start(ZANDORE);
     QVERIFY(second.waitForStarted());
     QTRY_COMPARE_WITH_TIMEOUT(second.state(), QProcess::NotRunning, 20000);
     QCOMPARE(second.exitStatus(), QProcess::NormalExit);
     QCOMPARE(second.exitCode(), 0);
     QCOMPARE(raised.size(), 1);
+    const auto handed = raised.takeFirst().constFirst().value<Activation>();
+    QCOMPARE(handed.waylandToken, QString::fromUtf8("wl token %1 \u00e9"));
+    QCOMPARE(handed.startupId, QStringLiteral("host;1234;0;_TIME5678"));
+
+    // A request without tokens, as an older start sends it, still raises.
+    QLocalSocket older;
+    older.connectToServer(SingleInstance::serverName(folder()));
+    QVERIFY(older.waitForConnected(5000));
+    older.write("raise\n");
+    QVERIFY(older.waitForBytesWritten(5000));
+    QTRY_COMPARE(raised.size(), 1);
+    QCOMPARE(raised.takeFirst().constFirst().value<Activation>(), Activation());
 
     // The command line is answered without a look at the running game.
     QProcess version;
@@ -50,7 +71,7 @@ void TestSingleInstance::secondStartRaisesTheFirst()
     QVERIFY(version.waitForFinished(5000));
     QCOMPARE(version.exitCode(), 0);
     QVERIFY(version.readAllStandardOutput().startsWith("zandore "));
-    QCOMPARE(raised.size(), 1);
+    QCOMPARE(raised.size(), 0);
 }
 
 void TestSingleInstance::staleLockDoesNotBlock()
@@ -79,6 +100,36 @@ void TestSingleInstance::staleLockDoesNotBlock()
     QTRY_COMPARE_WITH_TIMEOUT(later.state(), QProcess::NotRunning, 20000);
     QCOMPARE(later.exitCode(), 0);
     QCOMPARE(raised.size(), 1);
+}
+
+// On X11 the running game completes the second start's startup notification
+// in its name, and asks for the focus at the time of the click that started it.
+void TestSingleInstance::startupNotificationCompleted_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QByteArray>("message");
+    QTest::addColumn<quint32>("time");
+    QTest::newRow("launcher's id") << "menu-123-host-zandore-0_TIME4242" << QByteArray("remove: ID=\"menu-123-host-zandore-0_TIME4242\"")
+                                   << quint32(4242);
+    QTest::newRow("blank, quote and backslash") << "a b\"c\\d" << QByteArray("remove: ID=\"a b\\\"c\\\\d\"") << quint32(0);
+    QTest::newRow("no time in it") << "x_TIMEy" << QByteArray("remove: ID=\"x_TIMEy\"") << quint32(0);
+}
+
+void TestSingleInstance::startupNotificationCompleted()
+{
+    QFETCH(QString, id);
+    QFETCH(QByteArray, message);
+    QFETCH(quint32, time);
+    QCOMPARE(startupTime(id), time);
+    const QList<QByteArray> pieces = startupRemovePieces(id);
+    QByteArray joined;
+    for (const QByteArray& p : pieces) {
+        QCOMPARE(p.size(), 20);
+        joined += p;
+    }
+    // The message, its terminating zero, then zeros to the end of the piece.
+    QCOMPARE(pieces.size(), int(message.size() + 1 + 19) / 20);
+    QCOMPARE(joined, message + QByteArray(joined.size() - message.size(), '\0'));
 }
 
 QTEST_MAIN(TestSingleInstance)
