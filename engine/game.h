@@ -1,10 +1,11 @@
 #pragma once
 // One game of keno: the checks and bookkeeping of a click on PLAY, the draw,
 // every ball of every flute, the payment, and the extra balls. The engine
-// settles everything at once and hands the window a script of what to show;
-// the window plays the script on its own clock and calls back at the stage
-// boundaries (endDraw, extraballs, endExtraBalls) so the state the player can act
-// on always matches what is on the screen.
+// settles everything at once and hands its caller, the table coordinator, a
+// script of what to show; the window plays the script on its own clock, and
+// the coordinator calls back at the stage boundaries (endDraw,
+// dropExtraBalls, endExtraBalls) as the window reaches them, so the state the
+// player can act on always matches what is on the screen.
 
 #include "engine/gamestate.h"
 #include "engine/random.h"
@@ -166,7 +167,7 @@ public:
     const DrawOrigin& origin() const { return origin_; }
 
 private:
-    // Where the game stands between the window's calls, so a call out of turn
+    // Where the game stands between its caller's calls, so a call out of turn
     // (a second endDraw, extra balls never won) can neither pay twice nor
     // take a bet in the middle of a game.
     enum class Stage : uint8_t {

@@ -25,7 +25,8 @@ inline constexpr int kWildsPerKeptWild = 8;
 inline constexpr std::array<int16_t, 5> kBetSizes{0, 1, 2, 5, 10}; // btnBET(1..4)
 inline constexpr std::array<int, 4> kFlutesChoices{1, 3, 5, 10};   // PLAY(i)
 
-// The active player's record and the values shared with the options window.
+// The active player's record, as the table coordinator holds it, and the
+// last game's win.
 struct AppState {
     // The record, in stored key order.
     int16_t reelspeed = 0;
@@ -41,7 +42,7 @@ struct AppState {
     bool operator==(const AppState&) const = default;
 };
 
-// The main window's own values: the selection, the bet and the tables of the
+// The table's values, the coordinator's: the selection, the bet and the tables of the
 // current game. Index 0 of every table is unused so indices read as the rules
 // number things.
 struct TableState {

@@ -38,6 +38,29 @@ void chooseBet(TableState& t, int button)
     t.totalbet = gameCost(t.betsize, t.flutesplayed);
 }
 
+int nextBetButton(int16_t betsize)
+{
+    constexpr int buttons = int(kBetSizes.size()) - 1;
+    int i = 1;
+    while (i < buttons && kBetSizes[std::size_t(i)] != betsize)
+        ++i;
+    return i % buttons + 1;
+}
+
+QuickCredit quickCredit(AppState& a)
+{
+    // Worked out wide, so a credit near the top of its range is refused
+    // rather than wrapped.
+    const int64_t raised = int64_t(a.bank) + kQuickCredit;
+    if (raised > kQuickCreditLimit)
+        return QuickCredit::Full;
+    a.bank = int32_t(raised);
+    a.amountinvested = addCapped(a.amountinvested, kQuickCredit);
+    return QuickCredit::Granted;
+}
+
+void clearDetails(AppState& a) { a.amountinvested = a.wager = a.total = a.bank = a.games = 0; }
+
 CellClick clickCell(const AppState& a, TableState& t, int n)
 {
     if (a.bank <= 0)

@@ -25,6 +25,29 @@ constexpr int16_t gameCost(int16_t betsize, int flutes) { return int16_t(betsize
 // Bet button 1..4 (1, 2, 5 or 10 coins a flute); keeps totalbet in step.
 void chooseBet(TableState& t, int button);
 
+// The bet button after the one chosen at `betsize`, round from the last to
+// the first; the first when `betsize` is none of theirs.
+int nextBetButton(int16_t betsize);
+
+// The quick credit of the options window: so many coins at once, granted only
+// while the credit stays within its limit. Coins put in this way count as
+// invested, as inserted coins do.
+inline constexpr int32_t kQuickCredit = 500;
+inline constexpr int32_t kQuickCreditLimit = 5000;
+
+enum class QuickCredit {
+    Granted, // the credit and the coins put in are 500 higher
+    Full,    // refused: the credit would pass 5000; nothing changed
+};
+QuickCredit quickCredit(AppState& a);
+
+// Delete details: the credit and every statistic back to 0. The name and the
+// ball speed stay.
+void clearDetails(AppState& a);
+
+// The values of `reelspeed` a player can choose, fastest first.
+inline constexpr std::array<int16_t, 5> kReelSpeeds{60, 30, 10, 4, 2};
+
 enum class CellClick {
     NoCredit, // refused: the player has no credit; nothing changed
     Unmarked, // the number was marked and is now free; the gap is closed

@@ -1,6 +1,8 @@
 #pragma once
 // What a finished game leaves behind for the player to look back on.
 
+#include "engine/replay.h"
+
 #include <QDateTime>
 #include <cstdint>
 #include <optional>
@@ -39,5 +41,18 @@ struct GameRecord {
     int64_t wagered() const { return int64_t(bet) * int64_t(flutes.size()); }
     bool operator==(const GameRecord&) const = default;
 };
+
+// What draws a kept game again: its spots in the order marked, its bet, its
+// flutes, its seed and wild-ball count. None when it was kept without a seed.
+inline std::optional<ReplayOrder> replayOrderOf(const GameRecord& game)
+{
+    if (!game.replay)
+        return std::nullopt;
+    return ReplayOrder{.spots = game.spots,
+                       .bet = game.bet,
+                       .flutes = int(game.flutes.size()),
+                       .seed = game.replay->seed,
+                       .wildcount = game.replay->wildcount};
+}
 
 } // namespace zandore

@@ -1,5 +1,6 @@
 #include "players/recordkeys.h"
 
+#include <QList>
 #include <limits>
 
 namespace zandore {
@@ -62,6 +63,14 @@ int slotNumber(const std::string& playerslot)
         if (playerslot == std::to_string(n))
             return n;
     return 0;
+}
+
+NameCheck checkName(const QString& typed)
+{
+    const qsizetype length = typed.toUcs4().size();
+    if (length == 0)
+        return NameCheck::Empty;
+    return length > kMaxNameLength ? NameCheck::TooLong : NameCheck::Ok;
 }
 
 } // namespace zandore

@@ -63,6 +63,16 @@ inline constexpr char kRealityCheckSetting[] = "realitycheck";
 // "lossN" and "timeN" for slot N, 0 or missing for none.
 inline constexpr char kLimitsGroup[] = "limits";
 
+// A name a player types: 1 to 12 characters as a player counts them (not
+// UTF-16 units), blanks included and kept.
+inline constexpr int kMaxNameLength = 12;
+enum class NameCheck {
+    Ok,
+    Empty,   // "Nothing Entered"
+    TooLong, // "Name Too Long"
+};
+NameCheck checkName(const QString& typed);
+
 // Raises every number of `a` below its key's `least` to it.
 void normaliseRecord(AppState& a);
 

@@ -9,6 +9,7 @@
 
 #include <QPainter>
 #include <QTimer>
+#include <algorithm>
 
 namespace zandore {
 
@@ -21,17 +22,15 @@ struct StopLine {
 constexpr std::array<StopLine, 6> kStopLines{{{0, 0, 0}, {0, 0, 0}, {0, 7920, 6240}, {0, 7800, 5640}, {240, 8160, 5040}, {0, 7800, 4450}}};
 
 // Timer interval of the win flash.
-constexpr int kFlashIntervalMs = 100;
 
 // Backdrop of the ball area for each choice of flutes: the played flutes lit.
+// The ball area's backdrop for a game on `flutes`: PLAY 1, 3 and 5 have the
+// second to fourth, and the whole table, PLAY 10, the first.
 int backdropFor(int flutes)
 {
-    switch (flutes) {
-    case 1: return 2;
-    case 3: return 3;
-    case 5: return 4;
-    default: return 1;
-    }
+    const auto last = kFlutesChoices.end() - 1;
+    const auto it = std::find(kFlutesChoices.begin(), last, flutes);
+    return it == last ? 1 : int(it - kFlutesChoices.begin()) + 2;
 }
 
 } // namespace
@@ -83,7 +82,7 @@ BallView::BallView(BallViewParts parts, const TableState& table, QObject* parent
 
     ballflash_ = new QTimer(this);
     ballflash_->setObjectName(QStringLiteral("ballflash"));
-    ballflash_->setInterval(kFlashIntervalMs);
+    ballflash_->setInterval(pace::kFlashIntervalMs);
     connect(ballflash_, &QTimer::timeout, this, &BallView::flashTick);
 
     animator_ = new Animator(parts_.clock, *this, this);

@@ -42,7 +42,7 @@ private:
 struct BallViewParts {
     BallArea& area;
     // The spot column ball(1..10) beside the area; the scripts redraw it.
-    const std::array<PictureBox*, 11>& spotColumn;
+    std::array<PictureBox*, 11> spotColumn;
     const ImageList& balls;     // the seven ball pictures
     const ImageList& backdrops; // the four ball-area backdrops
     SoundService& sound;

@@ -22,6 +22,13 @@ inline constexpr qint64 kExtraNoHitUs = 2'000;
 inline constexpr qint64 kMissingSpotUs = 400'000;
 inline constexpr qint64 kExtraStartUs = 2'000;
 
+// Auto-play's and a replay's pause to see a result, and to see the EXTRA
+// BALLS button, before going on.
+inline constexpr qint64 kAutoPauseUs = 1'000'000;
+// One step of the blinking: the winning balls' flash and the EXTRA BALLS
+// button's.
+inline constexpr int kFlashIntervalMs = 100;
+
 // Positions of a fall, in twips from the top of the ball area: kFallStartY,
 // kFallStartY + speed, ... up to the last that does not pass the resting
 // place it falls to. A ball whose place lies above the start has no frames; a

@@ -15,6 +15,12 @@ inline const QColor kDarkBlue(0, 0, 192);
 inline const QColor kSilver(192, 192, 192);
 inline const QColor kWindowText(0, 0, 0);
 
+// The smallest a caption that does not fit is set: a figure in a table's
+// panel, large by design, may go down to 7 pt; the dialogs' captions, small
+// by design already, stop at 8 pt.
+inline constexpr double kSmallestPanelPoints = 7.0;
+inline constexpr double kSmallestCaptionPoints = 8.0;
+
 // "Comic Sans MS", the game's own lettering, by point size.
 QFont comic(double points, bool bold = false);
 // The same lettering by pixel size, for text painted onto pictures.

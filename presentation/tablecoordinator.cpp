@@ -2,6 +2,7 @@
 
 #include "engine/replay.h"
 #include "engine/seededrandom.h"
+#include "presentation/pace.h"
 #include "players/recordkeys.h"
 
 #include <QDateTime>
@@ -10,12 +11,7 @@
 
 namespace zandore {
 
-namespace {
-
-// Time to see a result, and to see the EXTRA BALLS button, before going on.
-constexpr qint64 kAutoPauseUs = 1'000'000;
-
-} // namespace
+using pace::kAutoPauseUs;
 
 // A replay's own record and generator, and the table as it was before.
 struct TableCoordinator::Replay {
@@ -55,10 +51,10 @@ void TableCoordinator::load(const std::function<void(AppState&)>& readRecord)
     table_.betsize = 1;
 }
 
-void TableCoordinator::setRecord(const AppState& record)
+void TableCoordinator::setRecord(const AppState& record, RecordChange change)
 {
     app_ = record;
-    emit recordChanged();
+    emit recordChanged(change);
 }
 
 // ------------------------------------------------------- the table between games
@@ -83,9 +79,12 @@ PlayResult TableCoordinator::play(int flutes)
     if (gate_ && !gate_->mayStart())
         return PlayResult::Busy;
     lastFlutes_ = flutes;
+    emit gameStarting(flutes);
     const PlayResult result = game_.play(flutes, script_);
     if (result == PlayResult::Started)
-        ++gamesStarted_;
+        emit gameStarted();
+    else
+        emit playRefused(result);
     return result;
 }
 
@@ -118,6 +117,7 @@ bool TableCoordinator::dropExtraBalls()
     if (replay_)
         replay_->extraDue = false;
     current().dropExtraBalls(script_);
+    emit extraBallsDropping();
     return true;
 }
 
@@ -179,13 +179,10 @@ ReplayStart TableCoordinator::startReplay(const GameRecord& game)
 {
     if (busy())
         return ReplayStart::Busy;
-    if (!game.replay)
+    const std::optional<ReplayOrder> kept = replayOrderOf(game);
+    if (!kept)
         return ReplayStart::NoSeed;
-    const ReplayOrder order{.spots = game.spots,
-                            .bet = game.bet,
-                            .flutes = int(game.flutes.size()),
-                            .seed = game.replay->seed,
-                            .wildcount = game.replay->wildcount};
+    const ReplayOrder& order = *kept;
     auto replay = std::make_unique<Replay>(app_, table_, order.seed);
     if (!prepareReplay(order, replay->app, table_) || replay->game.play(order.flutes, script_) != PlayResult::Started) {
         table_ = replay->saved;
@@ -262,9 +259,7 @@ void TableCoordinator::autoNext()
     }
     autoPhase_ = AutoPhase::Playing;
     emit autoProgress(autoPlayed_ + 1, autoOrder_.games);
-    const int before = gamesStarted_;
-    emit playDue(lastFlutes_);
-    if (gamesStarted_ == before && autoPlaying())
+    if (play(lastFlutes_) != PlayResult::Started && autoPlaying())
         autoFinish(AutoStop::Refused);
 }
 
@@ -287,14 +282,14 @@ void TableCoordinator::autoTick()
     if (replay_) {
         autoTimer_->stop();
         if (std::exchange(replay_->extraDue, false))
-            emit extraBallsDue();
+            dropExtraBalls();
         return;
     }
     switch (autoPhase_) {
     case AutoPhase::ExtraWait:
         autoTimer_->stop();
         autoPhase_ = AutoPhase::Playing;
-        emit extraBallsDue();
+        dropExtraBalls();
         return;
     case AutoPhase::Pause:
         autoTimer_->stop();

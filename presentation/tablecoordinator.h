@@ -29,6 +29,17 @@ enum class ReplayStart {
     NotAGame, // its record holds no game the table could have played
 };
 
+// What a change of the record outside a game was, so each view shows what
+// that change shows.
+enum class RecordChange {
+    Replaced, // the whole record, by a caller of its own
+    Slot,     // another player made the active one
+    Name,     // the player renamed
+    Details,  // the credit and statistics cleared
+    Credit,   // a quick credit
+    Speed,    // another ball speed
+};
+
 class TableCoordinator : public QObject {
     Q_OBJECT
 public:
@@ -56,9 +67,9 @@ public:
     // ----------------------------------------------------------- the record
     // Slot 1's record as `readRecord` reads it, with the first bet chosen.
     void load(const std::function<void(AppState&)>& readRecord);
-    // The record as the options window has changed it: another player, a
-    // name, a quick credit, the statistics cleared or another speed.
-    void setRecord(const AppState& record);
+    // The record as changed between games; the record keeper makes every
+    // such change.
+    void setRecord(const AppState& record, RecordChange change = RecordChange::Replaced);
 
     // ------------------------------------------------ the table between games
     CoinInsert insertCoins();
@@ -68,23 +79,26 @@ public:
     void erase();
 
     // ---------------------------------------------------------------- a game
-    // A click on PLAY(flutes). On Started, script() holds the spot column and
-    // the main drop for the window to play, then endDraw().
+    // A click on PLAY(flutes), or auto-play's next game. Unless Busy, it says
+    // gameStarting and then either gameStarted, when script() holds the spot
+    // column and the main drop for the window to play before endDraw(), or
+    // playRefused.
     PlayResult play(int flutes);
     const Script& script() const { return script_; }
     // The main drop has been shown. When the game is over it is paid, kept
     // (gameEnded) and auto-play goes on.
     DrawEnd endDraw();
-    // The click on EXTRA BALLS: false when none are due. Otherwise script()
-    // holds their drop, then endExtraBalls().
+    // The click on EXTRA BALLS, or auto-play's and a replay's own: false when
+    // none are due. Otherwise it says extraBallsDropping, with their drop in
+    // script(), then endExtraBalls().
     bool dropExtraBalls();
     DrawEnd endExtraBalls();
 
     // ------------------------------------------------------------- auto-play
     // The marked spots at the chosen bet on lastFlutes(), one game after
-    // another, each asked of the window (playDue) as a click on PLAY would
-    // be, with a second of game time to see each result and before taking
-    // extra balls (extraBallsDue). Ignored while a game or a run is under way.
+    // another, each started through play() as a click on PLAY would be, with
+    // a second of game time to see each result and before taking extra balls
+    // through dropExtraBalls(). Ignored while a game or a run is under way.
     void startAutoPlay(const AutoPlayOrder& order);
     // Ends the run: no further game starts. Between games it ends at once; a
     // game of the run under way is played out first, its extra balls taken
@@ -123,8 +137,8 @@ signals:
     // replayEnded.
     void replayStarted();
     void replayEnded();
-    // The record was replaced by setRecord().
-    void recordChanged();
+    // The record was changed by setRecord().
+    void recordChanged(RecordChange change);
     // A game has been paid, with or without extra balls.
     void gameEnded(const GameRecord& record);
     void autoPlayChanged(bool running);
@@ -134,10 +148,14 @@ signals:
     void autoLastGame();
     // A run ended, for `why`.
     void autoFinished(AutoStop why);
-    // Auto-play asks the window for what a player would click: PLAY, and
-    // EXTRA BALLS.
-    void playDue(int flutes);
-    void extraBallsDue();
+    // A game on `flutes` flutes is asked for: the table clears for its drop.
+    void gameStarting(int flutes);
+    // The game took its coins; its drop is in script().
+    void gameStarted();
+    // The game asked for was refused, for `why`; nothing changed.
+    void playRefused(PlayResult why);
+    // The extra balls are falling; their drop is in script().
+    void extraBallsDropping();
 
 private:
     struct Replay;
@@ -158,8 +176,6 @@ private:
     Game game_;
     Script script_;
     int lastFlutes_ = 10;
-    // Games accepted so far: tells auto-play whether the window's PLAY took.
-    int gamesStarted_ = 0;
 
     AutoPlayOrder autoOrder_;
     AutoPhase autoPhase_ = AutoPhase::Off;

@@ -2,6 +2,8 @@
 // The small widgets the game's windows are built from: picture boxes that can
 // be drawn on, and the bevelled 3-D panel, frame, push and option buttons.
 
+#include "presentation/style.h"
+
 #include <QAbstractButton>
 #include <QColor>
 #include <QFont>
@@ -133,7 +135,7 @@ public:
     QFont captionFont() const;
     QRect captionRoom() const;
 
-    static constexpr double kSmallestPoints = 7.0;
+    static constexpr double kSmallestPoints = style::kSmallestPanelPoints;
 
 protected:
     void paintEvent(QPaintEvent*) override;

@@ -1,8 +1,10 @@
 #pragma once
-// The main window: a view of the table at fixed positions. Its handlers ask
-// the table coordinator, which owns every value of the game, and show what it
-// answers. Controls carry their layout names as objectName ("PLAY(10)",
-// "a(37)", "dropball(5)") so tests and tools can find them.
+// The main window: a view of the table at fixed positions. Its controls are
+// built from the layout table (tablelayout.h); its handlers ask the table
+// coordinator, which owns every value of the game, and it follows the
+// coordinator's signals to show what happened. Controls carry their layout
+// names as objectName ("PLAY(10)", "a(37)", "dropball(5)") so tests and tools
+// can find them. The menu bar is the shell's.
 
 #include "engine/game.h"
 #include "presentation/ballview.h"
@@ -11,16 +13,15 @@
 #include "presentation/messages.h"
 #include "presentation/sound.h"
 #include "presentation/tablecoordinator.h"
+#include "presentation/tablelayout.h"
 #include "presentation/tablelook.h"
 #include "presentation/widgets.h"
 
 #include <QMainWindow>
-#include <array>
 #include <functional>
 #include <map>
+#include <string_view>
 
-class QAction;
-class QMenu;
 class QTimer;
 
 namespace zandore {
@@ -35,6 +36,11 @@ struct Services {
 // "Flute 3: 5 hits, wild ball, won 30": a played flute as a screen reader
 // lists it after the game.
 QString fluteResultText(int flute, const FluteRecord& f);
+
+// The main window's title: the player's name as shown, then why the last
+// auto-play run ended while that still stands, then REPLAY while a kept game
+// is shown again.
+QString tableTitle(const QString& player, const QString& autoEnding, bool replaying);
 
 class Zandore : public QMainWindow {
     Q_OBJECT
@@ -56,36 +62,25 @@ public:
     Panel3D* lastGamePanel() const { return lastGame_; }
     static constexpr int kStripHeightTwips = 480;
 
-    // The credit panel's caption, set by the options window too.
-    void showCredit(const QString& caption);
-
-    // Menu entries; the shell connects the ones it owns.
-    QAction* mnuabout() const { return mnuabout_; }
-    QAction* mnuexit() const { return mnuexit_; }
-    QAction* mnupay() const { return mnupay_; }
-    QAction* mnudetails() const { return mnudetails_; }
-    QAction* mnuhelp() const { return mnuhelp_; }
-    // The "&Game" drop-down after "Options": "&Sound", "&Keep Credit Between
-    // Runs", "&Auto Play...", "&History".
-    QMenu* mnuGame() const { return mnuGame_; }
-    QAction* mnuSound() const { return mnuSound_; }
-    QAction* mnuKeepCredit() const { return mnuKeepCredit_; }
-    QAction* mnuAutoPlay() const { return mnuAutoPlay_; }
-    QAction* mnuHistory() const { return mnuHistory_; }
-
     // Stops the sound and ends the program at once, saving nothing.
     void exitNow();
     // What ending the program does; tests replace it.
     void setExitAction(std::function<void()> f) { exitAction_ = std::move(f); }
 
-    // Controls by layout name, for the handlers and for tests.
-    PictureBox* cell(int n) const { return a_[std::size_t(n)]; }
-    PictureBox* spotBall(int k) const { return ball_[std::size_t(k)]; }
+    // Controls by layout name, for the handlers and for tests; null for a
+    // name the layout does not hold.
+    template <class T = QWidget> T* control(std::string_view name, int index = 0) const
+    {
+        const auto it = controls_.find({name, index});
+        return it == controls_.end() ? nullptr : static_cast<T*>(it->second);
+    }
+    PictureBox* cell(int n) const { return control<PictureBox>("a", n); }
+    PictureBox* spotBall(int k) const { return control<PictureBox>("ball", k); }
     PictureBox* dropball(int i) const { return balls_->dropball(i); }
-    PictureBox* playButton(int flutes) const;
-    PictureBox* betButton(int i) const { return btnBET_[std::size_t(i)]; }
-    Panel3D* payPanel(int i) const { return SSPanel_[std::size_t(i)]; }
-    BallArea* ballplay() const { return ballplay_; }
+    PictureBox* playButton(int flutes) const { return control<PictureBox>("PLAY", flutes); }
+    PictureBox* betButton(int i) const { return control<PictureBox>("btnBET", i); }
+    Panel3D* payPanel(int i) const { return control<Panel3D>("SSPanel", i); }
+    BallArea* ballplay() const { return control<BallArea>("ballplay"); }
     const ImageList& imageList1() const { return imageList1_; }
     const ImageList& imageList2() const { return imageList2_; }
 
@@ -93,18 +88,14 @@ public:
     // One tick of the EXTRA BALLS button's flash; its timer calls it.
     void extraTick();
 
-    // The size of the client area below the menu bar, in twips.
-    static constexpr int kClientWidthTwips = 12270;
-    static constexpr int kClientHeightTwips = 8010;
-
 protected:
     void closeEvent(QCloseEvent* e) override;
     // Esc, or a click on the table, ends an auto-play run or a replay.
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
-    void buildLayout();
-    void buildMenus();
+    void buildControls();
+    void follow();
     // The table, and the sitting's strip below it (zandore_sitting.cpp).
     void buildStrip();
 
@@ -117,18 +108,21 @@ private:
     void playClick(int flutes);
     void extraballsClick();
 
-    // The stages of a game, as the animation reaches them.
-    void drawEnded();
-    void extraEnded();
-    void gamePaid();
-    void showTableButtons(bool on);
+    // What the coordinator says happened.
+    void recordChanged(RecordChange change);
+    void gameStarting(int flutes);
+    void playRefused(PlayResult why);
     void prepareDrop(int flutes);
     void startDrop();
-
-    // How an auto-play run shows.
-    void autoPlayChanged(bool running);
+    void drawEnded();
+    void extraBallsDropping();
+    void extraEnded();
+    void gamePaid();
+    // The buttons show only while the table is the player's: no game, run or
+    // replay under way.
+    void showTableButtons();
     void autoFinished(AutoStop why);
-    void clearAutoTitle();
+    void showTitle();
 
     // A replay borrows the table and gives it back as it was.
     void replayStarted();
@@ -138,9 +132,9 @@ private:
     void focusCell(int n);
     void syncMarks();
     void announceGame(const GameRecord& record);
-    void announce(const QString& text);
 
     // Shared steps.
+    void showCredit(const QString& caption);
     void refreshPanels();
     void drawOnBall(PictureBox* box, int n, int image, const QColor& text);
     void showSpotColumn();
@@ -150,52 +144,27 @@ private:
     ImageList imageList1_;
     ImageList imageList2_;
     std::function<void()> exitAction_;
+    QWidget* client_ = nullptr;
+    // The sitting's strip below the table.
+    Panel3D* sitting_ = nullptr;
+    Panel3D* lastGame_ = nullptr;
+    // Every control of the layout table, by name and index.
+    std::map<std::pair<std::string_view, int>, QWidget*, std::less<>> controls_;
     BallView* balls_ = nullptr;
+    QTimer* extraballtimer_ = nullptr;
     int16_t extratick_ = 0;
     bool swallowRelease_ = false;
     // The board's number that Tab reaches.
     int boardFocus_ = 1;
-    // The title as it was before a run's ending was added to it, and with it.
-    QString plainTitle_;
-    QString statusTitle_;
-    // The table, its title and its win flash as a replay found them.
+    // The name the title shows: as stored at the start, upper-cased once the
+    // options have chosen or renamed the player.
+    QString titleName_;
+    // Why the last run ended, in the title until the next game or run, or
+    // another player.
+    QString autoEnding_;
+    // The table and its win flash as a replay found them.
     TableLook beforeReplay_;
-    QString replayTitle_;
     bool replayFlash_ = false;
-
-    QWidget* client_ = nullptr;
-    PictureBox* extraballs_ = nullptr;
-    PictureBox* extraback_ = nullptr;
-    PictureBox* goodluck_ = nullptr;
-    Panel3D* autostatus_ = nullptr;
-    PictureBox* coinsin_ = nullptr;
-    std::array<Panel3D*, 10> SSPanel_{};
-    PictureBox* coinsbet_ = nullptr;
-    std::map<int, PictureBox*> PLAY_;
-    std::array<PictureBox*, 5> btnBET_{};
-    PictureBox* RUBBER_ = nullptr;
-    PictureBox* AUTOSELECT_ = nullptr;
-    BallArea* ballplay_ = nullptr;
-    std::array<PictureBox*, 11> ball_{};
-    PictureBox* Picture1_ = nullptr;
-    std::array<PictureBox*, 81> a_{};
-    Panel3D* credit_ = nullptr;
-    Panel3D* winnings_ = nullptr;
-    Panel3D* betpan_ = nullptr;
-    Panel3D* sitting_ = nullptr;
-    Panel3D* lastGame_ = nullptr;
-    QTimer* extraballtimer_ = nullptr;
-
-    QAction* mnuabout_ = nullptr;
-    QAction* mnuexit_ = nullptr;
-    QAction* mnupay_ = nullptr;
-    QAction* mnudetails_ = nullptr;
-    QAction* mnuhelp_ = nullptr;
-    QMenu* mnuGame_ = nullptr;
-    QAction* mnuSound_ = nullptr;
-    QAction* mnuKeepCredit_ = nullptr;
-    QAction* mnuAutoPlay_ = nullptr;
-    QAction* mnuHistory_ = nullptr;
 };
 
 } // namespace zandore

@@ -4,7 +4,6 @@
 
 #include "presentation/zandore.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -12,28 +11,13 @@
 
 namespace zandore {
 
-void Zandore::autoPlayChanged(bool running)
-{
-    if (running)
-        clearAutoTitle();
-    mnuAutoPlay_->setText(running ? QStringLiteral("Stop &Auto Play") : QStringLiteral("&Auto Play..."));
-}
-
 void Zandore::autoFinished(AutoStop why)
 {
     // A game still under way shows GOOD LUCK again and gives the buttons back
     // when it is paid.
-    showTableButtons(!table_.gameInProgress());
-    plainTitle_ = windowTitle();
-    statusTitle_ = plainTitle_ + QStringLiteral("     ") + autoStopText(why, table_.autoOrder(), table_.autoPlayed());
-    setWindowTitle(statusTitle_);
-}
-
-void Zandore::clearAutoTitle()
-{
-    if (!statusTitle_.isEmpty() && windowTitle() == statusTitle_)
-        setWindowTitle(plainTitle_);
-    statusTitle_.clear();
+    showTableButtons();
+    autoEnding_ = autoStopText(why, table_.autoOrder(), table_.autoPlayed());
+    showTitle();
 }
 
 bool Zandore::eventFilter(QObject* watched, QEvent* e)

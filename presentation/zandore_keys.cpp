@@ -7,10 +7,11 @@
 #include "presentation/accessible.h"
 #include "presentation/zandore.h"
 
-#include "engine/payout.h"
+#include "engine/table.h"
 
 #include <QKeyEvent>
 #include <QShortcut>
+#include <algorithm>
 
 namespace zandore {
 
@@ -48,26 +49,6 @@ QString fluteResultText(int flute, const FluteRecord& f)
 
 void Zandore::buildKeys()
 {
-    struct Key {
-        PictureBox* box;
-        const char* name;
-        QKeySequence keys[2];
-        const char* tip;
-    };
-    const Key keys[] = {
-        {coinsin_, "COINS", {QKeySequence(Qt::Key_C), {}}, "C"},
-        {btnBET_[1], "BET 1", {}, "B for the next bet"},
-        {btnBET_[2], "BET 2", {}, "B for the next bet"},
-        {btnBET_[3], "BET 5", {}, "B for the next bet"},
-        {btnBET_[4], "BET 10", {}, "B for the next bet"},
-        {PLAY_[1], "PLAY 1", {QKeySequence(Qt::Key_1), {}}, "1"},
-        {PLAY_[3], "PLAY 3", {QKeySequence(Qt::Key_3), {}}, "3"},
-        {PLAY_[5], "PLAY 5", {QKeySequence(Qt::Key_5), {}}, "5"},
-        {PLAY_[10], "PLAY 10", {QKeySequence(Qt::Key_0), {}}, "0"},
-        {AUTOSELECT_, "AUTO SELECT", {QKeySequence(Qt::Key_A), {}}, "A"},
-        {RUBBER_, "ERASE", {QKeySequence(Qt::Key_E), QKeySequence(Qt::Key_Delete)}, "E or Delete"},
-        {extraballs_, "EXTRA BALLS", {QKeySequence(Qt::Key_X), {}}, "X"},
-    };
     auto shortcut = [this](const QKeySequence& k, std::function<PictureBox*()> target) {
         auto* s = new QShortcut(k, this);
         s->setContext(Qt::WindowShortcut);
@@ -76,37 +57,39 @@ void Zandore::buildKeys()
                 target()->click();
         });
     };
+
+    // The controls Tab reaches, in its order; the board's numbers share one
+    // place, and stay in their own order.
+    std::vector<const ControlSpec*> stops;
+    for (const ControlSpec& c : tableLayout())
+        if (c.tab > 0)
+            stops.push_back(&c);
+    std::stable_sort(stops.begin(), stops.end(), [](const ControlSpec* x, const ControlSpec* y) { return x->tab < y->tab; });
+
     // Qt chains only widgets that take the focus: the board's cells too,
     // until the chain is made.
     for (int n = 1; n <= kBoardNumbers; ++n)
-        a_[std::size_t(n)]->setFocusPolicy(Qt::TabFocus);
+        cell(n)->setFocusPolicy(Qt::TabFocus);
     QWidget* previous = nullptr;
-    auto chain = [&previous](QWidget* w) {
+    for (const ControlSpec* c : stops) {
+        auto* box = control<PictureBox>(c->name, c->index);
+        if (c->kind == ControlKind::Button) {
+            const QString name = QLatin1String(c->spoken);
+            access::describe(box, access::Kind::Button, name);
+            box->setToolTip(QStringLiteral("%1 (key: %2)").arg(name, QLatin1String(c->keyTip)));
+            // PLAY and BET kept the focus a click gives them; the others take
+            // it from the keyboard alone. Set before the chain is made, which
+            // takes only widgets that take the focus.
+            box->setFocusPolicy(box->focusPolicy() == Qt::ClickFocus ? Qt::StrongFocus : Qt::TabFocus);
+            for (int key : c->keys)
+                if (key != 0)
+                    shortcut(QKeySequence(key), [box] { return box; });
+        }
         if (previous)
-            setTabOrder(previous, w);
-        previous = w;
-    };
-    for (const Key& k : keys) {
-        const QString name = QLatin1String(k.name);
-        access::describe(k.box, access::Kind::Button, name);
-        k.box->setToolTip(QStringLiteral("%1 (key: %2)").arg(name, QLatin1String(k.tip)));
-        // PLAY and BET kept the focus a click gives them; the others take it
-        // from the keyboard alone.
-        k.box->setFocusPolicy(k.box->focusPolicy() == Qt::ClickFocus ? Qt::StrongFocus : Qt::TabFocus);
-        for (const QKeySequence& seq : k.keys)
-            if (!seq.isEmpty())
-                shortcut(seq, [box = k.box] { return box; });
-        chain(k.box);
-        if (k.box == coinsin_)
-            for (int n = 1; n <= kBoardNumbers; ++n)
-                chain(a_[std::size_t(n)]);
+            setTabOrder(previous, box);
+        previous = box;
     }
-    shortcut(QKeySequence(Qt::Key_B), [this] {
-        int i = 1;
-        while (i < 4 && kBetSizes[std::size_t(i)] != table_.table().betsize)
-            ++i;
-        return btnBET_[std::size_t(i % 4 + 1)];
-    });
+    shortcut(QKeySequence(Qt::Key_B), [this] { return betButton(nextBetButton(table_.table().betsize)); });
 
     // The board is one stop of Tab: the number last reached takes the
     // focus, the arrows move it.
@@ -126,30 +109,39 @@ void Zandore::buildKeys()
         },
         this);
     for (int n = 1; n <= kBoardNumbers; ++n) {
-        PictureBox* c = a_[std::size_t(n)];
+        PictureBox* c = cell(n);
         access::describe(c, access::Kind::Cell, QString::number(n));
         c->setFocusPolicy(n == boardFocus_ ? Qt::TabFocus : Qt::NoFocus);
         c->installEventFilter(arrows);
     }
 
-    access::describe(credit_, access::Kind::Figure, QStringLiteral("Credit"));
-    access::describe(betpan_, access::Kind::Figure, QStringLiteral("Bet"));
-    access::describe(winnings_, access::Kind::Figure, QStringLiteral("Win"));
-    access::describe(autostatus_, access::Kind::Figure, QStringLiteral("Auto play"));
-    for (int h = 2; h <= 10; ++h)
-        if (Panel3D* p = SSPanel_[std::size_t(panelForHits(h))])
-            access::describe(p, access::Kind::Figure, QStringLiteral("%1 hits pays").arg(h));
-    access::describe(ballplay_, access::Kind::Results, QStringLiteral("Flutes"));
-    connect(&table_, &TableCoordinator::gameEnded, this, &Zandore::announceGame);
+    // What the panels and the ball area are read as.
+    for (const ControlSpec& c : tableLayout()) {
+        QWidget* w = control(c.name, c.index);
+        switch (c.kind) {
+        case ControlKind::Status:
+        case ControlKind::Figure:
+            access::describe(w, access::Kind::Figure, QLatin1String(c.spoken));
+            break;
+        case ControlKind::PrizePanel:
+            access::describe(w, access::Kind::Figure, QStringLiteral("%1 hits pays").arg(c.hits));
+            break;
+        case ControlKind::BallArea:
+            access::describe(w, access::Kind::Results, QLatin1String(c.spoken));
+            break;
+        default:
+            break;
+        }
+    }
 }
 
 void Zandore::focusCell(int n)
 {
-    a_[std::size_t(boardFocus_)]->setFocusPolicy(Qt::NoFocus);
+    cell(boardFocus_)->setFocusPolicy(Qt::NoFocus);
     boardFocus_ = n;
-    a_[std::size_t(n)]->setFocusPolicy(Qt::TabFocus);
+    cell(n)->setFocusPolicy(Qt::TabFocus);
     // Moved by a key: the ring shows.
-    a_[std::size_t(n)]->setFocus(Qt::TabFocusReason);
+    cell(n)->setFocus(Qt::TabFocusReason);
 }
 
 void Zandore::syncMarks()
@@ -159,7 +151,7 @@ void Zandore::syncMarks()
     for (int k = 1; k <= t.spotcount; ++k)
         marked[std::size_t(t.spots[std::size_t(k)])] = true;
     for (int n = 1; n <= kBoardNumbers; ++n)
-        access::setChecked(a_[std::size_t(n)], marked[std::size_t(n)]);
+        access::setChecked(cell(n), marked[std::size_t(n)]);
 }
 
 void Zandore::announceGame(const GameRecord& record)
@@ -167,10 +159,8 @@ void Zandore::announceGame(const GameRecord& record)
     QStringList items;
     for (std::size_t i = 0; i < record.flutes.size(); ++i)
         items << fluteResultText(int(i) + 1, record.flutes[i]);
-    access::setItems(ballplay_, items);
-    announce(QStringLiteral("Game over, won %1, credit %2. %3.").arg(record.won).arg(record.credit).arg(items.join(QStringLiteral(". "))));
+    access::setItems(ballplay(), items);
+    access::announce(this, QStringLiteral("Game over, won %1, credit %2. %3.").arg(record.won).arg(record.credit).arg(items.join(QStringLiteral(". "))));
 }
-
-void Zandore::announce(const QString& text) { access::announce(this, text); }
 
 } // namespace zandore

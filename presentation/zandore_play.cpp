@@ -1,6 +1,7 @@
 // A game as the player sees it: the click on PLAY, the animated drop, the
-// extra balls and the win flash. The coordinator has settled everything; this
-// only shows it, stage by stage, as the animation reaches each one.
+// extra balls and the win flash. The coordinator has settled everything and
+// says when each stage begins, whoever asked for the game; this only shows
+// it, stage by stage, as the animation reaches each one.
 
 #include "presentation/zandore.h"
 
@@ -10,54 +11,44 @@
 
 namespace zandore {
 
-void Zandore::showTableButtons(bool on)
+void Zandore::showTableButtons()
 {
+    const bool on = !table_.busy();
     // Shown in the order a player's eye meets them; hidden all at once.
-    for (QWidget* w : std::initializer_list<QWidget*>{AUTOSELECT_, RUBBER_, btnBET_[1], btnBET_[2], btnBET_[3], btnBET_[4],
-                                                      PLAY_[10], PLAY_[5], PLAY_[3], PLAY_[1]})
+    for (QWidget* w : std::initializer_list<QWidget*>{control("AUTOSELECT"), control("RUBBER"), betButton(1), betButton(2),
+                                                      betButton(3), betButton(4), playButton(10), playButton(5),
+                                                      playButton(3), playButton(1)})
         w->setVisible(on);
     // An auto-play run keeps the buttons away between its games and says
-    // where it stands in GOOD LUCK's place.
+    // where it stands in GOOD LUCK's place; so does a replay.
     const bool status = table_.autoPlaying() || table_.replaying();
-    goodluck_->setVisible(!on && !status);
-    autostatus_->setVisible(!on && status);
+    control("goodluck")->setVisible(!on && !status);
+    control("autostatus")->setVisible(!on && status);
+}
+
+void Zandore::playClick(int flutes) { table_.play(flutes); }
+
+void Zandore::gameStarting(int flutes)
+{
+    // A new game: a run's ending leaves the title.
+    if (!autoEnding_.isEmpty()) {
+        autoEnding_.clear();
+        showTitle();
+    }
+    prepareDrop(flutes);
 }
 
 void Zandore::prepareDrop(int flutes)
 {
     balls_->showBackdrop(flutes);
     balls_->stopFlash();
-    winnings_->setCaption(QString());
+    control<Panel3D>("winnings")->setCaption(QString());
     showSpotColumn();
 }
 
-void Zandore::startDrop()
+void Zandore::playRefused(PlayResult why)
 {
-    // The last game's results are not this one's.
-    access::setItems(ballplay_, {});
-
-    ballplay_->show();
-    showTableButtons(false);
-    balls_->hideStopLines();
-    refreshPanels();
-    showCredit(QString::number(table_.app().bank));
-    betpan_->setCaption(QString::number(table_.table().totalbet));
-    balls_->clearBalls();
-    balls_->play(table_.script(), [this] { drawEnded(); });
-}
-
-void Zandore::playClick(int flutes)
-{
-    // A click that slips in while a game is under way changes nothing.
-    if (table_.gameInProgress() || balls_->running())
-        return;
-    clearAutoTitle();
-
-    prepareDrop(flutes);
-
-    switch (table_.play(flutes)) {
-    case PlayResult::Busy:
-        return;
+    switch (why) {
     case PlayResult::TooFewSpots:
         s_.messages.show(this, QStringLiteral("MARK FROM 3 TO 10 SPOTS (Click on the Numbered Balls) !!"), MessageIcon::Critical,
                          QString());
@@ -69,21 +60,36 @@ void Zandore::playClick(int flutes)
                              .arg(table_.app().bank),
                          MessageIcon::Critical, QString());
         return;
+    case PlayResult::Busy:
     case PlayResult::Started:
-        break;
+        return;
     }
-    startDrop();
+}
+
+void Zandore::startDrop()
+{
+    // The last game's results are not this one's.
+    access::setItems(ballplay(), {});
+
+    ballplay()->show();
+    showTableButtons();
+    balls_->hideStopLines();
+    refreshPanels();
+    showCredit(QString::number(table_.app().bank));
+    control<Panel3D>("betpan")->setCaption(QString::number(table_.table().totalbet));
+    balls_->clearBalls();
+    balls_->play(table_.script(), [this] { drawEnded(); });
 }
 
 void Zandore::drawEnded()
 {
     const DrawEnd end = table_.endDraw();
     if (end.gamewin > 0) {
-        winnings_->setCaption(QString::number(end.gamewin));
+        control<Panel3D>("winnings")->setCaption(QString::number(end.gamewin));
         s_.sound.play(sound104);
     }
     if (end.extraballs) {
-        extraballs_->show();
+        control("extraballs")->show();
         extraballtimer_->start();
         s_.sound.play(sound110);
         return;
@@ -91,21 +97,20 @@ void Zandore::drawEnded()
     gamePaid();
 }
 
-void Zandore::extraballsClick()
+void Zandore::extraballsClick() { table_.dropExtraBalls(); }
+
+void Zandore::extraBallsDropping()
 {
-    if (balls_->running() || !(table_.gameInProgress() || table_.replaying()))
-        return;
     extraballtimer_->stop();
-    extraballs_->hide();
-    extraback_->hide();
-    if (table_.dropExtraBalls())
-        balls_->play(table_.script(), [this] { extraEnded(); });
+    control("extraballs")->hide();
+    control("extraback")->hide();
+    balls_->play(table_.script(), [this] { extraEnded(); });
 }
 
 void Zandore::extraEnded()
 {
     const DrawEnd end = table_.endExtraBalls();
-    winnings_->setCaption(QString::number(end.gamewin));
+    control<Panel3D>("winnings")->setCaption(QString::number(end.gamewin));
     gamePaid();
 }
 
@@ -113,16 +118,17 @@ void Zandore::gamePaid()
 {
     showCredit(QString::number(table_.app().bank));
     balls_->startFlash();
-    showTableButtons(!table_.autoPlaying() && !table_.replaying());
+    showTableButtons();
 }
 
 void Zandore::extraTick()
 {
+    QWidget* back = control("extraback");
     if (++extratick_ == 2) {
-        extraback_->hide();
+        back->hide();
         extratick_ = 0;
     } else {
-        extraback_->show();
+        back->show();
     }
 }
 

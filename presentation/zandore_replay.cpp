@@ -8,16 +8,15 @@ namespace zandore {
 
 void Zandore::replayStarted()
 {
-    beforeReplay_ = TableLook(*client_, *ballplay_);
-    replayTitle_ = windowTitle();
+    beforeReplay_ = TableLook(*client_, *ballplay());
     replayFlash_ = balls_->flashing();
     extraballtimer_->stop();
-    setWindowTitle(replayTitle_ + QStringLiteral("     REPLAY"));
-    autostatus_->setCaption(QStringLiteral("REPLAY"));
+    showTitle();
+    control<Panel3D>("autostatus")->setCaption(QStringLiteral("REPLAY"));
 
     // The replayed game may mark fewer spots than the table does.
     for (int k = 1; k <= kMaxSpots; ++k)
-        ball_[std::size_t(k)]->hide();
+        spotBall(k)->hide();
     prepareDrop(table_.table().flutesplayed);
     startDrop();
     // Esc reaches the replay from here, whichever window asked for it.
@@ -35,7 +34,7 @@ void Zandore::replayEnded()
     balls_->stopFlash();
     beforeReplay_.restore();
     beforeReplay_ = TableLook();
-    setWindowTitle(replayTitle_);
+    showTitle();
     if (replayFlash_)
         balls_->startFlash();
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The auto-play dialog: how many games, and when to stop early. Enter starts
-// the run; the main window plays it.
+// the run; the table coordinator plays it, and the main window shows it.
 
 #include "presentation/autoplay.h"
 

@@ -11,21 +11,27 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QMenuBar>
 
 namespace zandore {
 
 Menus::Menus(Zandore& main, TableCoordinator& table, MessageBoxes& messages, LinkOpener& links)
     : main_(main), table_(table), messages_(messages), links_(links)
 {
-    connect(main.mnuabout(), &QAction::triggered, this, &Menus::mnuaboutClick);
-    connect(main.mnupay(), &QAction::triggered, this, &Menus::mnupayClick);
-    connect(main.mnudetails(), &QAction::triggered, this, &Menus::mnudetailsClick);
-    connect(main.mnuhelp(), &QAction::triggered, this, &Menus::mnuhelpClick);
-    connect(main.mnuAutoPlay(), &QAction::triggered, this, &Menus::mnuAutoPlayClick);
-    connect(main.mnuHistory(), &QAction::triggered, this, &Menus::mnuHistoryClick);
-    QAction* statistics = main.mnuGame()->addAction(QStringLiteral("S&tatistics"));
+    build();
+    connect(mnuabout_, &QAction::triggered, this, &Menus::mnuaboutClick);
+    connect(mnuexit_, &QAction::triggered, &main, &Zandore::exitNow);
+    connect(mnupay_, &QAction::triggered, this, &Menus::mnupayClick);
+    connect(mnudetails_, &QAction::triggered, this, &Menus::mnudetailsClick);
+    connect(mnuhelp_, &QAction::triggered, this, &Menus::mnuhelpClick);
+    connect(mnuAutoPlay_, &QAction::triggered, this, &Menus::mnuAutoPlayClick);
+    connect(mnuHistory_, &QAction::triggered, this, &Menus::mnuHistoryClick);
+    QAction* statistics = mnuGame_->addAction(QStringLiteral("S&tatistics"));
     statistics->setObjectName(QStringLiteral("mnuStatistics"));
     connect(statistics, &QAction::triggered, this, &Menus::mnuStatisticsClick);
+    connect(&table, &TableCoordinator::autoPlayChanged, this, [this](bool running) {
+        mnuAutoPlay_->setText(running ? QStringLiteral("Stop &Auto Play") : QStringLiteral("&Auto Play..."));
+    });
     // A new name shows in the history window's title at once.
     connect(&table, &TableCoordinator::recordChanged, this, [this] {
         if (history_)
@@ -44,6 +50,37 @@ Menus::~Menus()
     delete autoPlay_.data();
     delete history_.data();
     delete statistics_.data();
+}
+
+void Menus::build()
+{
+    QMenuBar* bar = main_.menuBar();
+    auto add = [bar](const char* name, const QString& text) {
+        QAction* a = bar->addAction(text);
+        a->setObjectName(QLatin1String(name));
+        return a;
+    };
+    mnuabout_ = add("mnuabout", QStringLiteral("&About"));
+    mnuexit_ = add("mnuexit", QStringLiteral("&Exit"));
+    mnupay_ = add("mnupay", QStringLiteral("&Payout Schedule"));
+    mnudetails_ = add("mnudetails", QStringLiteral("Options"));
+    mnuGame_ = bar->addMenu(QStringLiteral("&Game"));
+    mnuGame_->setObjectName(QStringLiteral("mnuGame"));
+    auto item = [this](const char* name, const QString& text) {
+        QAction* a = mnuGame_->addAction(text);
+        a->setObjectName(QLatin1String(name));
+        return a;
+    };
+    mnuSound_ = item("mnuSound", QStringLiteral("&Sound"));
+    mnuSound_->setCheckable(true);
+    mnuSound_->setChecked(true);
+    mnuKeepCredit_ = item("mnuKeepCredit", QStringLiteral("&Keep Credit Between Runs"));
+    mnuKeepCredit_->setCheckable(true);
+    mnuAutoPlay_ = item("mnuAutoPlay", QStringLiteral("&Auto Play..."));
+    mnuHistory_ = item("mnuHistory", QStringLiteral("&History"));
+    mnuhelp_ = add("mnuhelp", QStringLiteral("&Help"));
+    // The window was sized for its table alone; the bar sits above it.
+    main_.setFixedSize(main_.sizeHint());
 }
 
 void Menus::mnuaboutClick()

@@ -1,8 +1,10 @@
 #pragma once
-// The menu entries that open the secondary windows: About, Payout Schedule,
-// Options, Help, and in the Game menu Auto Play, History and Statistics. None
-// but History and Statistics act while a game or an auto-play run is under way, and a choice made then
-// is not remembered.
+// The main window's menu bar and the entries that open the secondary
+// windows: About, Payout Schedule, Options, Help, and in the Game menu Auto
+// Play, History and Statistics. None but History and Statistics acts while a
+// game or an auto-play run is under way, and a choice made then is not
+// remembered. Exit ends the program; Sound and Keep Credit Between Runs are
+// the program's to connect.
 
 #include "shell/autoplaydialog.h"
 #include "shell/historywindow.h"
@@ -11,6 +13,9 @@
 #include <QObject>
 #include <QPointer>
 #include <functional>
+
+class QAction;
+class QMenu;
 
 namespace zandore {
 
@@ -25,7 +30,7 @@ class Zandore;
 class Menus : public QObject {
     Q_OBJECT
 public:
-    // Connects the entries of `main`. The references must outlive this object,
+    // Builds the menu bar of `main`. The references must outlive this object,
     // and it must go before `main` does: it closes the windows it opened, and
     // the about window gives the main window back its enabled state.
     Menus(Zandore& main, TableCoordinator& table, MessageBoxes& messages, LinkOpener& links);
@@ -47,6 +52,20 @@ public:
     // open, works its figures out anew off the game's path.
     void addToHistory(const GameRecord& game);
 
+    // The entries: "&About", "&Exit", "&Payout Schedule", "Options", the
+    // "&Game" drop-down ("&Sound", "&Keep Credit Between Runs", "&Auto
+    // Play...", "&History", "S&tatistics") and "&Help".
+    QAction* mnuabout() const { return mnuabout_; }
+    QAction* mnuexit() const { return mnuexit_; }
+    QAction* mnupay() const { return mnupay_; }
+    QAction* mnudetails() const { return mnudetails_; }
+    QAction* mnuhelp() const { return mnuhelp_; }
+    QMenu* mnuGame() const { return mnuGame_; }
+    QAction* mnuSound() const { return mnuSound_; }
+    QAction* mnuKeepCredit() const { return mnuKeepCredit_; }
+    QAction* mnuAutoPlay() const { return mnuAutoPlay_; }
+    QAction* mnuHistory() const { return mnuHistory_; }
+
     // The handlers, as the menu entries run them.
     void mnuaboutClick();
     void mnupayClick();
@@ -65,8 +84,20 @@ public:
     StatisticsWindow* statistics() const { return statistics_; }
 
 private:
+    void build();
     QString historyWho() const;
     void refreshStatistics();
+
+    QAction* mnuabout_ = nullptr;
+    QAction* mnuexit_ = nullptr;
+    QAction* mnupay_ = nullptr;
+    QAction* mnudetails_ = nullptr;
+    QAction* mnuhelp_ = nullptr;
+    QMenu* mnuGame_ = nullptr;
+    QAction* mnuSound_ = nullptr;
+    QAction* mnuKeepCredit_ = nullptr;
+    QAction* mnuAutoPlay_ = nullptr;
+    QAction* mnuHistory_ = nullptr;
 
     Zandore& main_;
     TableCoordinator& table_;

@@ -1,6 +1,5 @@
 #include "shell/optionswindow.h"
 
-#include "engine/capped.h"
 #include "engine/stats.h"
 #include "presentation/identity.h"
 #include "presentation/imagelists.h"
@@ -65,7 +64,7 @@ void colour(QLabel* l, const QColor& text, const QColor& back = {})
 // ellipsis, with the whole text as its tooltip. The text is measured a few
 // times at most, never once per step of size. The whole caption stays in the
 // widget's "caption" property.
-constexpr double kSmallestPoints = 8.0;
+constexpr double kSmallestPoints = style::kSmallestCaptionPoints;
 
 void setFittedCaption(QWidget* w, const QString& text, int room, const std::function<void(const QString&)>& setText)
 {
@@ -137,18 +136,16 @@ void singleBorder(QLabel* l)
 
 } // namespace
 
-OptionsWindow::OptionsWindow(TableCoordinator& table, RecordStore& store, MessageBoxes& messages, OptionsHost& host,
-                             const QIcon& icon, QWidget* parent)
+OptionsWindow::OptionsWindow(RecordKeeper& records, MessageBoxes& messages, QWidget* owner, const QIcon& icon,
+                             QWidget* parent)
     // A dialog, not a plain window: only dialogs get the window manager's
     // transient hint, which keeps this above the disabled main window when a
     // player clicks there, and minimises and restores it with that window.
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowCloseButtonHint)
-    , table_(table)
-    , app_(table.app())
-    , store_(store)
+    , records_(records)
     , messages_(messages)
-    , host_(host)
+    , owner_(owner)
 {
     setObjectName(QStringLiteral("frmzandoreoptions"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -210,7 +207,7 @@ void OptionsWindow::build()
         QLabel* l = makeLabel(f, statNames[k], twipRect(2000, y, n == 1 ? 2505 : 2500, 300));
         singleBorder(l);
         l->setFont(comic(8.25));
-        colour(l, QColor(0, 0, 192), Qt::white);
+        colour(l, style::kDarkBlue, Qt::white);
         *stats[k] = l;
     }
     // Only the button that becomes selected acts; the one losing the
@@ -292,7 +289,7 @@ Option3D* OptionsWindow::setspeed(int i) const
 
 QString OptionsWindow::upperName() const
 {
-    return shownName(QString::fromStdString(app_.currentplayer)).toUpper();
+    return shownName(QString::fromStdString(app().currentplayer)).toUpper();
 }
 
 void OptionsWindow::setCurrentPlayer(const QString& prefix)
@@ -302,7 +299,7 @@ void OptionsWindow::setCurrentPlayer(const QString& prefix)
 
 void OptionsWindow::setDeleteCaption()
 {
-    setFitted(btndeletedetails_, QStringLiteral("Delete Currentplayer  (") + shownName(QString::fromStdString(app_.currentplayer))
+    setFitted(btndeletedetails_, QStringLiteral("Delete Currentplayer  (") + shownName(QString::fromStdString(app().currentplayer))
                                      + QStringLiteral(") Details"));
 }
 
@@ -314,20 +311,21 @@ void OptionsWindow::setStats(StatsText kind)
         QString selection;
         QString value;
     };
-    const auto returned = returnedToPlayer(app_);
+    const AppState& a = app();
+    const auto returned = returnedToPlayer(a);
     const Row rows[] = {
         {lblgames_, QStringLiteral("Games Played      "), QStringLiteral("Games Played          "),
-         QStringLiteral("Games Played            ") + QString::number(app_.games)},
+         QStringLiteral("Games Played            ") + QString::number(a.games)},
         {lblwager_, QStringLiteral("Total Wagered     "), QStringLiteral("Total Wagered         "),
-         QStringLiteral("Total Wagered           ") + QString::number(app_.wager)},
+         QStringLiteral("Total Wagered           ") + QString::number(a.wager)},
         {lbltotalwon_, QStringLiteral("Total Won      "), QStringLiteral("Total Won          "),
-         QStringLiteral("Total Won                   ") + QString::number(app_.total)},
+         QStringLiteral("Total Won                   ") + QString::number(a.total)},
         {lblwinlose_, QStringLiteral("Winning/Losing     "), QStringLiteral("Winning/Losing      "),
-         QStringLiteral("Winning/Losing           ") + QString::number(winningLosing(app_))},
+         QStringLiteral("Winning/Losing           ") + QString::number(winningLosing(a))},
         {lblreturned_, QStringLiteral("Returned To Player     "), QStringLiteral("Returned To Player "),
          QStringLiteral("Returned To Player     % ") + (returned ? QString::number(*returned) : QString())},
         {lblinvested_, QStringLiteral("Total Invested      "), QStringLiteral("Total Invested     "),
-         QStringLiteral("Total Invested             ") + QString::number(app_.amountinvested)},
+         QStringLiteral("Total Invested             ") + QString::number(a.amountinvested)},
     };
     for (const Row& r : rows)
         setFitted(r.label, kind == StatsText::Opening ? r.opening : kind == StatsText::SlotSelection ? r.selection : r.value);
@@ -402,15 +400,33 @@ void tellSettingNotSaved(const QString& file, const QString& why, MessageBoxes& 
 
 bool OptionsWindow::save()
 {
-    if (store_.saverecord(app_)) {
+    const bool saved = records_.save();
+    warnIfNotSaved(saved);
+    return saved;
+}
+
+void OptionsWindow::warnIfNotSaved(bool saved)
+{
+    if (saved) {
         warnedSaveFailed_ = false;
-        return true;
+        return;
     }
     if (!warnedSaveFailed_) {
         warnedSaveFailed_ = true;
-        tellNotSaved(store_, messages_, this);
+        tellNotSaved(records_.store(), messages_, this);
     }
-    return false;
+}
+
+void OptionsWindow::giveBackOwner(bool andShow)
+{
+    if (!owner_)
+        return;
+    owner_->setEnabled(true);
+    if (!andShow)
+        return;
+    owner_->show();
+    owner_->raise();
+    owner_->activateWindow();
 }
 
 // ----------------------------------------------------------------- handlers
@@ -420,69 +436,56 @@ void OptionsWindow::open()
     show();
     // Store the play since the last visit before anything is read back.
     const bool saved = save();
-    tellSetAside(store_, messages_, this);
+    tellSetAside(records_.store(), messages_, this);
     setDeleteCaption();
     for (int n = 1; n <= kPlayerSlots; ++n) {
-        const QString name = store_.readslotname(n);
+        const QString name = records_.store().readslotname(n);
         setFitted(machine_[std::size_t(n)], name.isEmpty() ? QStringLiteral("Vacant") : shownName(name).toUpper());
     }
     // Selecting the active slot reloads the record just stored; when that
     // store failed, the reload would bring back an older record and silently
     // throw away the credit in play, so the record in memory is kept.
     keepRecord_ = !saved;
-    if (Option3D* active = machine(table_.slot()))
+    if (Option3D* active = machine(records_.table().slot()))
         active->setChecked(true);
     keepRecord_ = false;
-    selectSpeedOf(app_.reelspeed);
+    selectSpeedOf(app().reelspeed);
     setCurrentPlayer(kPlayerOpening);
-    setStats(app_.games == 0 ? StatsText::Opening : StatsText::Values);
+    setStats(app().games == 0 ? StatsText::Opening : StatsText::Values);
 }
 
 void OptionsWindow::slotSelected(int n)
 {
-    app_.playerslot = std::to_string(n);
-    if (!keepRecord_) {
-        // Every read that fails is a failing step, and each sets the speed to
-        // 1; the speed is read first, so one failure anywhere leaves it at 1.
-        if (store_.loadrecord(app_, n) > 0)
-            app_.reelspeed = 1;
-    }
-    table_.setRecord(app_);
+    // The main window shows the new player's credit and name as the keeper
+    // hands the record to the table.
+    records_.selectSlot(n, keepRecord_);
     player1_->setFocus();
     // Pending window events are not pumped here: they run after this handler.
     setCurrentPlayer(kPlayerSelected);
-    host_.showCredit(QString::number(app_.bank));
-    host_.setTitle(playerTitle(upperName()));
-    setFitted(machine_[std::size_t(n)], app_.currentplayer.empty() ? QStringLiteral("Vacant") : upperName());
+    setFitted(machine_[std::size_t(n)], app().currentplayer.empty() ? QStringLiteral("Vacant") : upperName());
     setDeleteCaption();
-    if (app_.games == 0) {
+    if (app().games == 0) {
         setCurrentPlayer(kPlayerOpening);
         setStats(StatsText::SlotSelection);
     } else {
         setCurrentPlayer(kPlayerSelected);
         setStats(StatsText::Values);
     }
-    selectSpeedOf(app_.reelspeed);
+    selectSpeedOf(app().reelspeed);
 }
 
 void OptionsWindow::nameEntered()
 {
-    const QString typed = player1_->text();
-    // Characters as a player counts them, not UTF-16 units.
-    const qsizetype length = typed.toUcs4().size();
-    if (length == 0 || length > kMaxNameLength) {
-        tell(length == 0 ? QStringLiteral("Nothing Entered") : QStringLiteral("Name Too Long"));
+    const NameCheck check = records_.rename(player1_->text());
+    if (check != NameCheck::Ok) {
+        tell(check == NameCheck::Empty ? QStringLiteral("Nothing Entered") : QStringLiteral("Name Too Long"));
         player1_->clear();
         setCurrentPlayer(kPlayerNamed);
         return;
     }
-    app_.currentplayer = typed.toStdString();
-    table_.setRecord(app_);
     player1_->clear();
     setCurrentPlayer(kPlayerNamed);
-    host_.showCredit(QString::number(app_.bank));
-    host_.setTitle(playerTitle(upperName()));
-    if (Option3D* active = machine(table_.slot()))
+    if (Option3D* active = machine(records_.table().slot()))
         setFitted(active, upperName());
     save();
     setDeleteCaption();
@@ -490,36 +493,22 @@ void OptionsWindow::nameEntered()
 
 void OptionsWindow::deleteDetails()
 {
-    app_.amountinvested = app_.wager = app_.total = app_.bank = app_.games = 0;
-    table_.setRecord(app_);
-    save();
+    warnIfNotSaved(records_.clearDetails());
     setCurrentPlayer(kPlayerDeleted);
     setStats(StatsText::Values);
     // Nothing is returned of nothing wagered: the caption ends at "% ".
     setFitted(lblreturned_, QStringLiteral("Returned To Player     % "));
-    host_.showCredit(QString());
-    emit detailsDeleted(table_.slot());
 }
 
 void OptionsWindow::quickCredit()
 {
-    // Worked out wide, so a credit near the top of its range is refused
-    // rather than wrapped.
-    const qint64 raised = qint64(app_.bank) + kQuickCredit;
-    if (raised > kQuickCreditLimit) {
+    if (records_.quickCredit() == QuickCredit::Full)
         tell(QString::fromLatin1(kCreditLimitText));
-        return;
-    }
-    app_.bank = int32_t(raised);
-    app_.amountinvested = addCapped(app_.amountinvested, kQuickCredit);
-    table_.setRecord(app_);
-    host_.showCredit(QString::number(app_.bank));
 }
 
 void OptionsWindow::speedChosen(int i)
 {
-    app_.reelspeed = kReelSpeeds[std::size_t(i)];
-    table_.setRecord(app_);
+    records_.chooseSpeed(i);
     setFitted(speedlab_, kSpeedPrefix + QString::number(i + 1));
 }
 
@@ -527,16 +516,16 @@ void OptionsWindow::okClicked()
 {
     save();
     player1_->clear();
-    host_.enableAndShow();
+    giveBackOwner(true);
     close();
 }
 
 void OptionsWindow::closing()
 {
-    host_.enable();
+    giveBackOwner(false);
     save();
     player1_->clear();
-    host_.enableAndShow();
+    giveBackOwner(true);
 }
 
 void OptionsWindow::closeEvent(QCloseEvent* e)

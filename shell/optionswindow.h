@@ -1,16 +1,19 @@
 #pragma once
 // The options window: choose one of six player slots, name its player, see
 // and clear the statistics, take a quick credit and set the ball-drop speed.
-// It is the only writer of the player records. Controls carry their layout
-// names as objectName ("machine(3)", "setspeed(0)", "lblgames", "player1").
+// A view of the record keeper: it shows the record in play, asks the keeper
+// for every change and every save, and words what happened for the player.
+// Controls carry their layout names as objectName ("machine(3)",
+// "setspeed(0)", "lblgames", "player1").
 
 #include "engine/gamestate.h"
 #include "players/recordstore.h"
 #include "presentation/messages.h"
-#include "presentation/tablecoordinator.h"
+#include "presentation/recordkeeper.h"
 #include "presentation/widgets.h"
 
 #include <QIcon>
+#include <QPointer>
 #include <QWidget>
 #include <array>
 
@@ -19,26 +22,6 @@ class QLabel;
 class QLineEdit;
 
 namespace zandore {
-
-// What the options window changes in the main window while it is open.
-class OptionsHost {
-public:
-    virtual ~OptionsHost() = default;
-    // The main window's title, already composed ("Current Player       NAME").
-    virtual void setTitle(const QString& title) = 0;
-    // The caption of the main window's `credit` panel.
-    virtual void showCredit(const QString& caption) = 0;
-    // Enables the main window.
-    virtual void enable() = 0;
-    // Enables the main window and brings it to the front.
-    virtual void enableAndShow() = 0;
-};
-
-// The speed buttons' values of `reelspeed`, fastest first.
-inline constexpr std::array<int16_t, 5> kReelSpeeds{60, 30, 10, 4, 2};
-inline constexpr int32_t kQuickCredit = 500;
-inline constexpr int32_t kQuickCreditLimit = 5000;
-inline constexpr int kMaxNameLength = 12;
 
 // Tells the player, once, where a records file in which nothing could be read
 // was kept.
@@ -57,11 +40,11 @@ public:
     // `icon` is the main window's icon; when null, the parent's is taken.
     // A window whose parent is disabled is disabled with it, so while the main
     // window is disabled by setEnabled(false) it must not be the parent.
-    // The window deletes itself when closed.
-    // The player's record is the table's: the window works on a copy and
-    // hands every change back to `table` at once.
-    OptionsWindow(TableCoordinator& table, RecordStore& store, MessageBoxes& messages, OptionsHost& host,
-                  const QIcon& icon = {}, QWidget* parent = nullptr);
+    // `owner` (the main window, when there is one) is enabled again and
+    // brought to the front as the window closes. The window deletes itself
+    // when closed.
+    OptionsWindow(RecordKeeper& records, MessageBoxes& messages, QWidget* owner, const QIcon& icon = {},
+                  QWidget* parent = nullptr);
     ~OptionsWindow() override;
 
     // Shows the window and fills it from the records (the window's load).
@@ -69,11 +52,6 @@ public:
 
     Option3D* machine(int n) const;   // n = 1..6; null outside
     Option3D* setspeed(int i) const;  // i = 0..4; null outside
-
-signals:
-    // Delete details has cleared the record of `slot`; what else the game
-    // keeps of that player goes with it.
-    void detailsDeleted(int slot);
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -94,6 +72,9 @@ private:
     void closing();
 
     bool save();
+    void warnIfNotSaved(bool saved);
+    void giveBackOwner(bool andShow);
+    const AppState& app() const { return records_.record(); }
     QString upperName() const;
     void setCurrentPlayer(const QString& prefix);
     void setDeleteCaption();
@@ -101,11 +82,9 @@ private:
     void selectSpeedOf(int16_t reelspeed);
     void tell(const QString& text);
 
-    TableCoordinator& table_;
-    AppState app_;
-    RecordStore& store_;
+    RecordKeeper& records_;
     MessageBoxes& messages_;
-    OptionsHost& host_;
+    QPointer<QWidget> owner_;
 
     // While set, a slot selection keeps the record in memory instead of
     // reloading it: the opening save failed, so the stored copy is stale.

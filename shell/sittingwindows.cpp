@@ -156,13 +156,13 @@ void LimitsDialog::updateNote()
 
 // ---------------------------------------------------------------- SittingWindows
 
-SittingWindows::SittingWindows(Zandore& main, TableCoordinator& table, Sitting& sitting, Settings& settings,
+SittingWindows::SittingWindows(Zandore& main, QMenu& gameMenu, TableCoordinator& table, Sitting& sitting, Settings& settings,
                                MessageBoxes& messages)
     : main_(main), table_(table), sitting_(sitting), settings_(settings), messages_(messages)
 {
-    mnuRealityCheck_ = main.mnuGame()->addAction(QStringLiteral("&Reality Check..."));
+    mnuRealityCheck_ = gameMenu.addAction(QStringLiteral("&Reality Check..."));
     mnuRealityCheck_->setObjectName(QStringLiteral("mnuRealityCheck"));
-    mnuLimits_ = main.mnuGame()->addAction(QStringLiteral("&Limits..."));
+    mnuLimits_ = gameMenu.addAction(QStringLiteral("&Limits..."));
     mnuLimits_->setObjectName(QStringLiteral("mnuLimits"));
     connect(mnuRealityCheck_, &QAction::triggered, this, &SittingWindows::mnuRealityCheckClick);
     connect(mnuLimits_, &QAction::triggered, this, &SittingWindows::mnuLimitsClick);

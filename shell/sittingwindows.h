@@ -14,6 +14,7 @@
 
 class QAction;
 class QLabel;
+class QMenu;
 class QMessageBox;
 class QRadioButton;
 class QSpinBox;
@@ -69,7 +70,7 @@ class SittingWindows : public QObject {
 public:
     // Adds the entries to the main window's Game menu and shows the sitting
     // in its strip. The references must outlive this object.
-    SittingWindows(Zandore& main, TableCoordinator& table, Sitting& sitting, Settings& settings, MessageBoxes& messages);
+    SittingWindows(Zandore& main, QMenu& gameMenu, TableCoordinator& table, Sitting& sitting, Settings& settings, MessageBoxes& messages);
     ~SittingWindows() override;
 
     QAction* mnuRealityCheck() const { return mnuRealityCheck_; }

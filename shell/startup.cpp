@@ -16,62 +16,65 @@
 
 namespace zandore {
 
-void MainWindowHost::setTitle(const QString& title) { w_.setWindowTitle(title); }
-void MainWindowHost::showCredit(const QString& caption) { w_.showCredit(caption); }
-void MainWindowHost::enable() { w_.setEnabled(true); }
+Program::Program() : Program(std::make_unique<SystemServices>()) {}
 
-void MainWindowHost::enableAndShow()
+Program::Program(std::unique_ptr<SystemServices> own) : Program(own->bundle())
 {
-    w_.setEnabled(true);
-    w_.show();
-    w_.raise();
-    w_.activateWindow();
+    own_ = std::move(own);
 }
 
-Program::Program()
+Program::Program(ProgramServices s)
+    : services(s)
+    , store(s.store)
+    , settings(s.settings)
+    , history(s.history)
+    , soundSwitch(s.sound)
+    , table(s.draws, s.picks, s.clock)
+    , window(Services{soundSwitch, s.messages, s.clock}, table)
+    , records(table, s.store, s.history)
+    , historyKeeper(s.history, s.messages)
+    , menus(window, table, s.messages, s.links)
+    , sitting(table, s.clock, s.settings)
+    , sittingWindows(window, *menus.mnuGame(), table, sitting, s.settings, s.messages)
 {
     menus.setOptionsOpener([this] { openOptions(); });
     menus.setHistoryStore(&history);
-    QObject::connect(window.mnuSound(), &QAction::triggered, &window, [this](bool on) { switchSound(on); });
-    QObject::connect(window.mnuKeepCredit(), &QAction::triggered, &window, [this](bool on) { switchKeepCredit(on); });
+    QObject::connect(menus.mnuSound(), &QAction::triggered, &window, [this](bool on) { switchSound(on); });
+    // The keeper keeps the credit as the menu's tick says, however it is set.
+    QObject::connect(menus.mnuKeepCredit(), &QAction::toggled, &records, &RecordKeeper::setKeepCredit);
+    QObject::connect(menus.mnuKeepCredit(), &QAction::triggered, &window, [this](bool on) { switchKeepCredit(on); });
+    QObject::connect(&records, &RecordKeeper::creditKept, &window, [this](bool saved) {
+        // Once until a save works again: a warning after every game would
+        // stop play.
+        if (saved) {
+            warnedSaveFailed_ = false;
+        } else if (!warnedSaveFailed_) {
+            warnedSaveFailed_ = true;
+            tellNotSaved(store, services.messages, &window);
+        }
+    });
     QObject::connect(&table, &TableCoordinator::gameEnded, &window, [this](const GameRecord& r) { keepGame(r); });
+    QObject::connect(&records, &RecordKeeper::detailsCleared, &menus, [this] { menus.refreshHistory(); });
 }
 
 void Program::switchSound(bool on)
 {
     applySound(on);
     if (!settings.setSound(on))
-        tellSettingNotSaved(settings.fileName(), settings.error(), messages, &window);
+        tellSettingNotSaved(settings.fileName(), settings.error(), services.messages, &window);
 }
 
 void Program::switchKeepCredit(bool on)
 {
     if (!settings.setKeepCredit(on))
-        tellSettingNotSaved(settings.fileName(), settings.error(), messages, &window);
-    saveWhenKept();
+        tellSettingNotSaved(settings.fileName(), settings.error(), services.messages, &window);
+    records.saveIfKept();
 }
-
-void Program::saveWhenKept()
-{
-    if (!window.mnuKeepCredit()->isChecked())
-        return;
-    if (store.saverecord(table.app())) {
-        warnedSaveFailed_ = false;
-        return;
-    }
-    // Once until a save works again: a warning after every game would stop play.
-    if (!warnedSaveFailed_) {
-        warnedSaveFailed_ = true;
-        tellNotSaved(store, messages, &window);
-    }
-}
-
-void Program::finish() { saveWhenKept(); }
 
 void Program::applySound(bool on)
 {
     soundSwitch.setOn(on);
-    window.mnuSound()->setChecked(on);
+    menus.mnuSound()->setChecked(on);
     prepareSoundWhenDue();
 }
 
@@ -87,8 +90,8 @@ void Program::firstFrameShown()
 // before then (the start-up's own) plays once its sound has loaded.
 void Program::prepareSoundWhenDue()
 {
-    if (firstFrameShown_ && soundSwitch.isOn())
-        sound.prepare();
+    if (firstFrameShown_ && soundSwitch.isOn() && services.prepareSound)
+        services.prepareSound();
 }
 
 namespace {
@@ -125,19 +128,17 @@ private:
 void Program::keepGame(const GameRecord& record)
 {
     historyKeeper.keep(table.slot(), record, &window);
-    saveWhenKept();
+    records.saveIfKept();
     menus.addToHistory(record);
 }
+
+void Program::finish() { records.saveIfKept(); }
 
 void Program::openOptions()
 {
     window.setEnabled(false);
     // Not a child of the main window: a child would be disabled with it.
-    auto* options = new OptionsWindow(table, store, messages, host, window.windowIcon());
-    QObject::connect(options, &OptionsWindow::detailsDeleted, &window, [this](int slot) {
-        history.clear(slot);
-        menus.refreshHistory();
-    });
+    auto* options = new OptionsWindow(records, services.messages, &window, window.windowIcon());
     // The options may have made another player the active one.
     QObject::connect(options, &QObject::destroyed, &window, [this] { menus.refreshHistory(); });
     attachToOwner(*options, window);
@@ -153,12 +154,12 @@ void Program::start()
     new FirstFrame(window, [this] { firstFrameShown(); });
     // Before the load handler plays its first cue.
     applySound(settings.sound());
-    window.mnuKeepCredit()->setChecked(settings.keepCredit());
-    window.load([this](AppState& a) { store.readRecord(a, 1); });
+    menus.mnuKeepCredit()->setChecked(settings.keepCredit());
+    window.load([this](AppState& a) { records.readFirst(a); });
     sitting.setRealityCheck(settings.realityCheck());
     sitting.start();
-    tellSetAside(store, messages, &window);
-    tellUnusable(store, messages, &window);
+    tellSetAside(store, services.messages, &window);
+    tellUnusable(store, services.messages, &window);
 }
 
 void nameApplication()

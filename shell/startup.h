@@ -4,43 +4,48 @@
 
 #include "engine/seededrandom.h"
 #include "players/history.h"
-#include "shell/optionswindow.h"
 #include "players/recordstore.h"
 #include "players/settings.h"
 #include "presentation/sitting.h"
+#include "presentation/recordkeeper.h"
 #include "presentation/sound.h"
 #include "presentation/zandore.h"
-#include "shell/clockrandom.h"
 #include "shell/historykeeper.h"
 #include "shell/aboutwindow.h"
+#include "shell/clockrandom.h"
 #include "shell/menus.h"
+#include "shell/optionswindow.h"
 #include "shell/paysheet.h"
 #include "shell/singleinstance.h"
 #include "shell/sittingwindows.h"
 #include "shell/url.h"
 
 #include <QApplication>
+#include <memory>
 
 namespace zandore {
 
-// The options window's way into the main window.
-class MainWindowHost : public OptionsHost {
-public:
-    explicit MainWindowHost(Zandore& w) : w_(w) {}
-    void setTitle(const QString& title) override;
-    void showCredit(const QString& caption) override;
-    void enable() override;
-    void enableAndShow() override;
-
-private:
-    Zandore& w_;
+// What the program runs on. Start-up hands it the system's own; tests may
+// hand it fakes and still build the program's very wiring.
+struct ProgramServices {
+    SoundService& sound;
+    MessageBoxes& messages;
+    // The draw, seeded for each game alone, and AUTO SELECT's picks.
+    Random& draws;
+    Random& picks;
+    Clock& clock;
+    LinkOpener& links;
+    RecordStore& store;
+    Settings& settings;
+    HistoryStore& history;
+    // Makes the sound service ready once the first frame is shown; none when
+    // it needs no making.
+    std::function<void()> prepareSound = {};
 };
 
-// Everything the running game is made of, wired together.
-struct Program {
+// The system's own services.
+struct SystemServices {
     QtSoundService sound;
-    // Every cue goes through the player's sound switch.
-    SoundSwitch soundSwitch{sound};
     QtMessageBoxes messages;
     ClockRandom autoselect;
     SeededRandom draws{deviceSeed};
@@ -49,16 +54,43 @@ struct Program {
     RecordStore store;
     Settings settings;
     HistoryStore history;
-    HistoryKeeper historyKeeper{history, messages};
-    TableCoordinator table{draws, autoselect, clock};
-    Zandore window{Services{soundSwitch, messages, clock}, table};
-    Menus menus{window, table, messages, links};
-    // The sitting's figures, reality checks and the players' limits.
-    Sitting sitting{table, clock, settings};
-    SittingWindows sittingWindows{window, table, sitting, settings, messages};
-    MainWindowHost host{window};
 
+    ProgramServices bundle()
+    {
+        return {sound, messages, draws, autoselect, clock, links, store, settings, history, [this] { sound.prepare(); }};
+    }
+};
+
+// Everything the running game is made of, wired together.
+class Program {
+    // Set when the program made its own services; declared first, so they
+    // are there before anything that uses them.
+    std::unique_ptr<SystemServices> own_;
+
+public:
+    // On the system's own services.
     Program();
+    explicit Program(ProgramServices services);
+    // The system's own services, when the program made them.
+    SystemServices& system() { return *own_; }
+
+    ProgramServices services;
+    RecordStore& store;
+    Settings& settings;
+    HistoryStore& history;
+    // Every cue goes through the player's sound switch.
+    SoundSwitch soundSwitch;
+    TableCoordinator table;
+    Zandore window;
+    RecordKeeper records;
+    // Each paid game into the active player's history, telling the player
+    // when it cannot be.
+    HistoryKeeper historyKeeper;
+    Menus menus;
+    // The sitting's figures, reality checks and the players' limits.
+    Sitting sitting;
+    SittingWindows sittingWindows;
+
     // The load handler: shows the window and reads player 1's record.
     void start();
     // The "Options" entry: the main window waits while the options are open.
@@ -81,7 +113,7 @@ struct Program {
     void firstFrameShown();
 
 private:
-    void saveWhenKept();
+    explicit Program(std::unique_ptr<SystemServices> own);
     void prepareSoundWhenDue();
     bool warnedSaveFailed_ = false;
     bool firstFrameShown_ = false;

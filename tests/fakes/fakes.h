@@ -1,7 +1,7 @@
 #pragma once
 // Stand-ins for the collaborators a test must control: sound, message boxes,
 // chance and time. The link opener and the options window's host are in
-// fakelinks.h and fakehost.h beside this file; the benchmarks use these too.
+// fakelinks.h and recordingstore.h beside this file; the benchmarks use these too.
 
 #include "engine/random.h"
 #include "presentation/clock.h"

@@ -11,22 +11,28 @@
 
 namespace zandore::test {
 
+// A click on a control the test names wrongly stops the test program: a
+// failure recorded here would only return from here, and the test would go
+// on as though the click had been made.
 inline void clickCentre(QWidget* c)
 {
-    QVERIFY(c);
+    if (!c)
+        qFatal("clickCentre: no such control");
     QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(c->width() / 2, c->height() / 2));
 }
 
 // A game under way in `w`: five coins, three spots, PLAY 1. With the fake
 // clock standing still the drop never ends. Three spots never win extra
-// balls, so playing the drop to its end finishes the game.
-inline void startGame(Zandore& w)
+// balls, so playing the drop to its end finishes the game. False when the
+// game did not start: the caller checks, as a check in here would return only
+// from here.
+[[nodiscard]] inline bool startGame(Zandore& w)
 {
     clickCentre(w.findChild<QWidget*>(QStringLiteral("coinsin")));
     for (int n : {1, 2, 3})
         clickCentre(w.cell(n));
     clickCentre(w.playButton(1));
-    QVERIFY(w.coordinator().gameInProgress());
+    return w.coordinator().gameInProgress();
 }
 
 // Plays what is being animated to its end in steps of `stepMs` of game time;
@@ -43,8 +49,8 @@ inline int runAnimation(Zandore& w, FakeClock& clock, int stepMs = 50)
 }
 
 // Clicks PLAY(flutes) and plays the game to its end, its extra balls clicked
-// when it earns them.
-inline void playToEnd(Zandore& w, FakeClock& clock, int flutes)
+// when it earns them; false when no game is left paid.
+[[nodiscard]] inline bool playToEnd(Zandore& w, FakeClock& clock, int flutes)
 {
     clickCentre(w.playButton(flutes));
     runAnimation(w, clock);
@@ -52,7 +58,7 @@ inline void playToEnd(Zandore& w, FakeClock& clock, int flutes)
         clickCentre(w.findChild<QWidget*>(QStringLiteral("extraballs")));
         runAnimation(w, clock);
     }
-    QVERIFY(!w.coordinator().gameInProgress());
+    return !w.coordinator().gameInProgress();
 }
 
 // Plays the game under way and any auto-play run to their ends in steps of
@@ -122,7 +128,7 @@ struct Table {
         for (int n : numbers)
             click(w.cell(n));
     }
-    void startGame() { test::startGame(w); }
+    [[nodiscard]] bool startGame() { return test::startGame(w); }
     int runAnimation(int stepMs = 50) { return test::runAnimation(w, clock, stepMs); }
     int runAutoPlay(const std::function<void()>& each = {}) { return test::runAutoPlay(w, clock, each); }
 };

@@ -98,7 +98,6 @@ void TestAutoPlay::playsTheCountAskedFor()
 
     t.start(games);
     QVERIFY(t.w.coordinator().autoPlaying());
-    QCOMPARE(t.w.mnuAutoPlay()->text(), QStringLiteral("Stop &Auto Play"));
 
     // Every game starts a second of game time after the one before was paid,
     // and the table says which game of the run it is.
@@ -143,7 +142,6 @@ void TestAutoPlay::playsTheCountAskedFor()
     QVERIFY(t.messages.shown.empty());
 
     QVERIFY(t.buttonsBack());
-    QCOMPARE(t.w.mnuAutoPlay()->text(), QStringLiteral("&Auto Play..."));
     QVERIFY(t.w.windowTitle().endsWith(QStringLiteral("AUTO PLAY: %1 GAMES PLAYED").arg(games)));
     // The next game of the player's own takes the note away.
     const QString plain = t.w.windowTitle().section(QStringLiteral("     AUTO"), 0, 0);

@@ -36,18 +36,13 @@ struct Coordinator {
             table.clickCell(n);
     }
 
-    // Plays out what auto-play asks for at once, as a window whose animation
-    // takes no time would, and moves the clock until the run ends.
+    // Shows every drop the moment it starts, as a window whose animation
+    // takes no time would; auto-play starts its games and takes its extra
+    // balls itself.
     void answerAutoPlay()
     {
-        QObject::connect(&table, &TableCoordinator::playDue, [this](int flutes) {
-            if (table.play(flutes) == PlayResult::Started)
-                table.endDraw();
-        });
-        QObject::connect(&table, &TableCoordinator::extraBallsDue, [this] {
-            if (table.dropExtraBalls())
-                table.endExtraBalls();
-        });
+        QObject::connect(&table, &TableCoordinator::gameStarted, [this] { table.endDraw(); });
+        QObject::connect(&table, &TableCoordinator::extraBallsDropping, [this] { table.endExtraBalls(); });
     }
     int runAutoPlay()
     {
@@ -204,8 +199,7 @@ void TestCoordinator::autoPlayRuns()
 void TestCoordinator::autoPlayStopLetsTheGameUnderWayFinish()
 {
     Coordinator c(1000);
-    // A window that is still animating when the player stops the run.
-    QObject::connect(&c.table, &TableCoordinator::playDue, [&c](int flutes) { c.table.play(flutes); });
+    // A window still animating the run's first game when the player stops it.
     c.table.startAutoPlay(orderOf(5));
     QVERIFY(c.table.gameInProgress());
     QSignalSpy lastGame(&c.table, &TableCoordinator::autoLastGame);

@@ -140,7 +140,7 @@ void TestKeys::shortcutsOnlyWhenAClickWouldTake()
 {
     QFETCH(int, key);
     KeyTable t;
-    t.startGame();
+    QVERIFY(t.startGame());
     const TableState before = t.table.table();
     const int bank = t.table.app().bank;
     const std::size_t cues = t.sound.calls.size();

@@ -54,10 +54,13 @@ struct Sat {
         QObject::connect(&table, &TableCoordinator::gameEnded, [this](const GameRecord& r) { ended.push_back(r); });
         QObject::connect(sitting.get(), &Sitting::realityCheckDue, [this](const QString& t) { checks << t; });
         QObject::connect(sitting.get(), &Sitting::limitBox, [this](const QString& t) { boxes << t; });
-        QObject::connect(&table, &TableCoordinator::playDue, [this](int flutes) {
-            if (table.play(flutes) == PlayResult::Started)
+        // No window plays a run's games here: each is shown at once. A game
+        // played by hand is ended by playOne().
+        QObject::connect(&table, &TableCoordinator::gameStarted, [this] {
+            if (table.autoPlaying())
                 table.endDraw();
         });
+        QObject::connect(&table, &TableCoordinator::extraBallsDropping, [this] { table.endExtraBalls(); });
     }
     PlayResult playOne(int flutes = 10)
     {

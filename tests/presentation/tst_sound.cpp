@@ -95,7 +95,7 @@ class TestSound : public QObject {
     Q_OBJECT
 
 private slots:
-    void everyCueReturnsAtOnce_data()
+    void everyCueIsHandedOnAndNothingBreaks_data()
     {
         QTest::addColumn<QString>("kind");
         QTest::newRow("embedded sounds") << "embedded";
@@ -103,7 +103,7 @@ private slots:
         QTest::newRow("not a sound") << "junk";
     }
 
-    void everyCueReturnsAtOnce()
+    void everyCueIsHandedOnAndNothingBreaks()
     {
         QFETCH(QString, kind);
         QTemporaryDir dir;
@@ -136,6 +136,20 @@ private slots:
         QVERIFY(!sound->busy());
         sound->stop();
         QVERIFY(!sound->busy());
+    }
+
+    // play() hands each cue to its voice and returns while it still sounds:
+    // these voices never end, so a play that waited for its cue would never
+    // come back.
+    void playReturnsWhileTheCueSounds()
+    {
+        Voices v;
+        for (int id = kFirstSound; id <= kLastSound; ++id) {
+            v.service.play(Sound(id));
+            QVERIFY(v.service.busy());
+            QCOMPARE(v.heard(Sound(id)), 1);
+            v.settle();
+        }
     }
 
     // The voices come from the sound module: one that cannot be found would

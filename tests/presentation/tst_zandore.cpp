@@ -8,9 +8,6 @@
 #include "tests/layoutcheck.h"
 #include "tests/presentation/tablefixture.h"
 
-#include <QAction>
-#include <QMenu>
-#include <QMenuBar>
 #include <QPainter>
 #include <QFile>
 #include <QSettings>
@@ -84,15 +81,15 @@ void TestZandore::layout()
 {
     MainTable t;
     QWidget* client = t.get(QStringLiteral("client"));
-    QStringList names{"coinsin", "RUBBER", "AUTOSELECT", "extraballs", "credit", "winnings", "betpan"};
+    QStringList names;
+    for (const ControlSpec& c : tableLayout())
+        if (c.kind == ControlKind::Button || c.kind == ControlKind::Figure || c.kind == ControlKind::PrizePanel
+            || c.kind == ControlKind::Cell)
+            names << c.objectName();
+    // The layout holds every button, panel and number a player uses.
+    QCOMPARE(names.size(), 4 + 4 + 4 + 3 + 9 + kBoardNumbers);
     for (int f : kFlutesChoices)
-        names << QStringLiteral("PLAY(%1)").arg(f);
-    for (int i = 1; i <= 4; ++i)
-        names << QStringLiteral("btnBET(%1)").arg(i);
-    for (int i = 1; i <= 9; ++i)
-        names << QStringLiteral("SSPanel%1").arg(i);
-    for (int n = 1; n <= kBoardNumbers; ++n)
-        names << QStringLiteral("a(%1)").arg(n);
+        QVERIFY(names.contains(QStringLiteral("PLAY(%1)").arg(f)));
     checkApartAndInside(client, names);
 }
 
@@ -119,21 +116,10 @@ void TestZandore::stackingAndStartState()
     for (int k = 1; k <= 10; ++k)
         QVERIFY(!t.w.spotBall(k)->isEnabled());
     QCOMPARE(t.get<QTimer>(QStringLiteral("ballflash"))->isActive(), false);
-    QCOMPARE(t.get<QTimer>(QStringLiteral("extraballtimer"))->interval(), 100);
+    // EXTRA BALLS blinks in step with the winning balls.
+    QCOMPARE(t.get<QTimer>(QStringLiteral("extraballtimer"))->interval(), t.get<QTimer>(QStringLiteral("ballflash"))->interval());
     QVERIFY(t.w.dropball(60) && !t.w.dropball(61));
 
-    // The five entries of old keep their order, with the Game menu among them.
-    const QStringList menus{"&About", "&Exit", "&Payout Schedule", "Options", "&Game", "&Help"};
-    QStringList got;
-    for (QAction* a : t.w.menuBar()->actions())
-        got << a->text();
-    QCOMPARE(got, menus);
-    QStringList game;
-    for (QAction* a : t.w.mnuGame()->actions())
-        game << a->text();
-    QCOMPARE(game, QStringList({"&Sound", "&Keep Credit Between Runs", "&Auto Play...", "&History"}));
-    QVERIFY(t.w.mnuKeepCredit()->isCheckable() && !t.w.mnuKeepCredit()->isChecked());
-    QVERIFY(t.w.mnuSound()->isCheckable() && t.w.mnuSound()->isChecked());
     QVERIFY(t.get(QStringLiteral("autostatus"))->isHidden());
 }
 
@@ -231,7 +217,7 @@ void TestZandore::exitEndsWithoutSaving()
     const QString file = RecordStore().fileName();
     MainTable t([](AppState& a) { RecordStore().readRecord(a, 1); });
     t.click(QStringLiteral("coinsin"));
-    t.w.mnuexit()->trigger();
+    t.w.exitNow();
     QVERIFY(t.exited);
     QCOMPARE(t.sound.calls.back().kind, SoundCall::Stop);
     QVERIFY(!QFile::exists(file));
@@ -259,7 +245,7 @@ void TestZandore::coinsAddFiveAndRefuseDuringGame()
     QTest::keyClick(t.get(QStringLiteral("coinsin")), Qt::Key_Return);
     QCOMPARE(t.w.coordinator().app().bank, 15);
 
-    t.startGame();
+    QVERIFY(t.startGame());
     const int32_t bank = t.w.coordinator().app().bank;
     t.sound.calls.clear();
     t.click(QStringLiteral("coinsin"));

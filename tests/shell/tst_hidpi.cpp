@@ -9,7 +9,6 @@
 #include "presentation/zandore.h"
 #include "shell/aboutwindow.h"
 #include "shell/paysheet.h"
-#include "tests/fakes/fakehost.h"
 #include "tests/fakes/fakelinks.h"
 #include "tests/presentation/tablefixture.h"
 
@@ -106,11 +105,12 @@ void TestHiDpi::picturesComeLarge()
     QVERIFY(t.w.dropball(1)->isVisible());
     FakeMessages messages;
     FakeLinkOpener links;
-    FakeHost host;
     RecordStore store;
+    HistoryStore history;
+    RecordKeeper keeper(t.table, store, history);
     AboutZandore about(t.w, links, messages);
     PaySheet paysheet(t.w);
-    OptionsWindow options(t.table, store, messages, host, QIcon());
+    OptionsWindow options(keeper, messages, &t.w, QIcon());
 
     int pictures = 0;
     for (QWidget* window : std::initializer_list<QWidget*>{&t.w, &about, &paysheet, &options})
@@ -139,8 +139,9 @@ void TestHiDpi::drawnSharply()
     t.playGame();
     FakeMessages messages;
     FakeLinkOpener links;
-    FakeHost host;
     RecordStore store;
+    HistoryStore history;
+    RecordKeeper keeper(t.table, store, history);
 
     // A picture box with a number on it: both the picture and the number
     // must be sharp. The number is judged by the pixels it changes, which a
@@ -177,7 +178,7 @@ void TestHiDpi::drawnSharply()
         PaySheet sheet(t.w);
         whole(sheet);
     } else {
-        OptionsWindow options(t.table, store, messages, host, QIcon());
+        OptionsWindow options(keeper, messages, &t.w, QIcon());
         whole(options);
     }
 }

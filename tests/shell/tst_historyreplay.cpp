@@ -8,12 +8,14 @@
 #include "shell/historywindow.h"
 #include "shell/menus.h"
 #include "shell/paysheet.h"
+#include "shell/startup.h"
 #include "tests/fakes/fakelinks.h"
 #include "tests/fakes/fakes.h"
 #include "tests/presentation/tablefixture.h"
 
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 #include <deque>
@@ -23,8 +25,9 @@ using namespace zandore::test;
 
 namespace {
 
-// The program's pieces with the real seeded draw, seeded as the test says,
-// and the History window open and following the games.
+// The program as start-up wires it, on fakes but for the real seeded draw,
+// seeded as the test says, and the records in the test's own folder; the
+// History window open and following the games.
 struct Fixture {
     FakeSound sound;
     FakeMessages messages;
@@ -40,20 +43,22 @@ struct Fixture {
         seeds.pop_front();
         return s;
     }};
-    TableCoordinator table{draws, picks, clock};
-    Zandore main{Services{sound, messages, clock}, table};
-    Menus menus{main, table, messages, links};
+    RecordStore store;
+    Settings settings;
+    HistoryStore histories;
+    Program program{ProgramServices{sound, messages, draws, picks, clock, links, store, settings, histories}};
+    TableCoordinator& table = program.table;
+    Zandore& main = program.window;
+    Menus& menus = program.menus;
     std::vector<GameRecord> ended;
 
     Fixture()
     {
         main.setExitAction([] {});
-        main.load({});
-        QObject::connect(&table, &TableCoordinator::gameEnded, &table, [this](const GameRecord& g) {
-            ended.push_back(g);
-            menus.addToHistory(g);
-        });
-        main.mnuHistory()->trigger();
+        histories.clear(1);
+        program.start();
+        QObject::connect(&table, &TableCoordinator::gameEnded, &table, [this](const GameRecord& g) { ended.push_back(g); });
+        menus.mnuHistory()->trigger();
     }
     HistoryWindow& history() { return *menus.history(); }
 
@@ -67,7 +72,7 @@ struct Fixture {
             clickCentre(main.cell(n));
         clickCentre(main.betButton(bet));
         seeds.push_back(seed);
-        playToEnd(main, clock, flutes);
+        QVERIFY(playToEnd(main, clock, flutes));
     }
 
     void pressReplay(int row)
@@ -141,7 +146,13 @@ uint64_t seedWithExtraBalls(const std::vector<int>& spots, int bet, int flutes, 
 
 class TestHistoryReplay : public QObject {
     Q_OBJECT
+    QTemporaryDir config_;
 private slots:
+    void initTestCase()
+    {
+        QVERIFY(config_.isValid());
+        qputenv("XDG_CONFIG_HOME", config_.path().toUtf8());
+    }
     void replayDropsTheSameBalls_data();
     void replayDropsTheSameBalls();
     void endingGivesTheTableBack_data();

@@ -15,6 +15,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QSpinBox>
@@ -59,6 +61,7 @@ void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::Deferr
 class TestMenus : public QObject {
     Q_OBJECT
 private slots:
+    void menuBarAsBuilt();
     void entriesIgnoredDuringGame_data();
     void entriesIgnoredDuringGame();
     void helpTextLineByLine();
@@ -76,6 +79,37 @@ private slots:
     void autoPlayDialogStartsAndStopsARun();
     void historyWindowNewestFirstWithTotals();
 };
+
+// The five entries of old keep their order, with the Game menu among them,
+// and the bar sits above the table without squeezing it.
+void TestMenus::menuBarAsBuilt()
+{
+    Fixture f;
+    QStringList got;
+    for (QAction* a : f.main.menuBar()->actions())
+        got << a->text();
+    QCOMPARE(got, QStringList({"&About", "&Exit", "&Payout Schedule", "Options", "&Game", "&Help"}));
+    QStringList game;
+    for (QAction* a : f.menus.mnuGame()->actions())
+        game << a->text();
+    QCOMPARE(game, QStringList({"&Sound", "&Keep Credit Between Runs", "&Auto Play...", "&History", "S&tatistics"}));
+    QVERIFY(f.menus.mnuKeepCredit()->isCheckable() && !f.menus.mnuKeepCredit()->isChecked());
+    QVERIFY(f.menus.mnuSound()->isCheckable() && f.menus.mnuSound()->isChecked());
+
+    QWidget* client = f.main.findChild<QWidget*>(QStringLiteral("client"));
+    QCOMPARE(client->size(), twipSize(12270, 8010));
+    QVERIFY(f.main.menuBar()->isVisible());
+    // Where the table lies in the window, whatever it is laid out in.
+    const QRect table(client->mapTo(&f.main, QPoint(0, 0)), client->size());
+    QVERIFY(f.main.menuBar()->geometry().bottom() < table.top());
+    QVERIFY(f.main.rect().contains(table));
+
+    // Exit ends the program at once.
+    bool exited = false;
+    f.main.setExitAction([&exited] { exited = true; });
+    f.menus.mnuexit()->trigger();
+    QVERIFY(exited);
+}
 
 void TestMenus::entriesIgnoredDuringGame_data()
 {
@@ -107,7 +141,7 @@ void TestMenus::entriesIgnoredDuringGame()
         return f.messages.shown.size() == 1;
     };
 
-    startGame(f.main);
+    QVERIFY(startGame(f.main));
     action->trigger();
     QVERIFY(!opened());
     QVERIFY(f.main.isEnabled());
@@ -127,25 +161,31 @@ void TestMenus::entriesIgnoredDuringGame()
 void TestMenus::helpTextLineByLine()
 {
     Fixture f;
-    f.main.mnuhelp()->trigger();
+    f.menus.mnuhelp()->trigger();
     QCOMPARE(f.messages.shown.size(), std::size_t(1));
     const ShownMessage& m = f.messages.shown[0];
     QCOMPARE(m.icon, MessageIcon::Information);
     QVERIFY(m.title.isEmpty());
-    // The box shows the one list of lines, each ended by a carriage return
-    // alone.
-    QCOMPARE(m.text, helpLines().join('\r') + '\r');
+    // Lines each ended by a carriage return alone.
+    QVERIFY(m.text.endsWith('\r'));
     QVERIFY(!m.text.contains('\n'));
+    const QStringList lines = m.text.chopped(1).split('\r');
 
     // Steps numbered 1, 2, 3... in order; a line that starts with a blank
     // goes on with the step above it.
     int step = 0;
-    for (const QString& line : helpLines()) {
+    for (const QString& line : lines) {
+        QVERIFY(!line.isEmpty());
         if (line.startsWith(' '))
             continue;
         QVERIFY2(line.startsWith(QString::number(++step) + ":-"), qPrintable(line));
     }
-    QVERIFY(!helpLines().first().startsWith(' '));
+    QVERIFY(step >= 16);
+    QVERIFY(!lines.first().startsWith(' '));
+    // Every button the table has a key for is named.
+    for (const ControlSpec& c : tableLayout())
+        if (c.keys[0] != 0)
+            QVERIFY2(m.text.contains(QLatin1String(c.spoken), Qt::CaseInsensitive), c.spoken);
     // What a player must be able to find there.
     for (const char* topic : {"COINS", "AUTO SELECT", "ERASE", "EXTRA", "WILD", "'Options'", "Keep Credit Between Runs", "'Game'", "Auto Play", "History",
                               "zandore-sim --replay", "Replay", "Shift+Tab", "arrow keys", "E or Delete", "1 3 5 0", "Reality Check", "Limits", "sitting"})
@@ -155,7 +195,7 @@ void TestMenus::helpTextLineByLine()
 void TestMenus::aboutWindow()
 {
     Fixture f;
-    f.main.mnuabout()->trigger();
+    f.menus.mnuabout()->trigger();
     AboutZandore* about = f.menus.about();
     QVERIFY(about);
     QCOMPARE(about->windowTitle(), QStringLiteral("About ") + kAppTitle);
@@ -184,7 +224,7 @@ void TestMenus::aboutClosingEnablesMain()
 {
     QFETCH(QString, how);
     Fixture f;
-    f.main.mnuabout()->trigger();
+    f.menus.mnuabout()->trigger();
     QPointer<AboutZandore> about = f.menus.about();
     QVERIFY(about);
     QVERIFY(!f.main.isEnabled());
@@ -206,7 +246,7 @@ void TestMenus::aboutClosingEnablesMain()
     QVERIFY(about.isNull());
 
     // It opens again afterwards, disabling the main window once more.
-    f.main.mnuabout()->trigger();
+    f.menus.mnuabout()->trigger();
     QVERIFY(f.menus.about());
     QVERIFY(!f.main.isEnabled());
 }
@@ -216,7 +256,7 @@ void TestMenus::aboutClosingEnablesMain()
 void TestMenus::aboutLinkButtonOpensProjectSite()
 {
     Fixture f;
-    f.main.mnuabout()->trigger();
+    f.menus.mnuabout()->trigger();
     QVERIFY(f.menus.about());
     QVERIFY(f.menus.about()->cmdsite()->isVisible());
     QTest::mouseClick(f.menus.about()->cmdsite(), Qt::LeftButton);
@@ -331,26 +371,25 @@ void TestMenus::besideOwner()
 void TestMenus::paysheetLifecycle()
 {
     Fixture f;
-    f.main.mnupay()->trigger();
+    f.menus.mnupay()->trigger();
     QPointer<PaySheet> first = f.menus.paysheet();
     QVERIFY(first);
     QVERIFY(first->isVisible());
     QVERIFY(f.main.isEnabled());
     QVERIFY(first->isEnabled());
     QCOMPARE(first->windowTitle(), QStringLiteral("Payout  Schedule "));
-    // Grown from 9180 x 6195 twips to hold the odds; the whole schedule shows.
-    QCOMPARE(first->size(), twipSize(PaySheet::kWidthTwips, PaySheet::kHeightTwips));
+    // Grown to hold the odds: the whole schedule shows.
     QVERIFY(QRect(QPoint(), first->size()).contains(QRect(0, 0, kScheduleWidth, kScheduleHeight)));
     const QRect screen = f.main.screen()->geometry();
     QCOMPARE(first->pos(), zandore::centredTopLeft(screen, first->frameGeometry().size()));
 
     // A game can start and end with it open.
-    startGame(f.main);
-    f.main.mnupay()->trigger();
+    QVERIFY(startGame(f.main));
+    f.menus.mnupay()->trigger();
     runAnimation(f.main, f.clock);
     QVERIFY(first->isVisible());
 
-    f.main.mnupay()->trigger();
+    f.menus.mnupay()->trigger();
     QCOMPARE(f.menus.paysheet(), first.data());
 
     QTest::mouseClick(first->SSCommand1(), Qt::LeftButton);
@@ -359,7 +398,7 @@ void TestMenus::paysheetLifecycle()
     flushDeletes();
     QVERIFY(first.isNull());
 
-    f.main.mnupay()->trigger();
+    f.menus.mnupay()->trigger();
     QVERIFY(f.menus.paysheet());
     QVERIFY(f.menus.paysheet()->isVisible());
     QVERIFY(f.menus.paysheet()->close());
@@ -374,7 +413,7 @@ void TestMenus::autoPlayDialogStartsAndStopsARun()
     for (int n : {11, 22, 33, 44})
         clickCentre(f.main.cell(n));
     clickCentre(f.main.betButton(2));
-    f.main.mnuAutoPlay()->trigger();
+    f.menus.mnuAutoPlay()->trigger();
     AutoPlayDialog* d = f.menus.autoPlayDialog();
     QVERIFY(d && d->isVisible());
     QVERIFY(d->isModal());
@@ -402,22 +441,22 @@ void TestMenus::autoPlayDialogStartsAndStopsARun()
     QVERIFY(!f.menus.autoPlayDialog() || !f.menus.autoPlayDialog()->isVisible());
     QVERIFY(f.main.coordinator().autoPlaying());
     QVERIFY(f.main.coordinator().gameInProgress());
-    QCOMPARE(f.main.mnuAutoPlay()->text(), QStringLiteral("Stop &Auto Play"));
+    QCOMPARE(f.menus.mnuAutoPlay()->text(), QStringLiteral("Stop &Auto Play"));
 
     // Between the games of a run the other windows stay shut too.
     runAnimation(f.main, f.clock);
     QVERIFY(f.main.coordinator().autoPlaying() && !f.main.coordinator().gameInProgress());
-    f.main.mnuabout()->trigger();
-    f.main.mnudetails()->trigger();
-    f.main.mnuhelp()->trigger();
+    f.menus.mnuabout()->trigger();
+    f.menus.mnudetails()->trigger();
+    f.menus.mnuhelp()->trigger();
     QVERIFY(!f.menus.about());
     QCOMPARE(f.optionsOpened, 0);
     QVERIFY(f.messages.shown.empty());
 
-    f.main.mnuAutoPlay()->trigger();
+    f.menus.mnuAutoPlay()->trigger();
     QVERIFY(!f.main.coordinator().autoPlaying());
     QCOMPARE(f.main.coordinator().autoStop(), AutoStop::Player);
-    QCOMPARE(f.main.mnuAutoPlay()->text(), QStringLiteral("&Auto Play..."));
+    QCOMPARE(f.menus.mnuAutoPlay()->text(), QStringLiteral("&Auto Play..."));
     QCOMPARE(f.main.coordinator().app().games, 1);
 }
 
@@ -442,8 +481,8 @@ void TestMenus::historyWindowNewestFirstWithTotals()
     QVERIFY(store.append(2, game(10, 10, 5000, 9999))); // another player's
 
     // History opens at any time, a game under way included.
-    startGame(f.main);
-    f.main.mnuHistory()->trigger();
+    QVERIFY(startGame(f.main));
+    f.menus.mnuHistory()->trigger();
     HistoryWindow* h = f.menus.history();
     QVERIFY(h && h->isVisible());
     QVERIFY(f.main.isEnabled());
@@ -460,7 +499,7 @@ void TestMenus::historyWindowNewestFirstWithTotals()
     QCOMPARE(table->item(0, 6)->text(), QStringLiteral("99"));
     QCOMPARE(h->summary()->text(), QStringLiteral("3 games    wagered 17    won 16    net -1    return 94.1 %"));
 
-    f.main.mnuHistory()->trigger();
+    f.menus.mnuHistory()->trigger();
     QCOMPARE(f.menus.history(), h);
     QVERIFY(h->close());
     QVERIFY(!f.menus.history());

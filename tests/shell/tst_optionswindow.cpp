@@ -2,8 +2,9 @@
 // selection, name entry, quick credit, delete, speed, O.K. and closing, and
 // what it tells the player when the records cannot be saved.
 
-#include "tests/fakes/fakehost.h"
+#include "tests/fakes/recordingstore.h"
 #include "shell/optionswindow.h"
+#include "presentation/zandore.h"
 #include "tests/players/storefixture.h"
 #include "presentation/twips.h"
 #include "tests/fakes/fakes.h"
@@ -96,13 +97,23 @@ private:
         table_->setRecord(a);
     }
 
+    // The main window beside it, following the same table.
+    QString mainTitle() const { return main_->windowTitle(); }
+    QString mainCredit() const { return main_->control<Panel3D>("credit")->caption(); }
+
     StoreFixture store_;
     ScriptedRandom random_;
     FakeClock clock_;
+    FakeSound sound_;
     std::unique_ptr<TableCoordinator> table_;
     std::unique_ptr<RecordingStore> records_;
+    HistoryStore history_;
+    std::unique_ptr<RecordKeeper> keeper_;
     FakeMessages messages_;
-    FakeHost host_;
+    // What the main window is told goes to its own message boxes, not the
+    // options window's.
+    FakeMessages mainMessages_;
+    std::unique_ptr<Zandore> main_;
     QPointer<OptionsWindow> window_;
 };
 
@@ -111,14 +122,18 @@ void TestOptionsWindow::init()
     store_.clear();
     table_ = std::make_unique<TableCoordinator>(random_, random_, clock_);
     records_ = std::make_unique<RecordingStore>();
+    keeper_ = std::make_unique<RecordKeeper>(*table_, *records_, history_);
     messages_ = FakeMessages{};
-    host_ = FakeHost{};
+    main_ = std::make_unique<Zandore>(Services{sound_, mainMessages_, clock_}, *table_);
+    main_->setExitAction([] {});
 }
 
 void TestOptionsWindow::cleanup()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     delete window_.data();
+    main_.reset();
+    keeper_.reset();
 }
 
 void TestOptionsWindow::startUp()
@@ -128,7 +143,9 @@ void TestOptionsWindow::startUp()
 
 void TestOptionsWindow::openWindow()
 {
-    window_ = new OptionsWindow(*table_, *records_, messages_, host_, QIcon());
+    // Disabled while the options are open, as the program does.
+    main_->setEnabled(false);
+    window_ = new OptionsWindow(*keeper_, messages_, main_.get(), QIcon());
     window_->open();
 }
 
@@ -177,7 +194,7 @@ void TestOptionsWindow::windowAndFixedTexts()
     startUp();
     QPixmap mark(16, 16);
     mark.fill(Qt::red);
-    window_ = new OptionsWindow(*table_, *records_, messages_, host_, QIcon(mark));
+    window_ = new OptionsWindow(*keeper_, messages_, main_.get(), QIcon(mark));
     window_->open();
     QCOMPARE(window_->objectName(), QString("frmzandoreoptions"));
     QCOMPARE(window_->windowTitle(), QString("Zandore Options"));
@@ -210,8 +227,8 @@ void TestOptionsWindow::openingFirstRun()
                                    "Total Invested" + blanks(6)}));
     QCOMPARE(text("lblcurrentplayer"), "Current Player" + blanks(4));
     QCOMPARE(caption(button("Btndeletedetails")), QString("Delete Currentplayer  () Details"));
-    QCOMPARE(host_.title, expectedTitle(QString()));
-    QCOMPARE(host_.credit, QString("0"));
+    QCOMPARE(mainTitle(), expectedTitle(QString()));
+    QCOMPARE(mainCredit(), QString("0"));
     // The opening stored the record of the active slot.
     QCOMPARE(stored(1, "reelspeed"), QString("1"));
     QCOMPARE(stored(1, "bank"), QString("0"));
@@ -237,8 +254,8 @@ void TestOptionsWindow::openingStoredPlayer()
     QCOMPARE(checkedSpeed(), 3);
     QCOMPARE(text("speedlab"), "Current Speed =" + blanks(3) + "4");
     QCOMPARE(caption(button("Btndeletedetails")), QString("Delete Currentplayer  (Anna) Details"));
-    QCOMPARE(host_.title, expectedTitle("ANNA"));
-    QCOMPARE(host_.credit, QString("130"));
+    QCOMPARE(mainTitle(), expectedTitle("ANNA"));
+    QCOMPARE(mainCredit(), QString("130"));
 }
 
 void TestOptionsWindow::slotSelection()
@@ -256,8 +273,8 @@ void TestOptionsWindow::slotSelection()
     QCOMPARE(stats(), QStringList({"Games Played" + blanks(10), "Total Wagered" + blanks(9), "Total Won" + blanks(10),
                                    "Winning/Losing" + blanks(6), "Returned To Player" + blanks(1),
                                    "Total Invested" + blanks(5)}));
-    QCOMPARE(host_.title, expectedTitle("BO"));
-    QCOMPARE(host_.credit, QString("50"));
+    QCOMPARE(mainTitle(), expectedTitle("BO"));
+    QCOMPARE(mainCredit(), QString("50"));
     QCOMPARE(caption(button("Btndeletedetails")), QString("Delete Currentplayer  (Bo) Details"));
     QCOMPARE(checkedSpeed(), 0);
     QCOMPARE(text("speedlab"), "Current Speed =" + blanks(3) + "1");
@@ -273,8 +290,8 @@ void TestOptionsWindow::slotSelection()
     window_->machine(3)->click();
     QCOMPARE(app().reelspeed, int16_t(1));
     QCOMPARE(caption(window_->machine(3)), QString("Vacant"));
-    QCOMPARE(host_.title, expectedTitle(QString()));
-    QCOMPARE(host_.credit, QString("0"));
+    QCOMPARE(mainTitle(), expectedTitle(QString()));
+    QCOMPARE(mainCredit(), QString("0"));
     QCOMPARE(checkedSpeed(), 3);
     QCOMPARE(text("speedlab"), "Current Speed =" + blanks(3) + "4");
     QCOMPARE(caption(window_->machine(1)), QString("ANNA"));
@@ -315,7 +332,7 @@ void TestOptionsWindow::storedRecordOnSelection()
     QCOMPARE(app().bank, wantBank);
     QCOMPARE(app().total, 7);
     QCOMPARE(app().currentplayer, std::string("Cy"));
-    QCOMPARE(host_.credit, QString::number(wantBank));
+    QCOMPARE(mainCredit(), QString::number(wantBank));
 }
 
 void TestOptionsWindow::nameEntry_data()
@@ -361,15 +378,15 @@ void TestOptionsWindow::nameEntry()
         QCOMPARE(app().currentplayer, std::string("Old"));
         QCOMPARE(text("lblcurrentplayer"), "Current Player" + blanks(2) + "OLD");
         QCOMPARE(records_->readslotname(1), QString("Old"));
-        QCOMPARE(host_.title, expectedTitle("OLD"));
+        QCOMPARE(mainTitle(), expectedTitle("OLD"));
         return;
     }
     QVERIFY(messages_.shown.empty());
     QCOMPARE(QString::fromStdString(app().currentplayer), typed);
     QCOMPARE(records_->readslotname(1), typed); // stored as typed
     QCOMPARE(text("lblcurrentplayer"), "Current Player" + blanks(2) + typed.toUpper());
-    QCOMPARE(host_.title, expectedTitle(typed.toUpper()));
-    QCOMPARE(host_.credit, QString("35"));
+    QCOMPARE(mainTitle(), expectedTitle(typed.toUpper()));
+    QCOMPARE(mainCredit(), QString("35"));
     QCOMPARE(caption(window_->machine(1)), typed.toUpper());
     QCOMPARE(caption(button("Btndeletedetails")), "Delete Currentplayer  (" + typed + ") Details");
 }
@@ -392,14 +409,14 @@ void TestOptionsWindow::quickCredit()
     store_.writeRecord(1, fullRecord("10", "100", "0", "0", QString::number(bank), "0", "Al"));
     startUp();
     openWindow();
-    host_.credit = "before";
+    main_->control<Panel3D>("credit")->setCaption("before");
     button("quickmoney")->click();
 
     if (granted) {
         QVERIFY(messages_.shown.empty());
         QCOMPARE(app().bank, bank + 500);
         QCOMPARE(app().amountinvested, 600);
-        QCOMPARE(host_.credit, QString::number(bank + 500));
+        QCOMPARE(mainCredit(), QString::number(bank + 500));
     } else {
         QCOMPARE(messages_.shown.size(), std::size_t(1));
         QCOMPARE(messages_.shown[0].text,
@@ -408,7 +425,7 @@ void TestOptionsWindow::quickCredit()
         QCOMPARE(messages_.shown[0].title, QString("Slot_Zandore"));
         QCOMPARE(app().bank, bank);
         QCOMPARE(app().amountinvested, 100);
-        QCOMPARE(host_.credit, QString("before"));
+        QCOMPARE(mainCredit(), QString("before"));
     }
     QCOMPARE(stored(1, "bank"), QString::number(bank)); // kept until the window closes
     QCOMPARE(text("lblinvested"), "Total Invested" + blanks(6)); // statistics not refreshed
@@ -465,7 +482,7 @@ void TestOptionsWindow::deleteDetails()
     QCOMPARE(stats(), QStringList({"Games Played" + blanks(12) + "0", "Total Wagered" + blanks(11) + "0",
                                    "Total Won" + blanks(19) + "0", "Winning/Losing" + blanks(11) + "0",
                                    "Returned To Player" + blanks(5) + "% ", "Total Invested" + blanks(13) + "0"}));
-    QCOMPARE(host_.credit, QString());
+    QCOMPARE(mainCredit(), QString());
     QVERIFY(messages_.shown.empty());
 }
 
@@ -497,7 +514,7 @@ void TestOptionsWindow::okSavesTwiceAndCloses()
     QCOMPARE(stored(2, "reelspeed"), QString("1"));
     QCOMPARE(app().reelspeed, int16_t(1));
     QCOMPARE(app().playerslot, std::string("2"));
-    QCOMPARE(host_.calls.last(), QString("enableAndShow")); // the main window is back
+    QVERIFY(main_->isEnabled()); // the main window is back
     QVERIFY(!window_->isVisible());
     QCOMPARE(stored(2, "currentplayer"), QString("Di")); // the half-typed name is not taken
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -547,7 +564,7 @@ void TestOptionsWindow::keyboardAlone()
     QTest::keyClick(window_->setspeed(2), Qt::Key_Return);
     QVERIFY(!window_->isVisible());
     QCOMPARE(stored(3, "reelspeed"), QString("10"));
-    QCOMPARE(host_.calls.last(), QString("enableAndShow"));
+    QVERIFY(main_->isEnabled());
 }
 
 void TestOptionsWindow::closeBoxClosesOnce()
@@ -560,7 +577,7 @@ void TestOptionsWindow::closeBoxClosesOnce()
     window_->close();
     QCOMPARE(records_->saved.size(), std::size_t(1));
     QCOMPARE(stored(1, "bank"), QString("500"));
-    QCOMPARE(host_.calls, QStringList({"enable", "enableAndShow"}));
+    QVERIFY(main_->isEnabled());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(window_.isNull());
 }
@@ -584,7 +601,7 @@ void TestOptionsWindow::failedSaveWarnsOnceAndKeepsValues()
     QVERIFY(warning.text.contains(QStringLiteral("folder")));
     QCOMPARE(app().bank, 1234);
     QCOMPARE(app().currentplayer, std::string("Eve"));
-    QCOMPARE(host_.credit, QString("1234"));
+    QCOMPARE(mainCredit(), QString("1234"));
     QCOMPARE(caption(window_->machine(1)), QString("EVE"));
 
     QTest::keyClicks(player1(), "Eva");
@@ -655,7 +672,7 @@ void TestOptionsWindow::captionsStayReadable()
     QVERIFY(window_->findChild<QLabel*>("lblplayername")->text().endsWith("Then Enter"));
     QVERIFY(window_->findChild<QLabel*>("fastslow")->text().endsWith("Slower>>>"));
     QVERIFY(caption(window_->machine(1)).size() <= 40);
-    QVERIFY(host_.title.size() < 100);
+    QVERIFY(mainTitle().size() < 100);
     QCOMPARE(text("lbltotalwon"), "Total Won" + blanks(19) + "7");
 
     QCOMPARE(records_->readslotname(1), name);

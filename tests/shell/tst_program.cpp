@@ -77,7 +77,7 @@ HistoryWindow* openEmptyHistory(Program& program)
 {
     if (!program.history.clear(1))
         return nullptr;
-    program.window.mnuHistory()->trigger();
+    program.menus.mnuHistory()->trigger();
     return program.menus.history();
 }
 
@@ -181,7 +181,7 @@ void TestProgram::optionsFromMenuDisablesMainUntilClosed()
 {
     Program program;
     program.start();
-    program.window.mnudetails()->trigger();
+    program.menus.mnudetails()->trigger();
 
     OptionsWindow* options = openOptionsWindow();
     QVERIFY(options);
@@ -206,11 +206,11 @@ void TestProgram::soundSettingSurvivesARestart()
         Program program;
         program.start();
         QVERIFY(program.soundSwitch.isOn());
-        QVERIFY(program.window.mnuSound()->isChecked());
+        QVERIFY(program.menus.mnuSound()->isChecked());
         // The sound service is made once the first frame is on screen, not before.
-        QVERIFY(!program.sound.prepared());
+        QVERIFY(!program.system().sound.prepared());
         QVERIFY(QTest::qWaitForWindowExposed(&program.window));
-        QTRY_VERIFY(program.sound.prepared());
+        QTRY_VERIFY(program.system().sound.prepared());
         AppState anna = program.window.coordinator().app();
         anna.currentplayer = "Anna";
         anna.bank = 77;
@@ -219,27 +219,27 @@ void TestProgram::soundSettingSurvivesARestart()
         QVERIFY(f.open(QIODevice::ReadOnly));
         players = f.readAll();
 
-        program.window.mnuSound()->trigger();
+        program.menus.mnuSound()->trigger();
         QVERIFY(!program.soundSwitch.isOn());
-        QVERIFY(!program.window.mnuSound()->isChecked());
+        QVERIFY(!program.menus.mnuSound()->isChecked());
     }
     Program again;
     again.start();
     QVERIFY(!again.soundSwitch.isOn());
-    QVERIFY(!again.window.mnuSound()->isChecked());
+    QVERIFY(!again.menus.mnuSound()->isChecked());
     QCOMPARE(again.window.coordinator().app().bank, 77);
     // With the sound off it is never made, however long the game runs.
     QVERIFY(QTest::qWaitForWindowExposed(&again.window));
     QTest::qWait(100);
-    QVERIFY(!again.sound.prepared());
+    QVERIFY(!again.system().sound.prepared());
     QFile f(again.store.fileName());
     QVERIFY(f.open(QIODevice::ReadOnly));
     QVERIFY(f.readAll().startsWith(players)); // the setting comes after the players, which read as before
 
-    again.window.mnuSound()->trigger();
+    again.menus.mnuSound()->trigger();
     QVERIFY(again.soundSwitch.isOn());
     QVERIFY(Settings().sound());
-    QVERIFY(again.sound.prepared());
+    QVERIFY(again.system().sound.prepared());
 }
 
 void TestProgram::paidGamesGoIntoTheActivePlayersHistory()
@@ -270,10 +270,10 @@ void TestProgram::deleteDetailsClearsThatPlayersHistory()
         QVERIFY(program.history.clear(slot));
         QVERIFY(program.history.append(slot, r));
     }
-    program.window.mnuHistory()->trigger();
+    program.menus.mnuHistory()->trigger();
     QCOMPARE(program.menus.history()->table()->rowCount(), 1);
 
-    program.window.mnudetails()->trigger();
+    program.menus.mnudetails()->trigger();
     OptionsWindow* options = openOptionsWindow();
     QVERIFY(options);
     QTest::mouseClick(options->findChild<QWidget*>(QStringLiteral("Btndeletedetails")), Qt::LeftButton);
@@ -305,9 +305,9 @@ void TestProgram::keepCreditBetweenRuns()
     {
         Program program;
         program.start();
-        QVERIFY(!program.window.mnuKeepCredit()->isChecked());
+        QVERIFY(!program.menus.mnuKeepCredit()->isChecked());
         if (kept)
-            program.window.mnuKeepCredit()->trigger();
+            program.menus.mnuKeepCredit()->trigger();
         QCOMPARE(Settings().keepCredit(), kept);
 
         GameRecord r;
@@ -328,10 +328,10 @@ void TestProgram::keepCreditBetweenRuns()
     }
     Program again;
     again.start();
-    QCOMPARE(again.window.mnuKeepCredit()->isChecked(), kept);
+    QCOMPARE(again.menus.mnuKeepCredit()->isChecked(), kept);
     QCOMPARE(again.window.coordinator().app().bank, kept ? 1300 : 0);
     QCOMPARE(again.window.coordinator().app().games, kept ? 9 : 0);
-    again.window.mnuKeepCredit()->setChecked(false);
+    again.menus.mnuKeepCredit()->setChecked(false);
     QVERIFY(Settings().setKeepCredit(false));
 }
 
@@ -363,7 +363,7 @@ void TestProgram::fileFailuresAreTold()
     Program program;
     QStringList told = boxesShownBy([&] { program.start(); });
     if (obstacle == "read-only")
-        told = boxesShownBy([&] { program.window.mnuSound()->trigger(); });
+        told = boxesShownBy([&] { program.menus.mnuSound()->trigger(); });
     QCOMPARE(told.size(), 1);
     QVERIFY2(told[0].contains(says) && told[0].contains(QDir::toNativeSeparators(file)), qPrintable(told[0]));
 }
@@ -378,7 +378,7 @@ void TestProgram::openHistoryAddsOneRowPerGame()
     QVERIFY(program.history.clear(1));
     for (int i = 0; i < HistoryStore::kKept; ++i)
         QVERIFY(program.history.append(1, aGame(i, 1000 + i)));
-    program.window.mnuHistory()->trigger();
+    program.menus.mnuHistory()->trigger();
     HistoryWindow* h = program.menus.history();
     QVERIFY(h);
     QTableWidget* table = h->table();
@@ -437,7 +437,7 @@ void TestProgram::historyColumnsAndTitle()
     QVERIFY(!table->horizontalHeader()->stretchLastSection());
 
     QVERIFY(!h->windowTitle().endsWith(QStringLiteral("ROSA")));
-    program.window.mnudetails()->trigger();
+    program.menus.mnudetails()->trigger();
     OptionsWindow* options = openOptionsWindow();
     QVERIFY(options);
     auto* name = options->findChild<QLineEdit*>(QStringLiteral("player1"));
@@ -455,7 +455,7 @@ void TestProgram::optionsKeepTheKeysAndEscCloses()
 {
     Program program;
     program.start();
-    program.window.mnudetails()->trigger();
+    program.menus.mnudetails()->trigger();
     QPointer<OptionsWindow> options = openOptionsWindow();
     QVERIFY(options);
     options->activateWindow();

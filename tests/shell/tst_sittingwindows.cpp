@@ -30,6 +30,7 @@ namespace {
 struct Fixture : Table {
     QTemporaryDir dir;
     Settings settings{dir.path() + QStringLiteral("/Zandor.ini")};
+    QMenu gameMenu;
     std::unique_ptr<Sitting> sitting;
     std::unique_ptr<SittingWindows> windows;
     std::vector<GameRecord> ended;
@@ -42,7 +43,7 @@ struct Fixture : Table {
                 f.write(file);
         }
         sitting = std::make_unique<Sitting>(table, clock, settings);
-        windows = std::make_unique<SittingWindows>(w, table, *sitting, settings, messages);
+        windows = std::make_unique<SittingWindows>(w, gameMenu, table, *sitting, settings, messages);
         sitting->setRealityCheck(settings.realityCheck());
         sitting->start();
         QObject::connect(&table, &TableCoordinator::gameEnded, [this](const GameRecord& r) { ended.push_back(r); });
@@ -90,10 +91,10 @@ void TestSittingWindows::stripBelowTheTable()
     QVERIFY(client && strip);
     // The table stays where it was; the strip lies whole below it, and the
     // window has grown to hold both.
-    QCOMPARE(client->mapTo(&f.w, QPoint(0, 0)).y(), f.w.menuBar()->height());
+    QCOMPARE(client->mapTo(&f.w, QPoint(0, 0)).y(), f.w.centralWidget()->y());
     QCOMPARE(strip->mapTo(&f.w, QPoint(0, 0)), client->mapTo(&f.w, QPoint(0, client->height())));
     QCOMPARE(strip->width(), client->width());
-    QCOMPARE(f.w.height(), f.w.menuBar()->height() + client->height() + strip->height());
+    QCOMPARE(f.w.height(), f.w.centralWidget()->y() + client->height() + strip->height());
 
     Panel3D* figures = f.w.sittingPanel();
     QVERIFY(strip->rect().contains(figures->geometry()) && strip->rect().contains(f.w.lastGamePanel()->geometry()));
@@ -101,7 +102,7 @@ void TestSittingWindows::stripBelowTheTable()
 
     // Games until one pays back less than it cost.
     for (int i = 0; i < 40 && !(f.ended.size() && f.ended.back().won < f.ended.back().wagered()); ++i)
-        playToEnd(f.w, f.clock, 3);
+        QVERIFY(playToEnd(f.w, f.clock, 3));
     const GameRecord& last = f.ended.back();
     QVERIFY(last.won < last.wagered());
     QCOMPARE(figures->caption(), f.sitting->text());
@@ -195,7 +196,7 @@ void TestSittingWindows::limitClosesPlay()
 void TestSittingWindows::realityCheckDialog()
 {
     Fixture f("[settings]\nrealitycheck=1\n");
-    QVERIFY(f.w.mnuGame()->actions().contains(f.windows->mnuRealityCheck()));
+    QVERIFY(f.gameMenu.actions().contains(f.windows->mnuRealityCheck()));
     QCOMPARE(f.windows->mnuRealityCheck()->text(), QStringLiteral("&Reality Check..."));
     f.windows->mnuRealityCheck()->trigger();
     RealityCheckDialog* d = f.windows->realityCheckDialog();

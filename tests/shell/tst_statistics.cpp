@@ -99,9 +99,9 @@ std::array<int64_t, kBoardNumbers + 1> countRows(const std::vector<GameRecord>& 
     return drawn;
 }
 
-QAction* statisticsEntry(Zandore& main)
+QAction* statisticsEntry(Menus& menus)
 {
-    for (QAction* a : main.mnuGame()->actions())
+    for (QAction* a : menus.mnuGame()->actions())
         if (a->objectName() == QLatin1String("mnuStatistics"))
             return a;
     return nullptr;
@@ -143,8 +143,8 @@ void TestStatistics::readsAsTheReplayedCountsAndFollowsTheGames()
     f.menus.setHistoryStore(&store);
 
     // It opens during a game, and leaves the table free.
-    startGame(f.main);
-    QAction* entry = statisticsEntry(f.main);
+    QVERIFY(startGame(f.main));
+    QAction* entry = statisticsEntry(f.menus);
     QVERIFY(entry);
     QCOMPARE(entry->text().remove(QLatin1Char('&')), QStringLiteral("Statistics"));
     entry->trigger();

@@ -54,7 +54,7 @@ struct SeededTable {
     }
 
     // One game at PLAY(flutes), its extra balls taken when it earns them.
-    void playOnce(int flutes) { playToEnd(w, clock, flutes); }
+    [[nodiscard]] bool playOnce(int flutes) { return playToEnd(w, clock, flutes); }
 };
 
 GameRecord recordOf(const ReplayOrder& order, const GameResult& result)
@@ -130,10 +130,10 @@ void TestReplay::everyKeptGameReplaysTheSame()
         clickCentre(t.w.cell(n));
     for (int flutes : kFlutesChoices)
         for (int i = 0; i < 6; ++i)
-            t.playOnce(flutes);
+            QVERIFY(t.playOnce(flutes));
     // Extra balls come to one game of ten flutes in seven.
     for (int i = 0; i < 150 && !t.extraballs; ++i)
-        t.playOnce(10);
+        QVERIFY(t.playOnce(10));
 
     const std::vector<GameRecord> kept = t.history.read(1);
     QVERIFY(kept.size() >= 24);

@@ -85,7 +85,7 @@ void showEmptyWindow(QMainWindow& w)
         game->addAction(QString::fromLatin1(text));
     w.menuBar()->addAction(QStringLiteral("&Help"));
     auto* client = new QWidget(&w);
-    client->setFixedSize(zandore::twipSize(zandore::Zandore::kClientWidthTwips, zandore::Zandore::kClientHeightTwips));
+    client->setFixedSize(zandore::twipSize(zandore::kClientWidthTwips, zandore::kClientHeightTwips));
     w.setCentralWidget(client);
     w.setFixedSize(w.sizeHint());
     w.setWindowTitle(QStringLiteral("Current Player       "));

@@ -29,13 +29,6 @@ struct NoChance : Random {
     double fraction() override { return 0.5; }
 };
 
-struct NoHost : OptionsHost {
-    void setTitle(const QString&) override {}
-    void showCredit(const QString&) override {}
-    void enable() override {}
-    void enableAndShow() override {}
-};
-
 double ms(const std::function<void()>& f)
 {
     QElapsedTimer t;
@@ -74,13 +67,14 @@ QByteArray records(const QByteArray& name)
 double openWindow(const AppState& app, RecordStore& store)
 {
     QuietMessages messages;
-    NoHost host;
     NoChance random;
     SteadyClock clock;
     TableCoordinator table(random, random, clock);
+    HistoryStore history;
+    RecordKeeper keeper(table, store, history);
     table.setRecord(app);
     double took = 0;
-    auto* w = new OptionsWindow(table, store, messages, host);
+    auto* w = new OptionsWindow(keeper, messages, nullptr);
     took = ms([&] { w->open(); });
     took += ms([&] { w->close(); });
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

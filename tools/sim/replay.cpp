@@ -186,11 +186,7 @@ int replayMain(int argc, char** argv)
     if (!record->replay)
         return refuse(kCannotReplay, where + " has no seed: the game was kept before games recorded their seeds, "
                                              "so it cannot be replayed");
-    const std::optional<GameResult> result = replayGame(ReplayOrder{.spots = record->spots,
-                                                                    .bet = record->bet,
-                                                                    .flutes = int(record->flutes.size()),
-                                                                    .seed = record->replay->seed,
-                                                                    .wildcount = record->replay->wildcount});
+    const std::optional<GameResult> result = replayGame(*replayOrderOf(*record));
     if (!result)
         return refuse(kCannotReplay, where + " is no game the table could have played (its spots or bet)");
 

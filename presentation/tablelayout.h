@@ -1,0 +1,59 @@
+#pragma once
+// The table's controls, declared once: each with its layout name, its place
+// in twips, its picture, its keys and what a screen reader calls it. The main
+// window builds its controls from this table, its keys and its screen-reader
+// names read it, and so do the layout tests.
+
+#include "presentation/accessible.h"
+
+#include <QRect>
+#include <QString>
+#include <vector>
+
+namespace zandore {
+
+enum class ControlKind {
+    Picture,    // a picture that does nothing
+    Button,     // a picture a click presses (COINS, PLAY, BET, ERASE, ...)
+    Status,     // GOOD LUCK's stand-in during a run or a replay
+    PrizePanel, // SSPanel: what a number of hits pays
+    Figure,     // credit, bet and win
+    BallArea,   // where the flutes' balls fall
+    SpotBall,   // the column of marked spots
+    Cell,       // a number of the board, on the board's picture
+};
+
+struct ControlSpec {
+    const char* name;   // the layout name
+    int index = 0;      // of an indexed control, "PLAY(10)"; 0 for one of a kind
+    ControlKind kind = ControlKind::Picture;
+    QRect twips;        // in the table, a cell's in the board
+    const char* picture = nullptr; // its artwork; none when null
+    bool hidden = false; // until the game shows it
+    bool onBoard = false; // placed on the board's picture, Picture1
+    // What a screen reader calls it; not described when null. A cell is
+    // read by its number.
+    const char* spoken = nullptr;
+    // The keys that click it, wherever the focus is, and the tip naming them.
+    int keys[2] = {0, 0};
+    const char* keyTip = nullptr;
+    // Its place in the Tab order, 1 first; 0 when Tab never reaches it. The
+    // board is one stop, the cells' place.
+    int tab = 0;
+    // Its hits, for a prize panel.
+    int hits = 0;
+
+    // The object name: "coinsin", "PLAY(10)", "a(37)", "SSPanel4".
+    QString objectName() const;
+};
+
+// Every control of the table, from the top of the stacking order down.
+const std::vector<ControlSpec>& tableLayout();
+// The row of `name` (with `index` for an indexed control), or null.
+const ControlSpec* findControl(const char* name, int index = 0);
+
+// The size of the client area below the menu bar, in twips.
+inline constexpr int kClientWidthTwips = 12270;
+inline constexpr int kClientHeightTwips = 8010;
+
+} // namespace zandore
