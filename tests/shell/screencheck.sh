@@ -17,29 +17,8 @@ for tool in Xvfb openbox xdotool xwininfo xev import compare convert; do
 done
 
 work=$(mktemp -d)
-pids=()
-cleanup() {
-    for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
-    wait 2>/dev/null
-    # SCREENCHECK_KEEP=DIR keeps the pictures of a passing run too.
-    [ -n "${SCREENCHECK_KEEP:-}" ] && cp -r "$work" "$SCREENCHECK_KEEP"
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-    echo "FAIL: $*"
-    local kept
-    kept=$(mktemp -d "${TMPDIR:-/tmp}/screencheck-failed.XXXXXX") && cp -r "$work/." "$kept" && echo "pictures kept in $kept"
-    exit 1
-}
-# until SECONDS COMMAND...: runs COMMAND every 0.1 s until it succeeds.
-until_ok() {
-    local deadline=$((SECONDS + $1)); shift
-    until "$@"; do
-        [ "$SECONDS" -lt "$deadline" ] || return 1
-        sleep 0.1
-    done
-}
+check=screencheck
+source "$(dirname "${BASH_SOURCE[0]}")/checkcommon.sh"
 
 export XDG_CONFIG_HOME=$work/config
 mkdir -p "$XDG_CONFIG_HOME/Zandor"

@@ -29,27 +29,8 @@ if [ "$(id -u)" = 0 ]; then
     as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
     chown 65534:65534 "$work"
 fi
-pids=()
-cleanup() {
-    for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
-    wait 2>/dev/null
-    [ -n "${SWAYCHECK_KEEP:-}" ] && cp -r "$work" "$SWAYCHECK_KEEP"
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-    echo "FAIL: $*"
-    local kept
-    kept=$(mktemp -d "${TMPDIR:-/tmp}/swaycheck-failed.XXXXXX") && cp -r "$work/." "$kept" && echo "logs kept in $kept"
-    exit 1
-}
-until_ok() {
-    local deadline=$((SECONDS + $1)); shift
-    until "$@"; do
-        [ "$SECONDS" -lt "$deadline" ] || return 1
-        sleep 0.1
-    done
-}
+check=swaycheck
+source "$(dirname "${BASH_SOURCE[0]}")/checkcommon.sh"
 # run COMMAND...: as the check's user, in the check's session only;
 # spawn COMMAND...: the same in the background, its process ended at exit.
 prefix() {

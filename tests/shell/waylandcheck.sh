@@ -22,29 +22,8 @@ compgen -G '/usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so' >/dev/null 
     { echo "SKIP: Qt's Wayland support (qt6-wayland) is not installed"; exit 77; }
 
 work=$(mktemp -d)
-pids=()
-cleanup() {
-    for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
-    wait 2>/dev/null
-    # WAYLANDCHECK_KEEP=DIR keeps the traces and pictures of a passing run too.
-    [ -n "${WAYLANDCHECK_KEEP:-}" ] && cp -r "$work" "$WAYLANDCHECK_KEEP"
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-    echo "FAIL: $*"
-    local kept
-    kept=$(mktemp -d "${TMPDIR:-/tmp}/waylandcheck-failed.XXXXXX") && cp -r "$work/." "$kept" && echo "traces and pictures kept in $kept"
-    exit 1
-}
-# until_ok SECONDS COMMAND...: runs COMMAND every 0.1 s until it succeeds.
-until_ok() {
-    local deadline=$((SECONDS + $1)); shift
-    until "$@"; do
-        [ "$SECONDS" -lt "$deadline" ] || return 1
-        sleep 0.1
-    done
-}
+check=waylandcheck
+source "$(dirname "${BASH_SOURCE[0]}")/checkcommon.sh"
 
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
