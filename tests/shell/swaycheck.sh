@@ -39,6 +39,12 @@ prefix() {
          QT_QPA_PLATFORM=wayland QT_LOGGING_RULES='qt.multimedia*=false')
     [ -n "${WAYLAND_DISPLAY:-}" ] && cmd+=(WAYLAND_DISPLAY="$WAYLAND_DISPLAY")
     [ -n "${SWAYSOCK:-}" ] && cmd+=(SWAYSOCK="$SWAYSOCK")
+    # The sanitized suite's settings reach the sanitized game.
+    local v
+    for v in ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS; do
+        [ -n "${!v:-}" ] && cmd+=("$v=${!v}")
+    done
+    return 0
 }
 run() { prefix; "${cmd[@]}" "$@"; }
 spawn() {
