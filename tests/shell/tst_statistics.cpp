@@ -15,6 +15,7 @@
 #include "tests/fakes/fakefiles.h"
 #include "tests/fakes/fakelinks.h"
 #include "tests/fakes/fakes.h"
+#include "tests/fakes/keptgame.h"
 #include "tests/players/csvreader.h"
 #include "tests/presentation/tablefixture.h"
 
@@ -55,16 +56,7 @@ GameRecord seeded(uint64_t seed, int flutes)
 {
     const ReplayOrder order{.spots = {7, 17, 27, 37, 47}, .bet = 2, .flutes = flutes, .seed = seed, .wildcount = 7};
     const GameResult result = *replayGame(order);
-    GameRecord r;
-    r.time = QDateTime::currentDateTime();
-    r.spots = order.spots;
-    r.bet = order.bet;
-    for (const FluteResult& f : result.flutes)
-        r.flutes.push_back(FluteRecord{.hits = f.hits, .wild = f.wild, .extraballs = f.extraballs, .won = f.won});
-    r.won = result.won;
-    r.credit = 100;
-    r.replay = ReplayKey{.seed = seed, .wildcount = order.wildcount, .digest = result.digest};
-    return r;
+    return test::keptGame(order, result, QDateTime::currentDateTime(), 100);
 }
 
 GameRecord unseeded()

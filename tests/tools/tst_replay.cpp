@@ -8,6 +8,7 @@
 #include "presentation/zandore.h"
 #include "shell/clockrandom.h"
 #include "tests/fakes/fakes.h"
+#include "tests/fakes/keptgame.h"
 #include "tests/presentation/tablefixture.h"
 #include "tests/tools/simrun.h"
 
@@ -59,16 +60,7 @@ struct SeededTable {
 
 GameRecord recordOf(const ReplayOrder& order, const GameResult& result)
 {
-    GameRecord r;
-    r.time = QDateTime(QDate(2026, 12, 16), QTime(20, 5));
-    r.spots = order.spots;
-    r.bet = order.bet;
-    for (const FluteResult& f : result.flutes)
-        r.flutes.push_back(FluteRecord{.hits = f.hits, .wild = f.wild, .extraballs = f.extraballs, .won = f.won});
-    r.won = result.won;
-    r.credit = 500;
-    r.replay = ReplayKey{.seed = order.seed, .wildcount = order.wildcount, .digest = result.digest};
-    return r;
+    return test::keptGame(order, result, QDateTime(QDate(2026, 12, 16), QTime(20, 5)), 500);
 }
 
 // A game of ten flutes on ten spots as the window would have kept it. At a

@@ -5,6 +5,7 @@
 
 #include "engine/replay.h"
 #include "players/history.h"
+#include "tests/fakes/keptgame.h"
 #include "tests/chisquaredtail.h"
 #include "tests/tools/simrun.h"
 
@@ -22,16 +23,7 @@ QByteArray seededLine(uint64_t seed, std::vector<int> spots, int bet, int flutes
 {
     const ReplayOrder order{.spots = std::move(spots), .bet = bet, .flutes = flutes, .seed = seed, .wildcount = wildcount};
     const GameResult result = *replayGame(order);
-    GameRecord r;
-    r.time = QDateTime(QDate(2026, 12, 17), QTime(2, 30));
-    r.spots = order.spots;
-    r.bet = order.bet;
-    for (const FluteResult& f : result.flutes)
-        r.flutes.push_back(FluteRecord{.hits = f.hits, .wild = f.wild, .extraballs = f.extraballs, .won = f.won});
-    r.won = result.won;
-    r.credit = 500;
-    r.replay = ReplayKey{.seed = seed, .wildcount = wildcount, .digest = result.digest};
-    return historyLine(r);
+    return historyLine(test::keptGame(order, result, QDateTime(QDate(2026, 12, 17), QTime(2, 30)), 500));
 }
 
 const QByteArray kUnseededLine = R"({"bet":1,"credit":10,"flutes":[{"extra":false,"hits":1,"wild":false}],)"

@@ -8,6 +8,7 @@
 #include "engine/replay.h"
 #include "players/history.h"
 #include "players/historystats.h"
+#include "tests/fakes/keptgame.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -38,16 +39,7 @@ GameRecord game(FastRandom& rng)
             order.spots.push_back(n);
     }
     const GameResult result = *replayGame(order);
-    GameRecord r;
-    r.time = QDateTime::currentDateTime();
-    r.spots = order.spots;
-    r.bet = order.bet;
-    for (const FluteResult& f : result.flutes)
-        r.flutes.push_back(FluteRecord{.hits = f.hits, .wild = f.wild, .extraballs = f.extraballs, .won = f.won});
-    r.won = result.won;
-    r.credit = 1000;
-    r.replay = ReplayKey{.seed = order.seed, .wildcount = order.wildcount, .digest = result.digest};
-    return r;
+    return test::keptGame(order, result, QDateTime::currentDateTime(), 1000);
 }
 
 void report(const char* what, std::vector<double> times)
