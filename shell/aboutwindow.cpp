@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
 
 namespace zandore {
 
@@ -24,6 +25,20 @@ QPalette withText(QPalette pal, const QColor& text)
     pal.setColor(QPalette::WindowText, text);
     return pal;
 }
+
+// The window keeps its size in every language: a caption longer than the
+// English one is set smaller rather than cut off. The English caption sets the
+// least room, so it keeps its design font wherever it stood before.
+void fitInto(QWidget& w, const QFont& design, const char* english, int room)
+{
+    const QString text = AboutZandore::tr(english);
+    room = std::max(room, QFontMetrics(design).horizontalAdvance(QString::fromUtf8(english)));
+    w.setFont(fittedFont(design, text, room, style::kSmallestCaptionPoints));
+}
+
+//: Leads to the button beside it, which opens the game's README.
+constexpr const char* kSeeMore = QT_TRANSLATE_NOOP("zandore::AboutZandore", "See More Slots At :-");
+constexpr const char* kReadme = QT_TRANSLATE_NOOP("zandore::AboutZandore", "The Zandore README");
 
 } // namespace
 
@@ -40,7 +55,8 @@ AboutZandore::AboutZandore(QWidget& owner, LinkOpener& links, MessageBoxes& mess
 {
     setObjectName(QStringLiteral("aboutzandore"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("About ") + QLatin1String(kAppTitle));
+    //: %1 is the game's name.
+    setWindowTitle(tr("About %1").arg(QLatin1String(kAppTitle)));
     setWindowIcon(artwork(QStringLiteral("abouticon")));
     setAutoFillBackground(true);
     QPalette pal = palette();
@@ -62,26 +78,28 @@ AboutZandore::AboutZandore(QWidget& owner, LinkOpener& links, MessageBoxes& mess
     lblTitle_->setFont(timesNewRoman(12, false));
     lblTitle_->setPalette(withText(lblTitle_->palette(), Qt::black));
     lblTitle_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblTitle_->setText(QStringLiteral("Slot_Zandore\nVersion %1").arg(kVersionMajor));
+    //: The game's name above its version; %1 is the version's number.
+    lblTitle_->setText(tr("Slot_Zandore\nVersion %1").arg(kVersionMajor));
 
-    cmdOK_ = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK_ = new QPushButton(tr("OK"), this);
     cmdOK_->setObjectName(QStringLiteral("cmdOK"));
     cmdOK_->setGeometry(twipRect(4320, 360, 1260, 345));
     cmdOK_->setDefault(true);
     // Esc is the dialog's own reject; both end in done().
     connect(cmdOK_, &QPushButton::clicked, this, &QDialog::accept);
 
-    Label2_ = new QLabel(QStringLiteral("See More Slots At :-"), this);
+    Label2_ = new QLabel(tr(kSeeMore), this);
     Label2_->setObjectName(QStringLiteral("Label2"));
     Label2_->setGeometry(twipRect(180, 960, 2175, 375));
-    Label2_->setFont(timesNewRoman(12, true));
+    fitInto(*Label2_, timesNewRoman(12, true), kSeeMore, Label2_->width());
     Label2_->setPalette(withText(Label2_->palette(), QColor(0, 0, 255)));
 
     cmdsite_ = new Command3D(this);
     cmdsite_->setObjectName(QStringLiteral("cmdsite"));
     cmdsite_->setGeometry(twipRect(2400, 960, 2715, 333));
-    cmdsite_->setFont(timesNewRoman(10, false));
-    cmdsite_->setText(QStringLiteral("The Zandore README"));
+    cmdsite_->setText(tr(kReadme));
+    // Room inside the button's bevel.
+    fitInto(*cmdsite_, timesNewRoman(10, false), kReadme, cmdsite_->width() - 8);
     // No document installed, no link: it never leads to an error.
     cmdsite_->setVisible(aboutDocument().isValid());
     Label2_->setVisible(cmdsite_->isVisibleTo(this));

@@ -1,5 +1,7 @@
 #include "shell/creditchart.h"
 
+#include "presentation/language.h"
+
 #include <QPainter>
 #include <algorithm>
 
@@ -45,7 +47,7 @@ void CreditChart::setTotals(int64_t wagered, int64_t won)
 QRect CreditChart::plotRect() const
 {
     // Room on the left for the highest and lowest credit.
-    const int left = fontMetrics().horizontalAdvance(QStringLiteral("2147483647")) / 2 + 2 * kMargin;
+    const int left = fontMetrics().horizontalAdvance(figureLocale().toString(2147483647)) / 2 + 2 * kMargin;
     return QRect(QPoint(left, kMargin), QPoint(width() - kTotalsWidth - 2 * kMargin, height() - 1 - kMargin));
 }
 
@@ -79,14 +81,14 @@ void CreditChart::paintEvent(QPaintEvent*)
 
     p.setPen(Qt::black);
     if (points_.empty()) {
-        p.drawText(plot, Qt::AlignCenter, QStringLiteral("No games yet"));
+        p.drawText(plot, Qt::AlignCenter, tr("No games yet"));
     } else {
         const auto [lo, hi] = std::minmax_element(points_.begin(), points_.end(),
                                                   [](const Point& a, const Point& b) { return a.credit < b.credit; });
         const QRect labels(0, plot.top(), plot.left() - kMargin, plot.height());
-        p.drawText(labels, Qt::AlignRight | Qt::AlignTop, QString::number(hi->credit));
+        p.drawText(labels, Qt::AlignRight | Qt::AlignTop, figureLocale().toString(hi->credit));
         if (lo->credit != hi->credit)
-            p.drawText(labels, Qt::AlignRight | Qt::AlignBottom, QString::number(lo->credit));
+            p.drawText(labels, Qt::AlignRight | Qt::AlignBottom, figureLocale().toString(lo->credit));
 
         p.setPen(QPen(kLine, 2));
         QPoint last = pointAt(0);
@@ -112,13 +114,15 @@ void CreditChart::paintEvent(QPaintEvent*)
     auto bar = [&](int top, const QString& text, int64_t value, const QColor& colour) {
         p.setPen(Qt::black);
         p.drawText(QRect(totals.left(), top, room, fontMetrics().height()), Qt::AlignLeft | Qt::AlignVCenter,
-                   text + QString::number(value));
+                   text.arg(figureLocale().toString(qint64(value))));
         const int length = int(int64_t(room) * value / most);
         p.fillRect(QRect(totals.left(), top + fontMetrics().height() + 2, length, kBarHeight), colour);
     };
     const int step = fontMetrics().height() + kBarHeight + 8;
-    bar(totals.top(), QStringLiteral("wagered "), wagered_, kWagered);
-    bar(totals.top() + step, QStringLiteral("won "), won_, kWon);
+    //: Above a bar of the coins wagered; %1 is how many.
+    bar(totals.top(), tr("wagered %1"), wagered_, kWagered);
+    //: Above a bar of the coins won; %1 is how many.
+    bar(totals.top() + step, tr("won %1"), won_, kWon);
 }
 
 } // namespace zandore

@@ -3,12 +3,14 @@
 #include "players/history.h"
 #include "players/historystats.h"
 #include "players/safefile.h"
+#include "presentation/language.h"
 #include "presentation/messages.h"
 #include "presentation/style.h"
 #include "shell/creditchart.h"
 #include "shell/placement.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -39,7 +41,7 @@ QString spotsText(const std::vector<int>& spots)
 {
     QStringList s;
     for (int n : spots)
-        s << QString::number(n);
+        s << figureLocale().toString(n);
     return s.join(QLatin1Char(' '));
 }
 
@@ -47,7 +49,9 @@ QString spotsText(const std::vector<int>& spots)
 
 QString fluteHitsText(const FluteRecord& f)
 {
-    return QString::number(f.hits) + (f.wild ? QStringLiteral("W") : QString()) + (f.extraballs ? QStringLiteral("+") : QString());
+    //: Marks a flute whose wild ball came to rest; the legend under the list explains it.
+    const QString wild = QCoreApplication::translate("zandore::HistoryWindow", "W");
+    return figureLocale().toString(f.hits) + (f.wild ? wild : QString()) + (f.extraballs ? QStringLiteral("+") : QString());
 }
 
 HistoryWindow::HistoryWindow(QWidget& mainwindow)
@@ -57,7 +61,7 @@ HistoryWindow::HistoryWindow(QWidget& mainwindow)
 {
     setObjectName(QStringLiteral("history"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("History"));
+    setWindowTitle(tr("History"));
     setWindowIcon(mainwindow.window()->windowIcon());
     setFont(style::sansSerif(10));
 
@@ -73,8 +77,9 @@ HistoryWindow::HistoryWindow(QWidget& mainwindow)
     table_ = new QTableWidget(0, Columns, this);
     table_->setObjectName(QStringLiteral("games"));
     table_->setHorizontalHeaderLabels(
-        {QStringLiteral("Time"), QStringLiteral("Spots"), QStringLiteral("Bet"), QStringLiteral("Flutes"),
-         QStringLiteral("Hits by flute"), QStringLiteral("Won"), QStringLiteral("Credit"), QStringLiteral("Net")});
+        //: The columns of the list of games: a spot is a number the player marks, a flute one round of a game.
+        {tr("Time"), tr("Spots"), tr("Bet"), tr("Flutes"),
+         tr("Hits by flute"), tr("Won"), tr("Credit"), tr("Net")});
     table_->verticalHeader()->hide();
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -86,14 +91,19 @@ HistoryWindow::HistoryWindow(QWidget& mainwindow)
     QHeaderView* header = table_->horizontalHeader();
     header->setSectionResizeMode(QHeaderView::Interactive);
     header->setStretchLastSection(false);
-    const QStringList widest{QLocale().toString(QDateTime(QDate(2028, 12, 28), QTime(23, 58)), QLocale::ShortFormat),
-                             QStringLiteral("80 80 80 80 80 80 80 80 80 80"),
-                             QStringLiteral("10"),
-                             QStringLiteral("10"),
-                             QStringLiteral("10W+ 10W+ 10W+ 10W+ 10W+ 10W+ 10W+ 10W+ 10W+ 10W+"),
-                             QStringLiteral("200000"),
-                             QStringLiteral("2147483647"),
-                             QStringLiteral("-200000")};
+    const QLocale figures = figureLocale();
+    FluteRecord widestFlute;
+    widestFlute.hits = 10;
+    widestFlute.wild = true;
+    widestFlute.extraballs = true;
+    const QStringList widest{timeLocale().toString(QDateTime(QDate(2028, 12, 28), QTime(23, 58)), QLocale::ShortFormat),
+                             QStringList(10, figures.toString(80)).join(QLatin1Char(' ')),
+                             figures.toString(10),
+                             figures.toString(10),
+                             QStringList(10, fluteHitsText(widestFlute)).join(QLatin1Char(' ')),
+                             figures.toString(200000),
+                             figures.toString(2147483647),
+                             figures.toString(-200000)};
     const QFontMetrics cellMetrics(table_->font());
     const QFontMetrics headerMetrics(header->font());
     for (int c = 0; c < Columns; ++c) {
@@ -103,23 +113,23 @@ HistoryWindow::HistoryWindow(QWidget& mainwindow)
     }
     layout->addWidget(table_);
 
-    auto* legend = new QLabel(QStringLiteral("Hits by flute: W the wild ball came to rest, + the flute took the extra balls."), this);
+    auto* legend = new QLabel(tr("Hits by flute: W the wild ball came to rest, + the flute took the extra balls."), this);
     auto* below = new QHBoxLayout;
     below->addWidget(legend, 1);
-    replay_ = new QPushButton(QStringLiteral("&Replay"), this);
+    replay_ = new QPushButton(tr("&Replay"), this);
     replay_->setObjectName(QStringLiteral("replay"));
-    replay_->setToolTip(QStringLiteral("Drops the selected game's balls again on the table; Esc or a click on the table ends it."));
+    replay_->setToolTip(tr("Drops the selected game's balls again on the table; Esc or a click on the table ends it."));
     below->addWidget(replay_);
-    export_ = new QPushButton(QStringLiteral("&Export..."), this);
+    export_ = new QPushButton(tr("&Export..."), this);
     export_->setObjectName(QStringLiteral("export"));
-    export_->setToolTip(QStringLiteral("Writes the listed games, a row for each flute, and how often each number "
-                                       "was drawn as two CSV files."));
+    export_->setToolTip(tr("Writes the listed games, a row for each flute, and how often each number "
+                           "was drawn as two CSV files."));
     below->addWidget(export_);
     layout->addLayout(below);
     connect(export_, &QPushButton::clicked, this, [this] {
         const QString file = chooseFile_ ? chooseFile_(this) : [this] {
-            QFileDialog dialog(this, QStringLiteral("Export the games"), QDir::homePath(),
-                               QStringLiteral("CSV files (*.csv)"));
+            //: The filter keeps its pattern in brackets.
+            QFileDialog dialog(this, tr("Export the games"), QDir::homePath(), tr("CSV files (*.csv)"));
             dialog.setAcceptMode(QFileDialog::AcceptSave);
             dialog.setDefaultSuffix(QStringLiteral("csv"));
             dialog.selectFile(QStringLiteral("zandore-games.csv"));
@@ -155,7 +165,8 @@ void HistoryWindow::placeBeside(const QWidget& mainwindow)
 void HistoryWindow::setWho(const QString& who)
 {
     who_ = who;
-    setWindowTitle(who.isEmpty() ? QStringLiteral("History") : QStringLiteral("History: ") + who);
+    //: %1 is the player's name.
+    setWindowTitle(who.isEmpty() ? tr("History") : tr("History: %1").arg(who));
 }
 
 void HistoryWindow::showGames(const QString& who, const std::vector<GameRecord>& games)
@@ -213,18 +224,19 @@ void HistoryWindow::updateReplay()
 
 void HistoryWindow::fillRow(int row, const GameRecord& g)
 {
-    const QLocale locale;
+    const QLocale locale = timeLocale();
+    const QLocale figures = figureLocale();
     QStringList hits;
     for (const FluteRecord& f : g.flutes)
         hits << fluteHitsText(f);
     table_->setItem(row, Time, cell(locale.toString(g.time, QLocale::ShortFormat), Qt::AlignLeft | Qt::AlignVCenter));
     table_->setItem(row, Spots, cell(spotsText(g.spots), Qt::AlignLeft | Qt::AlignVCenter));
-    table_->setItem(row, Bet, cell(QString::number(g.bet)));
-    table_->setItem(row, Flutes, cell(QString::number(g.flutes.size())));
+    table_->setItem(row, Bet, cell(figures.toString(g.bet)));
+    table_->setItem(row, Flutes, cell(figures.toString(qint64(g.flutes.size()))));
     table_->setItem(row, Hits, cell(hits.join(QLatin1Char(' ')), Qt::AlignLeft | Qt::AlignVCenter));
-    table_->setItem(row, Won, cell(QString::number(g.won)));
-    table_->setItem(row, Credit, cell(QString::number(g.credit)));
-    table_->setItem(row, Net, cell(QString::number(int64_t(g.won) - g.wagered())));
+    table_->setItem(row, Won, cell(figures.toString(g.won)));
+    table_->setItem(row, Credit, cell(figures.toString(g.credit)));
+    table_->setItem(row, Net, cell(figures.toString(qint64(g.won) - qint64(g.wagered()))));
 }
 
 void HistoryWindow::showTotals()
@@ -235,13 +247,13 @@ void HistoryWindow::showTotals()
     t.won = won_;
     chart_->setTotals(wagered_, won_);
     const auto rtp = t.returnPercent();
-    summary_->setText(QStringLiteral("%1 %2    wagered %3    won %4    net %5    return %6")
-                          .arg(t.games)
-                          .arg(t.games == 1 ? QStringLiteral("game") : QStringLiteral("games"))
-                          .arg(t.wagered)
-                          .arg(t.won)
-                          .arg(t.won - t.wagered)
-                          .arg(rtp ? QString::number(*rtp, 'f', 1) + QStringLiteral(" %") : QStringLiteral("-")));
+    const QLocale figures = figureLocale();
+    //: %1 is how many games, %2 to %4 coins, %5 the share of the wagers won back, in per cent.
+    summary_->setText(tr("%1    wagered %2    won %3    net %4    return %5")
+                          .arg(tr("%n game(s)", nullptr, t.games), figures.toString(qint64(t.wagered)),
+                               figures.toString(qint64(t.won)), figures.toString(qint64(t.won - t.wagered)),
+                               //: A return in per cent; %1 is its figure.
+                               rtp ? tr("%1 %").arg(figures.toString(*rtp, 'f', 1)) : tr("-")));
 }
 
 bool HistoryWindow::exportTo(const QString& file)
@@ -251,16 +263,19 @@ bool HistoryWindow::exportTo(const QString& file)
     const QString gamesName = QDir::toNativeSeparators(file);
     const QString numbersName = QDir::toNativeSeparators(numbers);
     if (const FileResult r = replaceFileSafely(file, gamesCsv(who_, games)); !r.ok()) {
-        tell(QStringLiteral("The games could not be exported to %1.\r%2").arg(gamesName, describeFailure(r, file)), true);
+        //: %1 is the file's name, %2 the reason.
+        tell(tr("The games could not be exported to %1.\r%2").arg(gamesName, describeFailure(r, file)), true);
         return false;
     }
     if (const FileResult r = replaceFileSafely(numbers, numberCountsCsv(historyStatistics(games))); !r.ok()) {
-        tell(QStringLiteral("The games were exported to %1, but the number counts could not be written to %2.\r%3")
+        //: %1 and %2 are the names of the two files, %3 the reason.
+        tell(tr("The games were exported to %1, but the number counts could not be written to %2.\r%3")
                  .arg(gamesName, numbersName, describeFailure(r, numbers)),
              true);
         return false;
     }
-    tell(QStringLiteral("The games were exported to %1,\rand how often each number was drawn to %2.")
+    //: %1 and %2 are the names of the two files.
+    tell(tr("The games were exported to %1,\rand how often each number was drawn to %2.")
              .arg(gamesName, numbersName),
          false);
     return true;
@@ -268,7 +283,7 @@ bool HistoryWindow::exportTo(const QString& file)
 
 void HistoryWindow::tell(const QString& text, bool failed)
 {
-    const QString title = QStringLiteral("Export");
+    const QString title = tr("Export");
     const MessageIcon icon = failed ? MessageIcon::Warning : MessageIcon::Information;
     if (messages_) {
         messages_->show(this, text, icon, title);

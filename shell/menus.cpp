@@ -26,11 +26,11 @@ Menus::Menus(Zandore& main, TableCoordinator& table, MessageBoxes& messages, Lin
     connect(mnuhelp_, &QAction::triggered, this, &Menus::mnuhelpClick);
     connect(mnuAutoPlay_, &QAction::triggered, this, &Menus::mnuAutoPlayClick);
     connect(mnuHistory_, &QAction::triggered, this, &Menus::mnuHistoryClick);
-    QAction* statistics = mnuGame_->addAction(QStringLiteral("S&tatistics"));
+    QAction* statistics = mnuGame_->addAction(tr("S&tatistics"));
     statistics->setObjectName(QStringLiteral("mnuStatistics"));
     connect(statistics, &QAction::triggered, this, &Menus::mnuStatisticsClick);
     connect(&table, &TableCoordinator::autoPlayChanged, this, [this](bool running) {
-        mnuAutoPlay_->setText(running ? QStringLiteral("Stop &Auto Play") : QStringLiteral("&Auto Play..."));
+        mnuAutoPlay_->setText(running ? tr("Stop &Auto Play") : tr("&Auto Play..."));
     });
     // A new name shows in the history window's title at once.
     connect(&table, &TableCoordinator::recordChanged, this, [this] {
@@ -60,25 +60,25 @@ void Menus::build()
         a->setObjectName(QLatin1String(name));
         return a;
     };
-    mnuabout_ = add("mnuabout", QStringLiteral("&About"));
-    mnuexit_ = add("mnuexit", QStringLiteral("&Exit"));
-    mnupay_ = add("mnupay", QStringLiteral("&Payout Schedule"));
-    mnudetails_ = add("mnudetails", QStringLiteral("Options"));
-    mnuGame_ = bar->addMenu(QStringLiteral("&Game"));
+    mnuabout_ = add("mnuabout", tr("&About"));
+    mnuexit_ = add("mnuexit", tr("&Exit"));
+    mnupay_ = add("mnupay", tr("&Payout Schedule"));
+    mnudetails_ = add("mnudetails", tr("Options"));
+    mnuGame_ = bar->addMenu(tr("&Game"));
     mnuGame_->setObjectName(QStringLiteral("mnuGame"));
     auto item = [this](const char* name, const QString& text) {
         QAction* a = mnuGame_->addAction(text);
         a->setObjectName(QLatin1String(name));
         return a;
     };
-    mnuSound_ = item("mnuSound", QStringLiteral("&Sound"));
+    mnuSound_ = item("mnuSound", tr("&Sound"));
     mnuSound_->setCheckable(true);
     mnuSound_->setChecked(true);
-    mnuKeepCredit_ = item("mnuKeepCredit", QStringLiteral("&Keep Credit Between Runs"));
+    mnuKeepCredit_ = item("mnuKeepCredit", tr("&Keep Credit Between Runs"));
     mnuKeepCredit_->setCheckable(true);
-    mnuAutoPlay_ = item("mnuAutoPlay", QStringLiteral("&Auto Play..."));
-    mnuHistory_ = item("mnuHistory", QStringLiteral("&History"));
-    mnuhelp_ = add("mnuhelp", QStringLiteral("&Help"));
+    mnuAutoPlay_ = item("mnuAutoPlay", tr("&Auto Play..."));
+    mnuHistory_ = item("mnuHistory", tr("&History"));
+    mnuhelp_ = add("mnuhelp", tr("&Help"));
     // The window was sized for its table alone; the bar sits above it.
     main_.setFixedSize(main_.sizeHint());
 }
@@ -191,7 +191,10 @@ void Menus::refreshStatistics()
 QString Menus::historyWho() const
 {
     const QString name = QString::fromStdString(table_.app().currentplayer).toUpper();
-    return name.isEmpty() ? QStringLiteral("PLAYER %1").arg(table_.slot()) : name;
+    if (!name.isEmpty())
+        return name;
+    //: Who the history belongs to when the player has no name; %1 is the player's slot, 1 to 6.
+    return tr("PLAYER %1").arg(table_.slot());
 }
 
 void Menus::refreshHistory()

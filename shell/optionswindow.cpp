@@ -3,12 +3,14 @@
 #include "engine/stats.h"
 #include "presentation/identity.h"
 #include "presentation/imagelists.h"
+#include "presentation/language.h"
 #include "presentation/style.h"
 #include "presentation/twips.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QKeyEvent>
@@ -22,15 +24,18 @@
 namespace zandore {
 namespace {
 
-const QString kMessageTitle = QStringLiteral("Slot_Zandore");
-const QString kSpeedPrefix = QStringLiteral("Current Speed =   ");
+// The title of the boxes the options show; the game's name.
+QString messageTitle()
+{
+    return QCoreApplication::translate("zandore::OptionsWindow", "Slot_Zandore");
+}
 
-// The prefixes of lblcurrentplayer differ only in their run of blanks, and
-// each moment of the window has its own.
-const QString kPlayerOpening = QStringLiteral("Current Player    ");
-const QString kPlayerSelected = QStringLiteral("Current Player   ");
-const QString kPlayerNamed = QStringLiteral("Current Player  ");
-const QString kPlayerDeleted = QStringLiteral("Current Player   ");
+// The captions of lblcurrentplayer differ only in their run of blanks, and
+// each moment of the window has its own; %1 is the player's name.
+const char* const kPlayerOpening = QT_TRANSLATE_NOOP("zandore::OptionsWindow", "Current Player    %1");
+const char* const kPlayerSelected = QT_TRANSLATE_NOOP("zandore::OptionsWindow", "Current Player   %1");
+const char* const kPlayerNamed = QT_TRANSLATE_NOOP("zandore::OptionsWindow", "Current Player  %1");
+const char* const kPlayerDeleted = kPlayerSelected;
 
 using style::comic;
 using style::sansSerif;
@@ -149,7 +154,7 @@ OptionsWindow::OptionsWindow(RecordKeeper& records, MessageBoxes& messages, QWid
 {
     setObjectName(QStringLiteral("frmzandoreoptions"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Zandore Options"));
+    setWindowTitle(tr("Zandore Options"));
     setWindowIcon(!icon.isNull() || !parent ? icon : parent->windowIcon());
     setFont(sansSerif());
     move(twipPoint(930, 1305));
@@ -172,11 +177,12 @@ void OptionsWindow::build()
     framemain_->setObjectName(QStringLiteral("Framemain"));
     framemain_->setGeometry(twipRect(0, 120, 7815, 4335));
     framemain_->setFont(comic(8.25));
-    framemain_->setCaption(QStringLiteral("Zandore Options"));
+    framemain_->setCaption(tr("Zandore Options"));
     QWidget* f = framemain_;
 
     lblplayername_ = makeLabel(f, "lblplayername", twipRect(240, 360, 3975, 255));
-    setFitted(lblplayername_, QStringLiteral("Input Player Name                                        Then Enter"));
+    //: The name box sits in the run of blanks, so the two parts must stay at either end.
+    setFitted(lblplayername_, tr("Input Player Name                                        Then Enter"));
 
     player1_ = new QLineEdit(f);
     player1_->setObjectName(QStringLiteral("player1"));
@@ -222,7 +228,8 @@ void OptionsWindow::build()
     framespeed_->setGeometry(twipRect(4620, 240, 3075, 1575));
     framespeed_->setFont(comic(9.75, true));
     framespeed_->setCaptionColor(Qt::blue);
-    framespeed_->setCaption(QStringLiteral("Reel Speed"));
+    //: The speed at which the balls are drawn.
+    framespeed_->setCaption(tr("Reel Speed"));
 
     speeds_ = new QButtonGroup(this);
     speeds_->setExclusive(true);
@@ -240,7 +247,8 @@ void OptionsWindow::build()
 
     fastslow_ = makeLabel(framespeed_, "fastslow", twipRect(120, 720, 2895, 255));
     fastslow_->setFont(comic(8.25));
-    setFitted(fastslow_, QStringLiteral("<<<Faster                              Slower>>>"));
+    //: Under a row of speed buttons, fastest at the left: the two words stay at either end.
+    setFitted(fastslow_, tr("<<<Faster                              Slower>>>"));
 
     speedlab_ = makeLabel(framespeed_, "speedlab", twipRect(120, 960, 2535, 375));
     speedlab_->setFont(comic(8.25));
@@ -268,7 +276,7 @@ void OptionsWindow::build()
     btnokplayer_->setObjectName(QStringLiteral("btnokplayer"));
     btnokplayer_->setGeometry(twipRect(4620, 3600, 2895, 375));
     btnokplayer_->setFont(comic(8.25));
-    btnokplayer_->setText(QStringLiteral("O.K. Close and save changes"));
+    btnokplayer_->setText(tr("O.K. Close and save changes"));
     connect(btnokplayer_, &QAbstractButton::clicked, this, &OptionsWindow::okClicked);
 
     // The text box sits in the gap of blanks of its label, so it must be on top.
@@ -292,15 +300,15 @@ QString OptionsWindow::upperName() const
     return shownName(QString::fromStdString(app().currentplayer)).toUpper();
 }
 
-void OptionsWindow::setCurrentPlayer(const QString& prefix)
+void OptionsWindow::setCurrentPlayer(const char* caption)
 {
-    setFitted(lblcurrentplayer_, prefix + upperName());
+    setFitted(lblcurrentplayer_, tr(caption).arg(upperName()));
 }
 
 void OptionsWindow::setDeleteCaption()
 {
-    setFitted(btndeletedetails_, QStringLiteral("Delete Currentplayer  (") + shownName(QString::fromStdString(app().currentplayer))
-                                     + QStringLiteral(") Details"));
+    //: %1 is the player's name.
+    setFitted(btndeletedetails_, tr("Delete Currentplayer  (%1) Details").arg(shownName(QString::fromStdString(app().currentplayer))));
 }
 
 void OptionsWindow::setStats(StatsText kind)
@@ -313,19 +321,24 @@ void OptionsWindow::setStats(StatsText kind)
     };
     const AppState& a = app();
     const auto returned = returnedToPlayer(a);
+    // The captions keep their runs of blanks: each moment of the window
+    // has its own, and the figures start where they always did.
+    const QLocale figures = figureLocale();
+    const auto figure = [&figures](qint64 n) { return figures.toString(n); };
     const Row rows[] = {
-        {lblgames_, QStringLiteral("Games Played      "), QStringLiteral("Games Played          "),
-         QStringLiteral("Games Played            ") + QString::number(a.games)},
-        {lblwager_, QStringLiteral("Total Wagered     "), QStringLiteral("Total Wagered         "),
-         QStringLiteral("Total Wagered           ") + QString::number(a.wager)},
-        {lbltotalwon_, QStringLiteral("Total Won      "), QStringLiteral("Total Won          "),
-         QStringLiteral("Total Won                   ") + QString::number(a.total)},
-        {lblwinlose_, QStringLiteral("Winning/Losing     "), QStringLiteral("Winning/Losing      "),
-         QStringLiteral("Winning/Losing           ") + QString::number(winningLosing(a))},
-        {lblreturned_, QStringLiteral("Returned To Player     "), QStringLiteral("Returned To Player "),
-         QStringLiteral("Returned To Player     % ") + (returned ? QString::number(*returned) : QString())},
-        {lblinvested_, QStringLiteral("Total Invested      "), QStringLiteral("Total Invested     "),
-         QStringLiteral("Total Invested             ") + QString::number(a.amountinvested)},
+        {lblgames_, tr("Games Played      "), tr("Games Played          "),
+         tr("Games Played            %1").arg(figure(a.games))},
+        {lblwager_, tr("Total Wagered     "), tr("Total Wagered         "),
+         tr("Total Wagered           %1").arg(figure(a.wager))},
+        {lbltotalwon_, tr("Total Won      "), tr("Total Won          "),
+         tr("Total Won                   %1").arg(figure(a.total))},
+        {lblwinlose_, tr("Winning/Losing     "), tr("Winning/Losing      "),
+         tr("Winning/Losing           %1").arg(figure(winningLosing(a)))},
+        //: The share of the wagers paid back to the player, in per cent; %1 is that share.
+        {lblreturned_, tr("Returned To Player     "), tr("Returned To Player "),
+         tr("Returned To Player     % %1").arg(returned ? figure(*returned) : QString())},
+        {lblinvested_, tr("Total Invested      "), tr("Total Invested     "),
+         tr("Total Invested             %1").arg(figure(a.amountinvested))},
     };
     for (const Row& r : rows)
         setFitted(r.label, kind == StatsText::Opening ? r.opening : kind == StatsText::SlotSelection ? r.selection : r.value);
@@ -340,7 +353,7 @@ void OptionsWindow::selectSpeedOf(int16_t reelspeed)
 
 void OptionsWindow::tell(const QString& text)
 {
-    messages_.show(this, text, MessageIcon::Information, kMessageTitle);
+    messages_.show(this, text, MessageIcon::Information, messageTitle());
 }
 
 void tellSetAside(RecordStore& store, MessageBoxes& messages, QWidget* parent)
@@ -348,54 +361,71 @@ void tellSetAside(RecordStore& store, MessageBoxes& messages, QWidget* parent)
     const QString kept = store.takeSetAsideNotice();
     if (!kept.isEmpty())
         messages.show(parent, setAsideMessage(store.fileName(), kept, store.setAsideTooLarge()), MessageIcon::Warning,
-                      kMessageTitle);
+                      messageTitle());
 }
 
 namespace {
 
-// "lead\rFILE\rrest", or "leadWithout\rrest" when there is no file to name:
-// the reason then says what is missing, and a blank line would only puzzle.
-QString aboutFile(const QString& lead, const QString& leadWithout, const QString& file, const QString& rest)
+QString recordsText(const char* text)
 {
-    if (file.isEmpty())
-        return leadWithout + QLatin1Char('\r') + rest;
-    return lead + QLatin1Char('\r') + QDir::toNativeSeparators(file) + QLatin1Char('\r') + rest;
+    return QCoreApplication::translate("RecordMessages", text);
+}
+
+QString nativeName(const QString& file)
+{
+    return QDir::toNativeSeparators(file);
 }
 
 } // namespace
 
+// Each box names the file when there is one; without one, the reason says
+// what is missing, and a blank line would only puzzle.
 void tellUnusable(const RecordStore& store, MessageBoxes& messages, QWidget* parent)
 {
     const QString why = store.whyUnusable();
     if (why.isEmpty())
         return;
-    messages.show(parent,
-                  aboutFile(QStringLiteral("The player records file"), QStringLiteral("The player records cannot be kept."),
-                            store.fileName(),
-                            QStringLiteral("%2%1\r"
-                                           "The game starts with empty records, and nothing can be saved until this is "
-                                           "put right.")
-                                .arg(why, store.fileName().isEmpty() ? QString() : QStringLiteral("cannot be used.\r"))),
-                  MessageIcon::Warning, kMessageTitle);
+    const QString file = store.fileName();
+    //: %1 is the file's name, %2 the reason it cannot be used.
+    const QString text = !file.isEmpty()
+        ? recordsText(QT_TRANSLATE_NOOP("RecordMessages", "The player records file\r%1\rcannot be used.\r%2\r"
+                                                          "The game starts with empty records, and nothing can be saved "
+                                                          "until this is put right."))
+              .arg(nativeName(file), why)
+        //: %1 is the reason the records cannot be kept.
+        : recordsText(QT_TRANSLATE_NOOP("RecordMessages", "The player records cannot be kept.\r%1\r"
+                                                          "The game starts with empty records, and nothing can be saved "
+                                                          "until this is put right."))
+              .arg(why);
+    messages.show(parent, text, MessageIcon::Warning, messageTitle());
 }
 
 void tellNotSaved(const RecordStore& store, MessageBoxes& messages, QWidget* parent)
 {
-    messages.show(parent,
-                  aboutFile(QStringLiteral("The player records could not be saved to"),
-                            QStringLiteral("The player records could not be saved."), store.fileName(),
-                            QStringLiteral("%1\rThe game goes on, but what was not saved is lost when it ends.")
-                                .arg(store.saveError())),
-                  MessageIcon::Warning, kMessageTitle);
+    const QString file = store.fileName();
+    //: %1 is the file's name, %2 the reason it could not be saved.
+    const QString text = !file.isEmpty()
+        ? recordsText(QT_TRANSLATE_NOOP("RecordMessages", "The player records could not be saved to\r%1\r%2\r"
+                                                          "The game goes on, but what was not saved is lost when it ends."))
+              .arg(nativeName(file), store.saveError())
+        //: %1 is the reason the records could not be saved.
+        : recordsText(QT_TRANSLATE_NOOP("RecordMessages", "The player records could not be saved.\r%1\r"
+                                                          "The game goes on, but what was not saved is lost when it ends."))
+              .arg(store.saveError());
+    messages.show(parent, text, MessageIcon::Warning, messageTitle());
 }
 
 void tellSettingNotSaved(const QString& file, const QString& why, MessageBoxes& messages, QWidget* parent)
 {
-    messages.show(parent,
-                  aboutFile(QStringLiteral("The setting could not be saved to"), QStringLiteral("The setting could not be saved."),
-                            file,
-                            QStringLiteral("%1\rIt holds until the game ends.").arg(why)),
-                  MessageIcon::Warning, kMessageTitle);
+    //: %1 is the file's name, %2 the reason the setting could not be saved.
+    const QString text = !file.isEmpty()
+        ? recordsText(QT_TRANSLATE_NOOP("RecordMessages", "The setting could not be saved to\r%1\r%2\r"
+                                                          "It holds until the game ends."))
+              .arg(nativeName(file), why)
+        //: %1 is the reason the setting could not be saved.
+        : recordsText(QT_TRANSLATE_NOOP("RecordMessages", "The setting could not be saved.\r%1\rIt holds until the game ends."))
+              .arg(why);
+    messages.show(parent, text, MessageIcon::Warning, messageTitle());
 }
 
 bool OptionsWindow::save()
@@ -440,7 +470,7 @@ void OptionsWindow::open()
     setDeleteCaption();
     for (int n = 1; n <= kPlayerSlots; ++n) {
         const QString name = records_.store().readslotname(n);
-        setFitted(machine_[std::size_t(n)], name.isEmpty() ? QStringLiteral("Vacant") : shownName(name).toUpper());
+        setFitted(machine_[std::size_t(n)], name.isEmpty() ? tr("Vacant") : shownName(name).toUpper());
     }
     // Selecting the active slot reloads the record just stored; when that
     // store failed, the reload would bring back an older record and silently
@@ -462,7 +492,7 @@ void OptionsWindow::slotSelected(int n)
     player1_->setFocus();
     // Pending window events are not pumped here: they run after this handler.
     setCurrentPlayer(kPlayerSelected);
-    setFitted(machine_[std::size_t(n)], app().currentplayer.empty() ? QStringLiteral("Vacant") : upperName());
+    setFitted(machine_[std::size_t(n)], app().currentplayer.empty() ? tr("Vacant") : upperName());
     setDeleteCaption();
     if (app().games == 0) {
         setCurrentPlayer(kPlayerOpening);
@@ -478,7 +508,7 @@ void OptionsWindow::nameEntered()
 {
     const NameCheck check = records_.rename(player1_->text());
     if (check != NameCheck::Ok) {
-        tell(check == NameCheck::Empty ? QStringLiteral("Nothing Entered") : QStringLiteral("Name Too Long"));
+        tell(check == NameCheck::Empty ? tr("Nothing Entered") : tr("Name Too Long"));
         player1_->clear();
         setCurrentPlayer(kPlayerNamed);
         return;
@@ -497,7 +527,8 @@ void OptionsWindow::deleteDetails()
     setCurrentPlayer(kPlayerDeleted);
     setStats(StatsText::Values);
     // Nothing is returned of nothing wagered: the caption ends at "% ".
-    setFitted(lblreturned_, QStringLiteral("Returned To Player     % "));
+    //: The share of the wagers paid back to the player, in per cent.
+    setFitted(lblreturned_, tr("Returned To Player     % "));
 }
 
 void OptionsWindow::quickCredit()
@@ -509,7 +540,8 @@ void OptionsWindow::quickCredit()
 void OptionsWindow::speedChosen(int i)
 {
     records_.chooseSpeed(i);
-    setFitted(speedlab_, kSpeedPrefix + QString::number(i + 1));
+    //: %1 is the speed chosen, 1 (fastest) to 5.
+    setFitted(speedlab_, tr("Current Speed =   %1").arg(figureLocale().toString(i + 1)));
 }
 
 void OptionsWindow::okClicked()

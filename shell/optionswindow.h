@@ -76,7 +76,7 @@ private:
     void giveBackOwner(bool andShow);
     const AppState& app() const { return records_.record(); }
     QString upperName() const;
-    void setCurrentPlayer(const QString& prefix);
+    void setCurrentPlayer(const char* caption);
     void setDeleteCaption();
     void setStats(StatsText kind);
     void selectSpeedOf(int16_t reelspeed);

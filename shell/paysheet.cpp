@@ -4,17 +4,20 @@
 #include "engine/payout.h"
 #include "presentation/fixedsize.h"
 #include "presentation/imagelists.h"
+#include "presentation/language.h"
 #include "presentation/style.h"
 #include "presentation/twips.h"
 #include "presentation/widgets.h"
 #include "shell/placement.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QLocale>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScreen>
+#include <algorithm>
 #include <cmath>
 
 namespace zandore {
@@ -46,6 +49,37 @@ const QColor kChanceInk(60, 30, 100);
 const QColor kReturnFill(150, 225, 150);
 
 QFont comic(int pixels) { return style::comicPixels(pixels); }
+
+QString sheetText(const char* text)
+{
+    return QCoreApplication::translate("zandore::PaySheet", text);
+}
+
+// The sheet is a picture of a fixed size, and a text may read longer in
+// another language than in English: one longer than its room and than the
+// English text is set smaller, down to a size that stays readable, so the
+// English sheet is drawn as it always was.
+constexpr int kSmallestPixels = 11;
+
+QFont fitted(QFont f, const char* english, const QString& text, int room)
+{
+    room = std::max(room, QFontMetrics(f).horizontalAdvance(QString::fromUtf8(english)));
+    for (int look = 0; look < 3; ++look) {
+        const int width = QFontMetrics(f).horizontalAdvance(text);
+        if (width <= room || f.pixelSize() <= kSmallestPixels)
+            break;
+        f.setPixelSize(std::max(kSmallestPixels, std::min(f.pixelSize() * room / width, f.pixelSize() - 1)));
+    }
+    return f;
+}
+
+// Draws a text of the sheet in `f`, or smaller where it needs to be.
+void drawFitted(QPainter& p, const QFont& f, const QRect& r, int flags, const char* english)
+{
+    const QString text = sheetText(english);
+    p.setFont(fitted(f, english, text, r.width()));
+    p.drawText(r, flags, text);
+}
 
 // The first hit count of a row that wins the extra balls; 0 when none does.
 int firstExtraBallHits(const PayRow& row)
@@ -83,9 +117,9 @@ void drawCell(QPainter& p, const QRect& r, const ScheduleCell& c)
 void drawReturns(QPainter& p)
 {
     p.setPen(kHeadingInk);
-    p.setFont(comic(15));
-    p.drawText(QRect(0, kReturnTop, kGridLeft - 4, kReturnHeight), Qt::AlignRight | Qt::AlignVCenter,
-               QStringLiteral("returns"));
+    //: The heading of the row of returns: the share of all bets each spot count pays back.
+    drawFitted(p, comic(15), QRect(0, kReturnTop, kGridLeft - 4, kReturnHeight), Qt::AlignRight | Qt::AlignVCenter,
+               QT_TRANSLATE_NOOP("zandore::PaySheet", "returns"));
     for (int spots = kMinSpots; spots <= kMaxSpots; ++spots) {
         const QRectF inner = QRectF(scheduleReturnRect(spots)).adjusted(kCellInset + 0.5, kCellInset + 0.5,
                                                                          -kCellInset - 0.5, -kCellInset - 0.5);
@@ -163,7 +197,7 @@ std::vector<ScheduleCell> scheduleCells()
             c.hits = hits;
             const bool pays = pay.kind != PayKind::None;
             if (pays)
-                c.text = QString::number(pay.value);
+                c.text = figureLocale().toString(pay.value);
             c.fill = pays ? scheduleYellow() : scheduleBlue();
             c.ink = hits == extra ? scheduleRed() : kFigureInk;
             if (pays)
@@ -188,8 +222,11 @@ QString chanceText(const Fraction& chance)
         return {};
     const double n = double(1 / chance.value());
     if (n < 9.95)
-        return QStringLiteral("1 in %1").arg(n, 0, 'f', 1);
-    return QStringLiteral("1 in %1").arg(QLocale(QLocale::English).toString(qint64(std::llround(n))));
+        //: The chance of a prize: one flute in %1 wins it.
+        return sheetText(QT_TRANSLATE_NOOP("zandore::PaySheet", "1 in %1")).arg(figureLocale().toString(n, 'f', 1));
+    // Large figures are grouped in every language, English too.
+    const QLocale grouped = gameLanguage() == QLatin1String("en") ? QLocale(QLocale::English) : figureLocale();
+    return sheetText(QT_TRANSLATE_NOOP("zandore::PaySheet", "1 in %1")).arg(grouped.toString(qint64(std::llround(n))));
 }
 
 QString returnText(int spots)
@@ -197,7 +234,8 @@ QString returnText(int spots)
     const SpotOdds odds = spotOdds(spots);
     if (odds.spots == 0)
         return {};
-    return QStringLiteral("%1 %").arg(double(odds.rtp.value()) * 100, 0, 'f', 1);
+    //: A return in per cent; %1 is its figure.
+    return sheetText(QT_TRANSLATE_NOOP("zandore::PaySheet", "%1 %")).arg(figureLocale().toString(double(odds.rtp.value()) * 100, 'f', 1));
 }
 
 QRect scheduleReturnRect(int spots)
@@ -218,21 +256,21 @@ QImage drawSchedule(qreal devicePixelRatio)
     p.fillRect(QRect(0, 0, kScheduleWidth, kScheduleHeight), backdrop());
 
     p.setPen(kHeadingInk);
-    p.setFont(comic(20));
-    p.drawText(QRect(kGridLeft, kHeadingTop, kGridRight - kGridLeft, kColumnNumbersTop - kHeadingTop), Qt::AlignCenter,
-               QStringLiteral("spots marked"));
+    //: Over the columns: how many numbers the player marked.
+    drawFitted(p, comic(20), QRect(kGridLeft, kHeadingTop, kGridRight - kGridLeft, kColumnNumbersTop - kHeadingTop),
+               Qt::AlignCenter, QT_TRANSLATE_NOOP("zandore::PaySheet", "spots marked"));
     p.setFont(comic(18));
     for (int spots = kMinSpots; spots <= kMaxSpots; ++spots)
         p.drawText(QRect(kGridLeft + (spots - kMinSpots) * kColumnWidth, kColumnNumbersTop, kColumnWidth, kGridTop - kColumnNumbersTop),
-                   Qt::AlignCenter, QString::number(spots));
+                   Qt::AlignCenter, figureLocale().toString(spots));
     for (int hits = kFirstHits; hits <= kLastHits; ++hits)
         p.drawText(QRect(kGridLeft - 36, kGridTop + (hits - kFirstHits) * kRowHeight, 32, kRowHeight), Qt::AlignRight | Qt::AlignVCenter,
-                   QString::number(hits));
+                   figureLocale().toString(hits));
     p.save();
-    p.setFont(comic(20));
     p.translate(22, (kGridTop + kGridBottom) / 2);
     p.rotate(-90);
-    p.drawText(QRect(-60, -14, 120, 28), Qt::AlignCenter, QStringLiteral("hits"));
+    //: Beside the rows: how many of the player's numbers were drawn.
+    drawFitted(p, comic(20), QRect(-60, -14, 120, 28), Qt::AlignCenter, QT_TRANSLATE_NOOP("zandore::PaySheet", "hits"));
     p.restore();
 
     for (const ScheduleCell& c : scheduleCells())
@@ -240,20 +278,28 @@ QImage drawSchedule(qreal devicePixelRatio)
     drawReturns(p);
 
     // The notes sit under the table, clear of the button in the empty corner.
-    p.setFont(comic(15));
     const int noteLeft = 46;
     const int noteTop = kReturnTop + kReturnHeight + 14;
     const int noteHeight = 24;
+    const int noteRoom = kScheduleWidth - noteLeft - 8;
     p.setPen(kNoteInk);
-    const QString red = QStringLiteral("red");
-    const QString before = QStringLiteral("The numbers marked in ");
-    const QString after = QStringLiteral(" are the hits needed to win the 3 extra balls.");
-    const QFontMetrics fm(p.font());
+    //: The colour the hits that win the extra balls are printed in, on the sheet above.
+    const QString red = sheetText(QT_TRANSLATE_NOOP("zandore::PaySheet", "red"));
+    //: %1 is the word for red, printed in red.
+    const char* const extraNote = QT_TRANSLATE_NOOP("zandore::PaySheet", "The numbers marked in %1 are the hits needed to win the 3 extra balls.");
+    const QString extra = sheetText(extraNote);
+    const qsizetype at = extra.indexOf(QLatin1String("%1"));
+    const QString before = at < 0 ? extra : extra.left(at);
+    const QString after = at < 0 ? QString() : extra.mid(at + 2);
+    p.setFont(fitted(comic(15), "The numbers marked in red are the hits needed to win the 3 extra balls.",
+                     before + (at < 0 ? QString() : red) + after, noteRoom));
+    QFontMetrics fm(p.font());
     int x = noteLeft;
     p.drawText(QPoint(x, noteTop + fm.ascent()), before);
     x += fm.horizontalAdvance(before);
     p.setPen(QColor(255, 70, 70));
-    p.drawText(QPoint(x, noteTop + fm.ascent()), red);
+    if (at >= 0)
+        p.drawText(QPoint(x, noteTop + fm.ascent()), red);
     x += fm.horizontalAdvance(red);
     p.setPen(kNoteInk);
     p.drawText(QPoint(x, noteTop + fm.ascent()), after);
@@ -261,22 +307,30 @@ QImage drawSchedule(qreal devicePixelRatio)
     const int secondTop = noteTop + noteHeight + 8;
     drawWildBall(p, QPointF(noteLeft - 16, secondTop + noteHeight / 2.0 - 2), 10);
     p.setPen(kNoteInk);
-    p.setFont(comic(15));
-    p.drawText(QPoint(noteLeft, secondTop + fm.ascent()),
-               QStringLiteral("Balls marked with a W are wild balls and pay double when used."));
+    const auto note = [&](int top, const char* english) {
+        const QString text = sheetText(english);
+        p.setFont(fitted(comic(15), english, text, noteRoom));
+        fm = QFontMetrics(p.font());
+        p.drawText(QPoint(noteLeft, top + fm.ascent()), text);
+    };
+    //: W is the letter on the wild ball drawn beside this note.
+    note(secondTop, QT_TRANSLATE_NOOP("zandore::PaySheet", "Balls marked with a W are wild balls and pay double when used."));
 
     // What the odds mean, and the one thing that could make a careful player
     // doubt them: flutes of a game are not quite independent.
     const int thirdTop = secondTop + noteHeight + 8;
-    p.drawText(QPoint(noteLeft, thirdTop + fm.ascent()),
-               QStringLiteral("Under each prize: its chance on a flute played. Returns: the share of all bets paid back."));
-    p.drawText(QPoint(noteLeft, thirdTop + noteHeight + fm.ascent()),
-               QStringLiteral("Both are long-run averages, exact from the rules. The flutes of one game share the"));
-    p.drawText(QPoint(noteLeft, thirdTop + 2 * noteHeight + fm.ascent()),
-               QStringLiteral("count that keeps wild balls rare, which changes no average."));
+    //: A flute is one round of the game, with its own draw; a game plays 1 to 10 of them.
+    note(thirdTop, QT_TRANSLATE_NOOP("zandore::PaySheet", "Under each prize: its chance on a flute played. Returns: the share of all bets paid back."));
+    //: This line and the next read as one sentence broken over two lines.
+    note(thirdTop + noteHeight, QT_TRANSLATE_NOOP("zandore::PaySheet", "Both are long-run averages, exact from the rules. The flutes of one game share the"));
+    note(thirdTop + 2 * noteHeight, QT_TRANSLATE_NOOP("zandore::PaySheet", "count that keeps wild balls rare, which changes no average."));
     p.end();
     return img;
 }
+
+namespace {
+constexpr const char* kCloseCaption = QT_TRANSLATE_NOOP("zandore::PaySheet", "close pay sheet");
+} // namespace
 
 PaySheet::PaySheet(QWidget& mainwindow)
     : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
@@ -285,7 +339,7 @@ PaySheet::PaySheet(QWidget& mainwindow)
 {
     setObjectName(QStringLiteral("paysheet"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Payout  Schedule "));
+    setWindowTitle(tr("Payout  Schedule "));
     const QIcon icon = mainwindow.window()->windowIcon();
     setWindowIcon(icon.isNull() ? QIcon(artwork(QStringLiteral("icon"))) : icon);
     setAutoFillBackground(true);
@@ -303,8 +357,14 @@ PaySheet::PaySheet(QWidget& mainwindow)
     SSCommand1_ = new Command3D(this);
     SSCommand1_->setObjectName(QStringLiteral("SSCommand1"));
     SSCommand1_->setGeometry(twipRect(kCloseLeftTwips, kCloseTopTwips, kCloseWidthTwips, kCloseHeightTwips));
-    SSCommand1_->setFont(style::comic(10, true));
-    SSCommand1_->setText(QStringLiteral("close pay sheet"));
+    SSCommand1_->setText(tr(kCloseCaption));
+    // A longer caption is set smaller, within the button's bevel; the English
+    // caption sets the least room, so it keeps its design font.
+    const QFont design = style::comic(10, true);
+    SSCommand1_->setFont(fittedFont(design, SSCommand1_->text(),
+                                    std::max(SSCommand1_->width() - 8,
+                                             QFontMetrics(design).horizontalAdvance(QString::fromUtf8(kCloseCaption))),
+                                    style::kSmallestCaptionPoints));
     connect(SSCommand1_, &Command3D::clicked, this, &QWidget::close);
     closeOnEscape(*this);
 

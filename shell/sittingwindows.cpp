@@ -11,6 +11,7 @@
 #include "shell/placement.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -50,9 +51,12 @@ QDialogButtonBox* okCancel(QDialog& d)
     return buttons;
 }
 
+// A limit as the note words it: "none", or its figure followed by `unit`,
+// a text with %1 for the figure.
 QString limitWords(int64_t value, const char* unit)
 {
-    return value > 0 ? QStringLiteral("%1 %2").arg(sittingNumber(value), QLatin1String(unit)) : QStringLiteral("none");
+    return value > 0 ? QCoreApplication::translate("zandore::LimitsDialog", unit).arg(sittingNumber(value))
+                     : QCoreApplication::translate("zandore::LimitsDialog", "none");
 }
 
 } // namespace
@@ -61,18 +65,17 @@ QString limitWords(int64_t value, const char* unit)
 
 RealityCheckDialog::RealityCheckDialog(QWidget& mainwindow, int minutes) : QDialog(nullptr, kDialogFlags)
 {
-    prepareDialog(*this, mainwindow, "realitycheck", QStringLiteral("Reality Check"));
+    prepareDialog(*this, mainwindow, "realitycheck", tr("Reality Check"));
     auto* column = new QVBoxLayout(this);
-    column->addWidget(new QLabel(QStringLiteral("Show how long you have played, and what it has cost,\n"
-                                                "at the end of a game once this much time has passed:"),
+    column->addWidget(new QLabel(tr("Show how long you have played, and what it has cost,\n"
+                                    "at the end of a game once this much time has passed:"),
                                  this));
     std::vector<int> offered{0, 15, 30, 60};
     if (minutes > 0 && std::find(offered.begin(), offered.end(), minutes) == offered.end())
         offered.push_back(minutes);
     for (int m : offered) {
-        const QString text = m == 0 ? QStringLiteral("Off")
-            : m == 1                ? QStringLiteral("Every minute")
-                                    : QStringLiteral("Every %1 minutes").arg(m);
+        //: How often the reality check shows; its singular reads without a figure: "Every minute".
+        const QString text = m == 0 ? tr("Off") : tr("Every %n minute(s)", nullptr, m);
         auto* b = new QRadioButton(text, this);
         b->setObjectName(QStringLiteral("every%1").arg(m));
         b->setChecked(m == minutes);
@@ -107,10 +110,12 @@ QRadioButton* RealityCheckDialog::choice(int minutes) const
 LimitsDialog::LimitsDialog(QWidget& mainwindow, const QString& who, const SittingLimits& inForce, const SittingLimits& stored)
     : QDialog(nullptr, kDialogFlags), inForceLoss_(inForce.loss), inForceMinutes_(inForce.minutes)
 {
-    prepareDialog(*this, mainwindow, "limits", QStringLiteral("Limits"));
+    prepareDialog(*this, mainwindow, "limits", tr("Limits"));
     auto* grid = new QGridLayout(this);
-    grid->addWidget(new QLabel(QStringLiteral("Limits for %1's sittings. Once one is reached, PLAY and auto-play\n"
-                                              "stay closed until another player is chosen or the game starts again.")
+    //: %1 is the player's name; a sitting lasts from the game's start, or the choice of a player, to its end.
+    //: PLAY is the table's button.
+    grid->addWidget(new QLabel(tr("Limits for %1's sittings. Once one is reached, PLAY and auto-play\n"
+                                  "stay closed until another player is chosen or the game starts again.")
                                    .arg(who),
                                this),
                     0, 0, 1, 2);
@@ -118,17 +123,20 @@ LimitsDialog::LimitsDialog(QWidget& mainwindow, const QString& who, const Sittin
         auto* s = new QSpinBox(this);
         s->setObjectName(QLatin1String(name));
         s->setRange(0, most);
-        s->setSpecialValueText(QStringLiteral("none"));
+        //: Shown in a limit's box when it is 0: no limit.
+        s->setSpecialValueText(tr("none"));
         s->setSuffix(suffix);
         s->setValue(int(std::clamp<int64_t>(value, 0, most)));
         connect(s, &QSpinBox::valueChanged, this, &LimitsDialog::updateNote);
         return s;
     };
-    grid->addWidget(new QLabel(QStringLiteral("Loss limit (net loss)"), this), 1, 0);
-    loss_ = spin("loss", stored.loss, QStringLiteral(" coins"), 100'000'000);
+    grid->addWidget(new QLabel(tr("Loss limit (net loss)"), this), 1, 0);
+    //: After a number of coins in a box; its blank keeps them apart.
+    loss_ = spin("loss", stored.loss, tr(" coins"), 100'000'000);
     grid->addWidget(loss_, 1, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Time limit"), this), 2, 0);
-    time_ = spin("time", stored.minutes, QStringLiteral(" minutes"), 10'000);
+    grid->addWidget(new QLabel(tr("Time limit"), this), 2, 0);
+    //: After a number of minutes in a box; its blank keeps them apart.
+    time_ = spin("time", stored.minutes, tr(" minutes"), 10'000);
     grid->addWidget(time_, 2, 1);
     note_ = new QLabel(this);
     note_->setObjectName(QStringLiteral("note"));
@@ -145,12 +153,14 @@ SittingLimits LimitsDialog::limits() const { return {.loss = loss_->value(), .mi
 void LimitsDialog::updateNote()
 {
     const SittingLimits inForce{.loss = inForceLoss_, .minutes = inForceMinutes_};
-    QString text = QStringLiteral("In force now: loss %1, time %2.")
-                       .arg(limitWords(inForce.loss, "coins"), limitWords(inForce.minutes, "minutes"));
+    //: %1 is the loss limit, %2 the time limit, each "none" or a figure with its unit.
+    QString text = tr("In force now: loss %1, time %2.")
+                       .arg(limitWords(inForce.loss, QT_TRANSLATE_NOOP("zandore::LimitsDialog", "%1 coins")),
+                            limitWords(inForce.minutes, QT_TRANSLATE_NOOP("zandore::LimitsDialog", "%1 minutes")));
     text += QLatin1Char('\n');
     text += limitsWait(inForce, limits())
-        ? QStringLiteral("A raised or removed limit takes effect the next time the game starts.")
-        : QStringLiteral("A lower limit holds at once; a raised or removed one waits for the next start.");
+        ? tr("A raised or removed limit takes effect the next time the game starts.")
+        : tr("A lower limit holds at once; a raised or removed one waits for the next start.");
     note_->setText(text);
 }
 
@@ -160,9 +170,9 @@ SittingWindows::SittingWindows(Zandore& main, QMenu& gameMenu, TableCoordinator&
                                MessageBoxes& messages)
     : main_(main), table_(table), sitting_(sitting), settings_(settings), messages_(messages)
 {
-    mnuRealityCheck_ = gameMenu.addAction(QStringLiteral("&Reality Check..."));
+    mnuRealityCheck_ = gameMenu.addAction(tr("&Reality Check..."));
     mnuRealityCheck_->setObjectName(QStringLiteral("mnuRealityCheck"));
-    mnuLimits_ = gameMenu.addAction(QStringLiteral("&Limits..."));
+    mnuLimits_ = gameMenu.addAction(tr("&Limits..."));
     mnuLimits_->setObjectName(QStringLiteral("mnuLimits"));
     connect(mnuRealityCheck_, &QAction::triggered, this, &SittingWindows::mnuRealityCheckClick);
     connect(mnuLimits_, &QAction::triggered, this, &SittingWindows::mnuLimitsClick);
@@ -197,9 +207,9 @@ void SittingWindows::showCheck(const QString& text)
     auto* box = new QMessageBox(&main_);
     QtMessageBoxes::prepare(*box, text, MessageIcon::Information, QLatin1String(kRealityCheckTitle));
     box->setStandardButtons(QMessageBox::NoButton);
-    QPushButton* keep = box->addButton(QStringLiteral("Keep Playing"), QMessageBox::AcceptRole);
+    QPushButton* keep = box->addButton(tr("Keep Playing"), QMessageBox::AcceptRole);
     keep->setObjectName(QStringLiteral("keepPlaying"));
-    QPushButton* stop = box->addButton(QStringLiteral("Stop Playing"), QMessageBox::RejectRole);
+    QPushButton* stop = box->addButton(tr("Stop Playing"), QMessageBox::RejectRole);
     stop->setObjectName(QStringLiteral("stopPlaying"));
     box->setDefaultButton(keep);
     box->setEscapeButton(stop);
@@ -236,7 +246,8 @@ void SittingWindows::mnuLimitsClick()
     if (table_.busy() || limitsDialog_)
         return;
     const QString name = QString::fromStdString(table_.app().currentplayer).trimmed();
-    const QString who = name.isEmpty() ? QStringLiteral("Player %1").arg(table_.slot()) : name;
+    //: Who the limits are for when the player has no name; %1 is the player's slot, 1 to 6.
+    const QString who = name.isEmpty() ? tr("Player %1").arg(table_.slot()) : name;
     limitsDialog_ = new LimitsDialog(main_, who, sitting_.limits(), sitting_.storedLimits());
     connect(limitsDialog_, &QDialog::accepted, this, [this] {
         if (!limitsDialog_)
@@ -247,9 +258,9 @@ void SittingWindows::mnuLimitsClick()
             tellSettingNotSaved(settings_.fileName(), settings_.error(), messages_, &main_);
         else if (waits)
             messages_.show(&main_,
-                           QStringLiteral("The limits are saved. A limit you raised or removed takes effect the next time "
-                                          "the game starts;\runtil then the one in force still holds."),
-                           MessageIcon::Information, QStringLiteral("Limits"));
+                           tr("The limits are saved. A limit you raised or removed takes effect the next time "
+                              "the game starts;\runtil then the one in force still holds."),
+                           MessageIcon::Information, tr("Limits"));
     });
     limitsDialog_->show();
 }

@@ -4,6 +4,7 @@
 #include "presentation/messages.h"
 #include "shell/singleinstance.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QSysInfo>
 #include <cerrno>
@@ -76,11 +77,14 @@ std::optional<int> admitStart(SingleInstance& instance, MessageBoxes& messages)
     if (role == SingleInstance::Role::Elsewhere) {
         const bool anyway = messages.ask(
             nullptr,
-            QStringLiteral("The computer \"%1\" may be running the game on these player records: its lock file is\r%2\r"
-                           "If the game runs there, playing here as well would save over its records.\r"
-                           "Start the game here anyway?")
+            //: %1 is the other computer's name, %2 the lock file's name.
+            QCoreApplication::translate("StartGuard",
+                                        "The computer \"%1\" may be running the game on these player records: its "
+                                        "lock file is\r%2\rIf the game runs there, playing here as well would save "
+                                        "over its records.\rStart the game here anyway?")
                 .arg(instance.holderHost(), lockPath(instance)),
-            MessageIcon::Warning, title, QStringLiteral("Start Anyway"), QStringLiteral("Quit"));
+            MessageIcon::Warning, title, QCoreApplication::translate("StartGuard", "Start Anyway"),
+            QCoreApplication::translate("StartGuard", "Quit"));
         if (!anyway)
             return 1;
         role = instance.takeOver();
@@ -88,16 +92,20 @@ std::optional<int> admitStart(SingleInstance& instance, MessageBoxes& messages)
     switch (role) {
     case SingleInstance::Role::Unanswered:
         messages.show(nullptr,
-                      QStringLiteral("Another copy of the game seems to be running (process %1), but it does not answer.\r"
-                                     "Its lock file is\r%2\rIf no other copy runs, delete that file and start again.")
-                          .arg(instance.holderPid())
-                          .arg(lockPath(instance)),
+                      //: %1 is the other copy's process number, %2 the lock file's name.
+                      QCoreApplication::translate("StartGuard",
+                                                  "Another copy of the game seems to be running (process %1), but it "
+                                                  "does not answer.\rIts lock file is\r%2\rIf no other copy runs, "
+                                                  "delete that file and start again.")
+                          .arg(QString::number(instance.holderPid()), lockPath(instance)),
                       MessageIcon::Warning, title);
         return 1;
     case SingleInstance::Role::Stuck:
         messages.show(nullptr,
-                      QStringLiteral("The game cannot start: its lock file\r%1\rcannot be replaced.\r"
-                                     "If no other copy of the game runs, delete that file and start again.")
+                      //: %1 is the lock file's name.
+                      QCoreApplication::translate("StartGuard",
+                                                  "The game cannot start: its lock file\r%1\rcannot be replaced.\r"
+                                                  "If no other copy of the game runs, delete that file and start again.")
                           .arg(lockPath(instance)),
                       MessageIcon::Warning, title);
         return 1;

@@ -1,15 +1,18 @@
 #include "shell/statisticswindow.h"
 
+#include "presentation/language.h"
 #include "presentation/style.h"
 #include "shell/placement.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLocale>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
+#include <climits>
 
 namespace zandore {
 
@@ -17,27 +20,35 @@ namespace {
 
 constexpr int kColumns = 10; // as the table's board: 1..10 on the top row
 
-// Whole numbers as "1,234" and fractions with a point, whatever the desktop's
-// language: the rest of the game writes its figures the same way.
+// Whole numbers grouped, as "1,234" in English whatever the desktop's
+// language, and fractions as the rest of the game writes them.
 QString whole(int64_t n)
 {
-    QLocale c = QLocale::c();
+    QLocale c = figureLocale();
     c.setNumberOptions({});
     return c.toString(qlonglong(n));
 }
 
-QString plural(int64_t n, const QString& one, const QString& many)
+QString fixed(double x, int decimals)
 {
-    return whole(n) + QLatin1Char(' ') + (n == 1 ? one : many);
+    return figureLocale().toString(x, 'f', decimals);
+}
+
+// Texts that count something choose their form by the count, while the count
+// itself is written grouped: so they hold %1, not %n.
+QString counted(const char* text, int64_t n)
+{
+    return QCoreApplication::translate("zandore::StatisticsWindow", text, nullptr, int(std::min<int64_t>(n, INT_MAX)));
 }
 
 QString pText(double p)
 {
+    //: A p-value of a statistical test; %1 is its figure.
     if (p < kUnusualP)
-        return QStringLiteral("p < 0.001");
+        return QCoreApplication::translate("zandore::StatisticsWindow", "p < %1").arg(fixed(0.001, 3));
     if (p > 0.99)
-        return QStringLiteral("p > 0.99");
-    return QStringLiteral("p = ") + QString::number(p, 'f', p < 0.01 ? 3 : 2);
+        return QCoreApplication::translate("zandore::StatisticsWindow", "p > %1").arg(fixed(0.99, 2));
+    return QCoreApplication::translate("zandore::StatisticsWindow", "p = %1").arg(fixed(p, p < 0.01 ? 3 : 2));
 }
 
 // The shade of a cell drawn `share` of the most-drawn number's count: from
@@ -54,23 +65,26 @@ QColor shade(double share)
 
 QString numberCellName(int number, int64_t drawn, double expected)
 {
-    return QStringLiteral("%1: drawn %2, expected %3")
-        .arg(number)
-        .arg(plural(drawn, QStringLiteral("time"), QStringLiteral("times")))
-        .arg(QString::number(expected, 'f', 1));
+    //: What a screen reader says of a number of the board: %1 the number, %2 how often it was drawn,
+    //: %3 how often a fair draw would bring it.
+    return counted(QT_TRANSLATE_N_NOOP("zandore::StatisticsWindow", "%1: drawn %2 time(s), expected %3"), drawn)
+        .arg(figureLocale().toString(number), whole(drawn), fixed(expected, 1));
 }
 
 QString fairnessSentence(const FairnessTest& t)
 {
-    const QString figures = QStringLiteral("χ² = %1 on %2 degrees of freedom, %3")
-                                .arg(QString::number(t.chi2, 'f', 1))
-                                .arg(t.df)
-                                .arg(pText(t.p));
+    const QString chi2 = fixed(t.chi2, 1);
+    const QString df = figureLocale().toString(t.df);
+    //: The result of a chi-squared test of the draws; %1 the statistic, %2 the degrees of freedom, %3 the p-value.
     if (t.p < kUnusualP)
-        return figures
-            + QStringLiteral(": the draws look unusual. Check a game with Replay in the History window: it draws the "
-                             "game again from its seed.");
-    return figures + QStringLiteral(": the draws look like a fair draw.");
+        return QCoreApplication::translate("zandore::StatisticsWindow",
+                                           "χ² = %1 on %2 degrees of freedom, %3: the draws look unusual. Check a game "
+                                           "with Replay in the History window: it draws the game again from its seed.")
+            .arg(chi2, df, pText(t.p));
+    //: The result of a chi-squared test of the draws; %1 the statistic, %2 the degrees of freedom, %3 the p-value.
+    return QCoreApplication::translate("zandore::StatisticsWindow",
+                                       "χ² = %1 on %2 degrees of freedom, %3: the draws look like a fair draw.")
+        .arg(chi2, df, pText(t.p));
 }
 
 QString returnSentence(int spots, const SpotReturn& played)
@@ -79,13 +93,14 @@ QString returnSentence(int spots, const SpotReturn& played)
     const auto range = returnRange(spots, played);
     if (!percent || !range)
         return {};
-    return QStringLiteral("%1 spots: %2 % over %3; the odds give %4 %, and 95 % of players would see %5 %–%6 %.")
-        .arg(spots)
-        .arg(QString::number(*percent, 'f', 1))
-        .arg(plural(played.flutes, QStringLiteral("flute"), QStringLiteral("flutes")))
-        .arg(QString::number(range->expected, 'f', 1))
-        .arg(QString::number(range->low, 'f', 0))
-        .arg(QString::number(range->high, 'f', 0));
+    //: %1 how many spots (numbers marked), %2 the share of the bets won back in per cent, %3 the flutes played,
+    //: %4 the share the odds give, %5 and %6 the range most players would see.
+    return counted(QT_TRANSLATE_N_NOOP("zandore::StatisticsWindow",
+                                     "%1 spots: %2 % over %3 flute(s); the odds give %4 %, and 95 % of players would "
+                                     "see %5 %–%6 %."),
+                   played.flutes)
+        .arg(figureLocale().toString(spots), fixed(*percent, 1), whole(played.flutes), fixed(range->expected, 1),
+             fixed(range->low, 0), fixed(range->high, 0));
 }
 
 StatisticsWindow::StatisticsWindow(QWidget& mainwindow)
@@ -93,12 +108,12 @@ StatisticsWindow::StatisticsWindow(QWidget& mainwindow)
 {
     setObjectName(QStringLiteral("statistics"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Statistics"));
+    setWindowTitle(tr("Statistics"));
     setWindowIcon(mainwindow.window()->windowIcon());
     setFont(style::sansSerif(10));
 
     auto* layout = new QVBoxLayout(this);
-    auto* heading = new QLabel(QStringLiteral("How often each number came among the first 20 balls of every played flute"),
+    auto* heading = new QLabel(tr("How often each number came among the first 20 balls of every played flute"),
                                this);
     heading->setFont(style::comic(11, true));
     layout->addWidget(heading);
@@ -117,10 +132,11 @@ StatisticsWindow::StatisticsWindow(QWidget& mainwindow)
     }
     layout->addLayout(board);
 
-    auto* legend = new QLabel(QStringLiteral("Each number shows its count; the darker, the more often it came. "
-                                             "Red rims mark the %1 most-drawn numbers (hot), blue rims the %1 "
-                                             "least-drawn (cold). Past draws do not change the next draw: every "
-                                             "number has the same chance in every flute.")
+    //: %1 is how many numbers are marked hot, and as many cold.
+    auto* legend = new QLabel(tr("Each number shows its count; the darker, the more often it came. "
+                                 "Red rims mark the %1 most-drawn numbers (hot), blue rims the %1 "
+                                 "least-drawn (cold). Past draws do not change the next draw: every "
+                                 "number has the same chance in every flute.")
                                   .arg(kHotCold),
                               this);
     legend->setWordWrap(true);
@@ -154,7 +170,8 @@ StatisticsWindow::StatisticsWindow(QWidget& mainwindow)
 
 void StatisticsWindow::setWho(const QString& who)
 {
-    setWindowTitle(who.isEmpty() ? QStringLiteral("Statistics") : QStringLiteral("Statistics: ") + who);
+    //: %1 is the player's name.
+    setWindowTitle(who.isEmpty() ? tr("Statistics") : tr("Statistics: %1").arg(who));
 }
 
 void StatisticsWindow::showGames(const QString& who, Source source)
@@ -163,7 +180,7 @@ void StatisticsWindow::showGames(const QString& who, Source source)
     pending_ = std::move(source);
     settled_ = false;
     if (verdict_->text().isEmpty())
-        verdict_->setText(QStringLiteral("Drawing the kept games again from their seeds..."));
+        verdict_->setText(tr("Drawing the kept games again from their seeds..."));
     if (!watcher_.isRunning())
         startNext();
 }
@@ -195,40 +212,48 @@ void StatisticsWindow::present(const HistoryStatistics& s)
                                      : QStringLiteral("1px solid rgb(160,160,160)");
         cell->setStyleSheet(QStringLiteral("QLabel { background: %1; color: %2; border: %3; }")
                                 .arg(back.name(), share > 0.55 ? QStringLiteral("white") : QStringLiteral("black"), rim));
-        cell->setText(QStringLiteral("<b>%1</b><br>%2").arg(n).arg(drawn));
+        cell->setText(QStringLiteral("<b>%1</b><br>%2").arg(figureLocale().toString(n), figureLocale().toString(qint64(drawn))));
         cell->setAccessibleName(numberCellName(n, drawn, c.expected()));
-        cell->setAccessibleDescription(isHot    ? QStringLiteral("hot: among the %1 most drawn").arg(kHotCold)
-                                       : isCold ? QStringLiteral("cold: among the %1 least drawn").arg(kHotCold)
+        //: %1 is how many numbers are marked hot.
+        cell->setAccessibleDescription(isHot    ? tr("hot: among the %1 most drawn").arg(kHotCold)
+                                       //: %1 is how many numbers are marked cold.
+                                       : isCold ? tr("cold: among the %1 least drawn").arg(kHotCold)
                                                 : QString());
     }
 
     const QString verdict = s.test ? fairnessSentence(*s.test)
-                                   : QStringLiteral("No game kept with its seed yet: there is no draw to test.");
+                                   : tr("No game kept with its seed yet: there is no draw to test.");
     verdict_->setText(verdict);
     setAccessibleDescription(verdict);
 
+    //: %1 how many flutes the wild ball came in, %2 the flutes played, %3 how many a fair draw would bring.
     wild_->setText(c.flutes == 0 ? QString()
-                                 : QStringLiteral("The wild ball came among the first 20 balls of %1 of %2; a fair "
-                                                  "draw brings it %3 times on average.")
-                                       .arg(plural(c.wild, QStringLiteral("flute"), QStringLiteral("flutes")))
-                                       .arg(whole(c.flutes))
-                                       .arg(QString::number(c.wildExpected(), 'f', 1)));
+                                 : counted(QT_TRANSLATE_N_NOOP("zandore::StatisticsWindow",
+                                                             "The wild ball came among the first 20 balls of %1 flute(s) "
+                                                             "of %2; a fair draw brings it %3 times on average."),
+                                           c.wild)
+                                       .arg(whole(c.wild), whole(c.flutes), fixed(c.wildExpected(), 1)));
 
     QStringList returns;
     for (int spots : s.spotCounts())
         returns << returnSentence(spots, s.returns[std::size_t(spots)]);
     returns_->setText(returns.join(QLatin1Char('\n')));
 
-    QString from = QStringLiteral("From %1 kept with their seeds, drawn again by the game's own replay.")
-                       .arg(plural(s.games, QStringLiteral("game"), QStringLiteral("games")));
+    //: A seed is what draws a game again; %1 is how many games.
+    QString from = counted(QT_TRANSLATE_N_NOOP("zandore::StatisticsWindow",
+                                             "From %1 game(s) kept with their seeds, drawn again by the game's own replay."),
+                           s.games)
+                       .arg(whole(s.games));
     if (s.skipped > 0)
-        from += QStringLiteral(" %1 without a seed %2 left out.")
-                    .arg(plural(s.skipped, QStringLiteral("game"), QStringLiteral("games")),
-                         s.skipped == 1 ? QStringLiteral("is") : QStringLiteral("are"));
+        from += QLatin1Char(' ')
+            + counted(QT_TRANSLATE_N_NOOP("zandore::StatisticsWindow", "%1 game(s) without a seed are left out."), s.skipped)
+                  .arg(whole(s.skipped));
     if (s.unmatched > 0)
-        from += QStringLiteral(" %1 whose seed does not draw what %2 left out.")
-                    .arg(plural(s.unmatched, QStringLiteral("game"), QStringLiteral("games")),
-                         s.unmatched == 1 ? QStringLiteral("it recorded is") : QStringLiteral("they recorded are"));
+        from += QLatin1Char(' ')
+            + counted(QT_TRANSLATE_N_NOOP("zandore::StatisticsWindow",
+                                        "%1 game(s) whose seed does not draw what they recorded are left out."),
+                      s.unmatched)
+                  .arg(whole(s.unmatched));
     source_->setText(from);
 
     settled_ = true;

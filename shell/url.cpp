@@ -71,8 +71,11 @@ void openLink(const QUrl& url, const QString& link, LinkOpener& opener, MessageB
     if (!opened) {
         // The player must not stare at an hourglass while reading the error.
         restoreDefaultPointer();
-        messages.show(parent, QStringLiteral("error Opening Link to ") + link + QStringLiteral("\r\n\r\n") + QString::number(code),
-                      MessageIcon::None, QStringLiteral("ExecuteLink"));
+        //: %1 is the link, %2 the error's number.
+        messages.show(parent,
+                      QCoreApplication::translate("LinkOpener", "error Opening Link to %1\r\n\r\n%2")
+                          .arg(link, QString::number(code)),
+                      MessageIcon::None, QCoreApplication::translate("LinkOpener", "ExecuteLink"));
     }
     restoreDefaultPointer();
 }

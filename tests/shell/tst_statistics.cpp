@@ -206,6 +206,21 @@ void TestStatistics::sentences_data()
                                               "players would see %2 %–%3 %.")
                                    .arg(QString::number(range.expected, 'f', 1), QString::number(range.low, 'f', 0),
                                         QString::number(range.high, 'f', 0));
+    // A count of one reads in the singular.
+    SpotReturn once;
+    once.addFlute(1, 0);
+    const ReturnRange onceRange = *returnRange(8, once);
+    QTest::newRow("return of one flute")
+        << returnSentence(8, once)
+        << QStringLiteral("8 spots: 0.0 % over 1 flute; the odds give %1 %, and 95 % of players would see %2 %–%3 %.")
+               .arg(QString::number(onceRange.expected, 'f', 1), QString::number(onceRange.low, 'f', 0),
+                    QString::number(onceRange.high, 'f', 0));
+    QWidget owner;
+    HistoryWindow history(owner);
+    history.setAttribute(Qt::WA_DeleteOnClose, false);
+    history.showGames(QString(), {unseeded()});
+    QTest::newRow("history of one game") << history.summary()->text()
+                                         << "1 game    wagered 1    won 0    net -1    return 0.0 %";
 }
 
 void TestStatistics::sentences()
