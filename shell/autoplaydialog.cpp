@@ -84,7 +84,9 @@ AutoPlayDialog::AutoPlayDialog(QWidget& mainwindow, int flutes, int bet)
     start_ = buttons->addButton(tr("Start"), QDialogButtonBox::AcceptRole);
     start_->setObjectName(QStringLiteral("start"));
     start_->setDefault(true);
-    buttons->addButton(QDialogButtonBox::Cancel);
+    // The game's own word, so it follows its language even where Qt has no
+    // translation of its own.
+    buttons->addButton(QDialogButtonBox::Cancel)->setText(tr("Cancel"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     grid->addWidget(buttons, 5, 0, 1, 2);

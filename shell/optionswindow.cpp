@@ -239,6 +239,9 @@ void OptionsWindow::build()
         b->setGeometry(twipRect(120 + 600 * i, 360, 375, 300));
         speeds_->addButton(b, i);
         setspeed_[std::size_t(i)] = b;
+        // The buttons show no words, so a screen reader needs their names.
+        //: The name a screen reader gives a speed button; %1 is the speed, 1 (fastest) to 5.
+        b->setAccessibleName(tr("Speed %1").arg(figureLocale().toString(i + 1)));
     }
     connect(speeds_, &QButtonGroup::idToggled, this, [this](int id, bool on) {
         if (on)
@@ -264,6 +267,8 @@ void OptionsWindow::build()
     quickmoney_->setObjectName(QStringLiteral("quickmoney"));
     quickmoney_->setGeometry(twipRect(5580, 2100, 1755, 675));
     quickmoney_->setPicture(artwork(QStringLiteral("fastmoney")));
+    //: The name a screen reader gives the button, a picture, that fills the credit at once.
+    quickmoney_->setAccessibleName(tr("Fast credit"));
     connect(quickmoney_, &QAbstractButton::clicked, this, &OptionsWindow::quickCredit);
 
     btndeletedetails_ = new Command3D(f);
@@ -276,7 +281,7 @@ void OptionsWindow::build()
     btnokplayer_->setObjectName(QStringLiteral("btnokplayer"));
     btnokplayer_->setGeometry(twipRect(4620, 3600, 2895, 375));
     btnokplayer_->setFont(comic(8.25));
-    btnokplayer_->setText(tr("O.K. Close and save changes"));
+    setFitted(btnokplayer_, tr("O.K. Close and save changes"));
     connect(btnokplayer_, &QAbstractButton::clicked, this, &OptionsWindow::okClicked);
 
     // The text box sits in the gap of blanks of its label, so it must be on top.

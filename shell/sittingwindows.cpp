@@ -46,6 +46,10 @@ QDialogButtonBox* okCancel(QDialog& d)
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
     buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("ok"));
     buttons->button(QDialogButtonBox::Ok)->setDefault(true);
+    // The game's own words, so they follow its language even where Qt has
+    // no translation of its own.
+    buttons->button(QDialogButtonBox::Ok)->setText(QCoreApplication::translate("zandore::SittingWindows", "OK"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(QCoreApplication::translate("zandore::SittingWindows", "Cancel"));
     QObject::connect(buttons, &QDialogButtonBox::accepted, &d, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &d, &QDialog::reject);
     return buttons;

@@ -116,6 +116,8 @@ StatisticsWindow::StatisticsWindow(QWidget& mainwindow)
     auto* heading = new QLabel(tr("How often each number came among the first 20 balls of every played flute"),
                                this);
     heading->setFont(style::comic(11, true));
+    // The window's width is set by its board; a longer heading wraps.
+    heading->setWordWrap(true);
     layout->addWidget(heading);
 
     auto* board = new QGridLayout;
@@ -256,8 +258,23 @@ void StatisticsWindow::present(const HistoryStatistics& s)
                   .arg(whole(s.unmatched));
     source_->setText(from);
 
+    growToFit();
     settled_ = true;
     emit figuresShown();
+}
+
+// Sentences that wrap onto more lines than the window has room for (a
+// longer language, more spot counts played) make it taller.
+void StatisticsWindow::growToFit()
+{
+    if (const int needed = layout()->totalHeightForWidth(width()); needed > height())
+        resize(width(), needed);
+}
+
+void StatisticsWindow::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    growToFit();
 }
 
 void StatisticsWindow::closeEvent(QCloseEvent* e)

@@ -59,9 +59,11 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
     void startNext();
+    void growToFit();
     void present(const HistoryStatistics& s);
 
     std::array<QLabel*, 81> cells_{};
