@@ -15,6 +15,7 @@ struct Spoken {
     QString code = QStringLiteral("en");
     std::unique_ptr<QTranslator> game;
     std::unique_ptr<QTranslator> qt;
+    bool localeSet = false;
 };
 
 Spoken& spoken()
@@ -114,7 +115,13 @@ void speakLanguage(const QString& wanted)
         if (qt->load(QStringLiteral("qtbase_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
             QCoreApplication::installTranslator((s.qt = std::move(qt)).get());
     }
-    QLocale::setDefault(code == QLatin1String("en") ? QLocale::system() : timeLocale());
+    // English leaves the default locale alone (it is the desktop's unless a
+    // language before set another), which also spares its start the work.
+    if (code != QLatin1String("en"))
+        QLocale::setDefault(timeLocale());
+    else if (s.localeSet)
+        QLocale::setDefault(QLocale::system());
+    s.localeSet = code != QLatin1String("en");
 }
 
 QLocale figureLocale()
