@@ -1,40 +1,145 @@
 #include "presentation/language.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QTranslator>
+#include <memory>
+
 namespace zandore {
 
 namespace {
-QString& chosen()
+
+struct Spoken {
+    QString asked;
+    QString code = QStringLiteral("en");
+    std::unique_ptr<QTranslator> game;
+    std::unique_ptr<QTranslator> qt;
+    bool localeSet = false;
+};
+
+Spoken& spoken()
 {
-    static QString code = QStringLiteral("en");
-    return code;
+    static Spoken s;
+    return s;
 }
+
+QString translationOf(const QString& code)
+{
+    return QStringLiteral(":/i18n/zandore_%1.qm").arg(code);
+}
+
+// "de_DE.UTF-8", "de_DE@euro" and "de" all name German; "C" and "POSIX" name
+// no language.
+QString languageOf(const QString& name)
+{
+    QString code = name.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0).section(QLatin1Char('_'), 0, 0);
+    if (code == QLatin1String("C") || code == QLatin1String("POSIX"))
+        return {};
+    return code.toLower();
+}
+
+void chooseAtStart()
+{
+    const QString asked = spoken().asked;
+    speakLanguage(asked.isEmpty() ? desktopLanguage(shippedLanguages()) : languageOf(asked));
+}
+
 } // namespace
+
+// Before the first window, in the game and in every test alike.
+Q_COREAPP_STARTUP_FUNCTION(chooseAtStart)
 
 QString gameLanguage()
 {
-    return chosen();
+    return spoken().code;
 }
 
-void setGameLanguage(const QString& code)
+void askLanguage(const QString& code)
 {
-    chosen() = code.isEmpty() ? QStringLiteral("en") : code;
+    spoken().asked = code;
+}
+
+QStringList shippedLanguages()
+{
+    QStringList codes{QStringLiteral("en")};
+    const QStringList files = QDir(QStringLiteral(":/i18n")).entryList({QStringLiteral("zandore_*.qm")}, QDir::Files, QDir::Name);
+    for (const QString& f : files) {
+        const QString code = f.mid(8, f.size() - 8 - 3);
+        if (code != QLatin1String("en"))
+            codes << code;
+    }
+    return codes;
+}
+
+QString shippedLanguageFor(const QString& name)
+{
+    const QString code = languageOf(name);
+    return shippedLanguages().contains(code) ? code : QString();
+}
+
+QString desktopLanguage(const QStringList& shipped)
+{
+    const QString list = qEnvironmentVariable("LANGUAGE");
+    if (!list.isEmpty())
+        for (const QString& name : list.split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
+            const QString code = languageOf(name);
+            if (shipped.contains(code))
+                return code;
+        }
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const QString name = qEnvironmentVariable(variable);
+        if (name.isEmpty())
+            continue;
+        const QString code = languageOf(name);
+        return shipped.contains(code) ? code : QStringLiteral("en");
+    }
+    return QStringLiteral("en");
+}
+
+void speakLanguage(const QString& wanted)
+{
+    Spoken& s = spoken();
+    const QString code = QFile::exists(translationOf(wanted)) ? wanted : QStringLiteral("en");
+    for (auto* t : {&s.game, &s.qt})
+        if (*t) {
+            QCoreApplication::removeTranslator(t->get());
+            t->reset();
+        }
+    s.code = code;
+    auto game = std::make_unique<QTranslator>();
+    if (game->load(translationOf(code)))
+        QCoreApplication::installTranslator((s.game = std::move(game)).get());
+    if (code != QLatin1String("en")) {
+        auto qt = std::make_unique<QTranslator>();
+        if (qt->load(QStringLiteral("qtbase_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QCoreApplication::installTranslator((s.qt = std::move(qt)).get());
+    }
+    // English leaves the default locale alone (it is the desktop's unless a
+    // language before set another), which also spares its start the work.
+    if (code != QLatin1String("en"))
+        QLocale::setDefault(timeLocale());
+    else if (s.localeSet)
+        QLocale::setDefault(QLocale::system());
+    s.localeSet = code != QLatin1String("en");
 }
 
 QLocale figureLocale()
 {
-    return chosen() == QLatin1String("en") ? QLocale::c() : timeLocale();
+    return gameLanguage() == QLatin1String("en") ? QLocale::c() : timeLocale();
 }
 
 QLocale timeLocale()
 {
-    if (chosen() == QLatin1String("en"))
-        return QLocale();
+    const QString code = gameLanguage();
+    if (code == QLatin1String("en"))
+        return QLocale::system();
     // The desktop's own locale when it speaks the chosen language, so its
     // country's conventions hold (de_AT, es_MX); the language's otherwise.
     const QLocale system = QLocale::system();
-    if (system.name().section(QLatin1Char('_'), 0, 0) == chosen())
+    if (system.name().section(QLatin1Char('_'), 0, 0) == code)
         return system;
-    return QLocale(chosen());
+    return QLocale(code);
 }
 
 } // namespace zandore

@@ -1,10 +1,12 @@
 #include "players/recordkeys.h"
+#include "presentation/language.h"
 #include "shell/startup.h"
 #include "shell/version.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -70,8 +72,11 @@ QString usageText()
                           "balls each, and watch for wild balls and extra balls.\n"
                           "\n"
                           "Options:\n"
-                          "  -h, --help     Show this help and exit.\n"
-                          "  -v, --version  Show the version and exit.\n"
+                          "  -h, --help           Show this help and exit.\n"
+                          "  -v, --version        Show the version and exit.\n"
+                          "  --language CODE      Play in this language for this run: de, en, es or fr\n"
+                          "                       (otherwise the desktop's, from LANGUAGE, LC_ALL,\n"
+                          "                       LC_MESSAGES or LANG, when the game speaks it).\n"
                           "\n"
                           "The six players' records are kept in $XDG_CONFIG_HOME/%1/%1.ini\n"
                           "(~/.config/%1/%1.ini when XDG_CONFIG_HOME is not set, or not a full path).\n")
@@ -118,11 +123,26 @@ std::optional<int> answerCommandLine(int argc, char* argv[])
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QString());
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")}, QString());
+    const QCommandLineOption language(QStringLiteral("language"), QString(), QStringLiteral("CODE"));
     parser.addOption(help);
     parser.addOption(version);
+    parser.addOption(language);
     if (!parser.parse(args)) {
         std::fprintf(stderr, "zandore: %s Try 'zandore --help'.\n", qPrintable(optionAsTyped(parser, args)));
         return 2;
+    }
+    if (parser.isSet(language)) {
+        // A language the game has no words for plays in English, as an
+        // unknown desktop language does, but the player who asked is told.
+        const QString code = parser.value(language);
+        if (!QRegularExpression(QStringLiteral("^[A-Za-z]{2,3}([_-][A-Za-z0-9]+)?$")).match(code).hasMatch()) {
+            std::fprintf(stderr, "zandore: '%s' is not a language code (such as de or fr). Try 'zandore --help'.\n",
+                         qPrintable(code));
+            return 2;
+        }
+        if (zandore::shippedLanguageFor(code).isEmpty())
+            std::fprintf(stderr, "zandore: there is no translation for '%s'; the game plays in English.\n", qPrintable(code));
+        zandore::askLanguage(code);
     }
     if (parser.isSet(help)) {
         std::fputs(qPrintable(usageText()), stdout);

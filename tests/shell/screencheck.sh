@@ -44,6 +44,7 @@ while read -r name x y w h; do place[$name]="$x $y $w $h"; done <"$work/own.txt"
 
 "$game" >"$work/game.log" 2>&1 &
 pids+=($!)
+english=$!
 wid=$(timeout 15 xdotool search --sync --onlyvisible --name 'Current Player' | head -n1)
 [ -n "$wid" ] || fail "the game's window did not appear"
 origin() { xwininfo -id "$wid" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} END {print x, y}'; }
@@ -119,4 +120,24 @@ handed() {
     grep -q '_NET_STARTUP_INFO_BEGIN' "$work/xev.log"
 }
 until_ok 30 handed || fail "a second start's startup notification was not completed (see second.log, xev.log)"
-echo "ok: panels on screen are the program's rendering; minimise and restore keep every ball; a second start's launch is completed"
+
+# The table in German: the title and the pictured words are German. The
+# screenshot is left beside the test (table-de.png, or in SCREENCHECK_SHOTS)
+# for a person to look at.
+kill "$english"
+until_ok 10 sh -c "! xdotool search --onlyvisible --name 'Current Player' >/dev/null" || fail "the English game did not end"
+LANGUAGE=de "$game" >"$work/game-de.log" 2>&1 &
+pids+=($!)
+wid=$(timeout 15 xdotool search --sync --onlyvisible --class Zandor | head -n1)
+[ -n "$wid" ] || fail "the German game's window did not appear"
+title=$(xdotool getwindowname "$wid")
+[[ $title != *"Current Player"* ]] || fail "the German game's title is English: $title"
+german() {
+    shot "$work/screen-de.png" || return 1
+    crop "$work/screen-de.png" AUTOSELECT "$work/screen-de-AUTOSELECT.png"
+    crop "$work/own.png" AUTOSELECT "$work/own-AUTOSELECT.png"
+    [ "$(compare -metric AE "$work/screen-de-AUTOSELECT.png" "$work/own-AUTOSELECT.png" null: 2>&1)" != 0 ]
+}
+until_ok 10 german || fail "the German table shows the English AUTO SELECT picture (see screen-de.png)"
+import -window root "${SCREENCHECK_SHOTS:-.}/table-de.png" 2>/dev/null || fail "the German screenshot could not be kept"
+echo "ok: panels on screen are the program's rendering; minimise and restore keep every ball; a second start's launch is completed; the table reads in German ($title)"

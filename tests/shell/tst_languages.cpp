@@ -1,0 +1,230 @@
+// The game in each language it ships and in the tests' pseudo-language
+// (every text wrapped in ⟦ ⟧ and about 40 % longer): each window of the
+// program opened in turn, every text on it and every name a screen reader
+// speaks looked at. In the pseudo-language a text without its brackets
+// escaped translation; in every language a text wider than its control does
+// not fit.
+
+#include "presentation/language.h"
+#include "shell/help.h"
+#include "shell/startup.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+using namespace zandore;
+
+namespace {
+
+const QString kPseudo = QStringLiteral("xx");
+
+// Two letters in a row: a word a player reads, not a figure or a sign.
+bool hasWords(const QString& text)
+{
+    static const QRegularExpression words(QStringLiteral("[^\\W\\d_]{2,}"), QRegularExpression::UseUnicodePropertiesOption);
+    return words.match(text).hasMatch();
+}
+
+class Looker {
+public:
+    explicit Looker(QString language) : pseudo_(language == kPseudo) {}
+
+    // A text the player reads in `where`.
+    void read(const QString& where, const QString& text)
+    {
+        if (pseudo_ && hasWords(text) && !text.contains(QChar(0x27E6)))
+            faults_ << QStringLiteral("%1: \"%2\" is not translated").arg(where, text.left(80));
+    }
+
+    void window(QWidget* w)
+    {
+        const QString name = w->objectName();
+        read(name + QLatin1String(" title"), w->windowTitle());
+        for (QWidget* c : w->findChildren<QWidget*>()) {
+            if (!c->isVisibleTo(w))
+                continue;
+            const QString where = name + QLatin1Char('/') + (c->objectName().isEmpty() ? QLatin1String(c->metaObject()->className()) : c->objectName());
+            control(where, c);
+        }
+        for (QMenu* m : w->findChildren<QMenu*>())
+            read(name + QLatin1String(" menu"), m->title());
+        for (QAction* a : w->findChildren<QAction*>())
+            if (!a->text().isEmpty() && !a->isSeparator())
+                read(name + QLatin1String(" menu entry ") + a->objectName(), a->text());
+    }
+
+    QStringList faults() const { return faults_; }
+
+private:
+    void control(const QString& where, QWidget* c)
+    {
+        read(where + QLatin1String(" tooltip"), c->toolTip());
+        if (QAccessibleInterface* a = QAccessible::queryAccessibleInterface(c)) {
+            const QString spoken = a->text(QAccessible::Name);
+            read(where + QLatin1String(" spoken name"), spoken);
+            read(where + QLatin1String(" spoken description"), a->text(QAccessible::Description));
+            if (spoken.isEmpty() && c->focusPolicy() != Qt::NoFocus && (qobject_cast<QAbstractButton*>(c)))
+                faults_ << where + QLatin1String(" has no name for a screen reader");
+        }
+        if (auto* l = qobject_cast<QLabel*>(c); l && !l->text().isEmpty()) {
+            read(where, l->text());
+            const bool fits = l->wordWrap() ? l->heightForWidth(l->width()) <= l->height() + 1
+                                            : l->sizeHint().width() <= l->width() + 1;
+            if (!fits)
+                faults_ << QStringLiteral("%1: \"%2\" does not fit (%3x%4 for %5x%6)")
+                               .arg(where, l->text().left(60))
+                               .arg(l->width()).arg(l->height())
+                               .arg(l->sizeHint().width()).arg(l->wordWrap() ? l->heightForWidth(l->width()) : l->sizeHint().height());
+        } else if (auto* b = qobject_cast<QAbstractButton*>(c); b && !b->text().isEmpty()) {
+            read(where, b->text());
+            const QString shown = QString(b->text()).remove(QRegularExpression(QStringLiteral("&(?!&)")));
+            int need = b->fontMetrics().horizontalAdvance(shown) + (b->icon().isNull() ? 0 : b->iconSize().width() + 4);
+            if (qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b))
+                need = b->sizeHint().width() - 1;
+            if (need > b->width())
+                faults_ << QStringLiteral("%1: \"%2\" does not fit (%3 wide for %4)").arg(where, shown).arg(b->width()).arg(need);
+        } else if (auto* g = qobject_cast<QGroupBox*>(c)) {
+            read(where, g->title());
+        } else if (auto* t = qobject_cast<QTableWidget*>(c)) {
+            for (int i = 0; i < t->columnCount(); ++i)
+                if (QTableWidgetItem* h = t->horizontalHeaderItem(i))
+                    read(where + QLatin1String(" column"), h->text());
+        }
+    }
+
+    bool pseudo_;
+    QStringList faults_;
+};
+
+QWidget* visibleTopLevel(const QString& name)
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == name && w->isVisible())
+            return w;
+    return nullptr;
+}
+
+} // namespace
+
+class TestLanguages : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(config_.isValid());
+        qputenv("XDG_CONFIG_HOME", config_.path().toUtf8());
+    }
+    void cleanup() { speakLanguage(QStringLiteral("en")); }
+    void everyWindowReadsInTheLanguage_data();
+    void everyWindowReadsInTheLanguage();
+    void helpReadsInTheLanguage_data() { everyWindowReadsInTheLanguage_data(); }
+    void helpReadsInTheLanguage();
+    void desktopChoosesTheLanguage_data();
+    void desktopChoosesTheLanguage();
+
+private:
+    QTemporaryDir config_;
+};
+
+void TestLanguages::everyWindowReadsInTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char* code : {"en", "de", "fr", "es", "xx"})
+        QTest::newRow(code) << QString::fromLatin1(code);
+}
+
+void TestLanguages::everyWindowReadsInTheLanguage()
+{
+    QFETCH(QString, language);
+    speakLanguage(language);
+    QCOMPARE(gameLanguage(), language);
+    Program program;
+    program.start();
+    QVERIFY(QTest::qWaitForWindowExposed(&program.window));
+    Looker look(language);
+    look.window(&program.window);
+    // Each window the menus open, looked at and closed.
+    const std::pair<const char*, const char*> windows[] = {
+        {"mnudetails", "frmzandoreoptions"}, {"mnuabout", "aboutzandore"}, {"mnupay", "paysheet"},
+        {"mnuAutoPlay", "autoplay"},         {"mnuHistory", "history"},    {"mnuStatistics", "statistics"},
+        {"mnuRealityCheck", "realitycheck"}, {"mnuLimits", "limits"},
+    };
+    for (const auto& [entry, name] : windows) {
+        auto* action = program.window.findChild<QAction*>(QLatin1String(entry));
+        QVERIFY2(action, entry);
+        action->trigger();
+        QWidget* w = nullptr;
+        QTRY_VERIFY2((w = visibleTopLevel(QLatin1String(name))), name);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        look.window(w);
+        w->close();
+        QTRY_VERIFY(!visibleTopLevel(QLatin1String(name)));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    const QStringList faults = look.faults();
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+void TestLanguages::helpReadsInTheLanguage()
+{
+    QFETCH(QString, language);
+    speakLanguage(language);
+    Looker look(language);
+    look.read(QStringLiteral("Help"), helpText());
+    QVERIFY2(look.faults().isEmpty(), qPrintable(look.faults().join(QLatin1Char('\n'))));
+    if (language != QLatin1String("en")) {
+        speakLanguage(QStringLiteral("en"));
+        QVERIFY(helpText() != (speakLanguage(language), helpText()));
+    }
+}
+
+void TestLanguages::desktopChoosesTheLanguage_data()
+{
+    QTest::addColumn<QByteArray>("language");
+    QTest::addColumn<QByteArray>("lcAll");
+    QTest::addColumn<QByteArray>("lcMessages");
+    QTest::addColumn<QByteArray>("lang");
+    QTest::addColumn<QString>("spoken");
+    QTest::newRow("nothing set") << QByteArray() << QByteArray() << QByteArray() << QByteArray() << "en";
+    QTest::newRow("LANG") << QByteArray() << QByteArray() << QByteArray() << QByteArray("fr_FR.UTF-8") << "fr";
+    QTest::newRow("LC_MESSAGES over LANG") << QByteArray() << QByteArray() << QByteArray("es_MX.UTF-8") << QByteArray("fr_FR") << "es";
+    QTest::newRow("LC_ALL over both") << QByteArray() << QByteArray("de_AT@euro") << QByteArray("es_ES") << QByteArray("fr_FR") << "de";
+    QTest::newRow("LANGUAGE first") << QByteArray("es:de") << QByteArray("de_DE") << QByteArray() << QByteArray() << "es";
+    QTest::newRow("LANGUAGE's first the game speaks") << QByteArray("it:pt:fr") << QByteArray() << QByteArray() << QByteArray("de_DE") << "fr";
+    QTest::newRow("LANGUAGE speaks none, LANG does") << QByteArray("it") << QByteArray() << QByteArray() << QByteArray("de_DE") << "de";
+    QTest::newRow("a language the game does not speak") << QByteArray() << QByteArray() << QByteArray() << QByteArray("it_IT.UTF-8") << "en";
+    QTest::newRow("C") << QByteArray() << QByteArray("C") << QByteArray() << QByteArray("de_DE") << "en";
+    QTest::newRow("English over German") << QByteArray("en_GB") << QByteArray() << QByteArray() << QByteArray("de_DE") << "en";
+}
+
+void TestLanguages::desktopChoosesTheLanguage()
+{
+    QFETCH(QByteArray, language);
+    QFETCH(QByteArray, lcAll);
+    QFETCH(QByteArray, lcMessages);
+    QFETCH(QByteArray, lang);
+    QFETCH(QString, spoken);
+    const std::pair<const char*, QByteArray> vars[] = {{"LANGUAGE", language}, {"LC_ALL", lcAll}, {"LC_MESSAGES", lcMessages}, {"LANG", lang}};
+    for (const auto& [name, value] : vars)
+        value.isEmpty() ? qunsetenv(name) : qputenv(name, value);
+    QCOMPARE(desktopLanguage({"en", "de", "fr", "es"}), spoken);
+    qputenv("LANGUAGE", "en");
+}
+
+QTEST_MAIN(TestLanguages)
+#include "tst_languages.moc"
