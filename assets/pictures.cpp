@@ -90,10 +90,35 @@ QImage unpack(QByteArray bytes)
                   [](void* held) { delete static_cast<QByteArray*>(held); }, holder);
 }
 
+namespace {
+
+// The folder of the pictures' language, "de/", or empty for English alone.
+QString& languageFolder()
+{
+    static QString folder;
+    return folder;
+}
+
+QString resourcePath(const QString& folder, const QString& name, int scale)
+{
+    return scale == 1 ? QStringLiteral(":/pictures/%1%2.pix").arg(folder, name)
+                      : QStringLiteral(":/pictures/%1%2@%3x.pix").arg(folder, name).arg(scale);
+}
+
+} // namespace
+
+void setPictureLanguage(const QString& code)
+{
+    languageFolder() = code.isEmpty() || code == QLatin1String("en") ? QString() : code + QLatin1Char('/');
+}
+
 QImage picture(const QString& name, int scale)
 {
-    const QResource resource(scale == 1 ? QStringLiteral(":/pictures/%1.pix").arg(name)
-                                        : QStringLiteral(":/pictures/%1@%2x.pix").arg(name).arg(scale));
+    // A QResource keeps the answer of its first look-up even when given
+    // another name, so the language's picture and the English one are each
+    // looked up afresh.
+    const QString own = languageFolder().isEmpty() ? QString() : resourcePath(languageFolder(), name, scale);
+    const QResource resource(!own.isEmpty() && QResource(own).isValid() ? own : resourcePath(QString(), name, scale));
     if (!resource.isValid())
         return {};
     if (resource.compressionAlgorithm() != QResource::NoCompression) {

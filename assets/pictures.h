@@ -14,8 +14,17 @@
 namespace zandore::assets {
 
 // ":/pictures/<name>.pix", or ":/pictures/<name>@<scale>x.pix" with a device
-// pixel ratio of `scale`; a null image when there is no such picture.
+// pixel ratio of `scale`; a null image when there is no such picture. When a
+// picture language is set, that language's own picture
+// (":/pictures/<code>/<name>.pix") comes first, and the English one stands in
+// where the language has none: a language drawn for no picture, or a picture
+// that carries no words.
 QImage picture(const QString& name, int scale = 1);
+
+// The language of the pictures' words from now on, a code such as "de"; "en"
+// or an empty code for the English pictures alone. Set once at start-up,
+// before the first picture is made: pictures already shown keep their words.
+void setPictureLanguage(const QString& code);
 
 // The embedded form: a 16-byte header ("ZPIX", then the QImage format,
 // width and height as 32-bit little-endian numbers) and the rows, four bytes

@@ -4,6 +4,7 @@
 #include "players/recordstore.h"
 #include "players/safefile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -204,7 +205,7 @@ bool HistoryStore::append(int slot, const GameRecord& r)
 {
     error_.clear();
     if (slot < 1 || slot > kPlayerSlots) {
-        error_ = QStringLiteral("No player slot is active.");
+        error_ = QCoreApplication::translate("PlayerFiles", "No player slot is active.");
         return false;
     }
     if (folder_.isEmpty()) {
@@ -220,7 +221,9 @@ bool HistoryStore::append(int slot, const GameRecord& r)
     if (const FileResult read = readFileTail(file, old, kLargestRead); !read.ok() && read.kind != FileResult::Kind::Missing) {
         error_ = read.kind == FileResult::Kind::NotAFile
             ? describeFailure(read, file)
-            : QStringLiteral("It cannot be read, and writing it anew would lose the games it holds.");
+            //: Why a game could not be kept in the player's history file, which "it" stands for.
+            : QCoreApplication::translate("PlayerFiles",
+                                          "It cannot be read, and writing it anew would lose the games it holds.");
         return false;
     }
     QList<QByteArray> lines = linesOf(old);
@@ -232,7 +235,9 @@ bool HistoryStore::append(int slot, const GameRecord& r)
     if (hadText && lines.isEmpty()) {
         const QString aside = freeAsideName(file);
         if (::rename(QFile::encodeName(file).constData(), QFile::encodeName(aside).constData()) != 0) {
-            error_ = QStringLiteral("Nothing in it can be read as games, and it could not be moved aside.");
+            //: Why a game could not be kept in the player's history file, which "it" stands for.
+            error_ = QCoreApplication::translate("PlayerFiles",
+                                                 "Nothing in it can be read as games, and it could not be moved aside.");
             return false;
         }
         setAside_ = aside;

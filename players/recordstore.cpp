@@ -3,6 +3,7 @@
 #include "players/recordtext.h"
 #include "players/safefile.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -66,12 +67,16 @@ QString setAsideMessage(const QString& file, const QString& kept, bool tooLarge)
     // the path put in by the first as a place for the next value.
     const QString shown = QDir::toNativeSeparators(file);
     const QString keptShown = QDir::toNativeSeparators(kept);
-    const QString why = tooLarge
-        ? QStringLiteral("The player records file\r%1\ris larger than %3 MB, far more than records "
-                         "can hold, so it was kept as\r%2\r")
-              .arg(shown, keptShown, QString::number(kLargestStore / (1024 * 1024)))
-        : QStringLiteral("Nothing in the player records file\r%1\rcould be read, so it was kept as\r%2\r").arg(shown, keptShown);
-    return why + QStringLiteral("and the game starts with new records.");
+    if (tooLarge)
+        //: A message box: %1 is the records file, %2 the name it was kept under, %3 a size in megabytes.
+        return QCoreApplication::translate("PlayerFiles", "The player records file\r%1\ris larger than %3 MB, far more than "
+                                                          "records can hold, so it was kept as\r%2\rand the game starts with "
+                                                          "new records.")
+            .arg(shown, keptShown, QString::number(kLargestStore / (1024 * 1024)));
+    //: A message box: %1 is the records file, %2 the name it was kept under.
+    return QCoreApplication::translate("PlayerFiles", "Nothing in the player records file\r%1\rcould be read, so it was kept "
+                                                      "as\r%2\rand the game starts with new records.")
+        .arg(shown, keptShown);
 }
 
 namespace {
@@ -105,8 +110,9 @@ QString recordsFileName()
 
 QString noHomeMessage()
 {
-    return QStringLiteral("Neither XDG_CONFIG_HOME nor HOME names a folder (as a full path), so there is no folder "
-                          "to keep the records in.");
+    //: XDG_CONFIG_HOME and HOME are the names of environment variables and stay as they are.
+    return QCoreApplication::translate("PlayerFiles", "Neither XDG_CONFIG_HOME nor HOME names a folder (as a full path), so "
+                                                      "there is no folder to keep the records in.");
 }
 
 RecordStore::RecordStore() : file_(recordsFileName()) {}
@@ -149,7 +155,8 @@ const RecordText& RecordStore::current() const
         if (!read.ok() && !tooLarge) {
             text_.reset();
             id_.reset();
-            stuck_ = QStringLiteral("It cannot be read, and a save would lose what it holds.");
+            //: Why the player records could not be saved; "it" is the records file.
+            stuck_ = QCoreApplication::translate("PlayerFiles", "It cannot be read, and a save would lose what it holds.");
             problem_ = stuck_;
             return kNothing;
         }
@@ -172,7 +179,8 @@ const RecordText& RecordStore::current() const
             }
             text_.reset();
             id_.reset();
-            stuck_ = QStringLiteral("The file cannot be read as player records and could not be moved aside.");
+            stuck_ = QCoreApplication::translate("PlayerFiles",
+                                                 "The file cannot be read as player records and could not be moved aside.");
             problem_ = stuck_;
             return kNothing;
         }
@@ -246,7 +254,7 @@ bool RecordStore::saverecord(const AppState& a)
     saveError_.clear();
     const int slot = slotNumber(a.playerslot);
     if (slot == 0) {
-        saveError_ = QStringLiteral("No player slot is active.");
+        saveError_ = QCoreApplication::translate("PlayerFiles", "No player slot is active.");
         return false;
     }
     if (file_.isEmpty()) {
@@ -276,7 +284,9 @@ bool RecordStore::saverecord(const AppState& a)
     if (backUp) {
         backup_ = backUpBeside(file_, text.bytes());
         if (backup_.isEmpty()) {
-            saveError_ = QStringLiteral("No copy of it could be made beside it, so it was left as it was.");
+            //: Why a file of the game was not written; "it" is that file, which holds text the game did not write.
+            saveError_ = QCoreApplication::translate("PlayerFiles",
+                                                     "No copy of it could be made beside it, so it was left as it was.");
             return false;
         }
     }

@@ -1,5 +1,6 @@
 #include "players/safefile.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -284,37 +285,40 @@ FileResult createFileSafely(const QString& file, const QByteArray& bytes)
 
 QString describeFailure(const FileResult& r, const QString& file)
 {
+    // Each reason follows a sentence naming the file, which "it" stands for.
+    //: Why a file of the game could not be read or written. Here and in the reasons below, "it" is the file.
     switch (r.error) {
     case ENOSPC:
-        return QStringLiteral("The disk is full.");
+        return QCoreApplication::translate("PlayerFiles", "The disk is full.");
     case EDQUOT:
-        return QStringLiteral("The disk quota is used up.");
+        return QCoreApplication::translate("PlayerFiles", "The disk quota is used up.");
     case EROFS:
-        return QStringLiteral("The disk is mounted read-only.");
+        return QCoreApplication::translate("PlayerFiles", "The disk is mounted read-only.");
     case EIO:
-        return QStringLiteral("The disk reported an error.");
+        return QCoreApplication::translate("PlayerFiles", "The disk reported an error.");
     default:
         break;
     }
     if (r.kind == Kind::TooLarge)
-        return QStringLiteral("It is larger than %1 MB.").arg(kLargestStore / (1024 * 1024));
+        //: %1 is a size in megabytes.
+        return QCoreApplication::translate("PlayerFiles", "It is larger than %1 MB.").arg(kLargestStore / (1024 * 1024));
     const QFileInfo info(file);
     if (info.isSymLink() && !info.isFile())
-        return QStringLiteral("It is a link to something other than a file.");
+        return QCoreApplication::translate("PlayerFiles", "It is a link to something other than a file.");
     if (info.exists() && info.isDir())
-        return QStringLiteral("A folder is in the way of the file.");
+        return QCoreApplication::translate("PlayerFiles", "A folder is in the way of the file.");
     if (info.exists() && !info.isFile())
-        return QStringLiteral("It is not an ordinary file.");
+        return QCoreApplication::translate("PlayerFiles", "It is not an ordinary file.");
     if (r.kind == Kind::ReadOnly || (info.exists() && !info.isWritable()))
-        return QStringLiteral("The file is read-only.");
+        return QCoreApplication::translate("PlayerFiles", "The file is read-only.");
     const QFileInfo folder(info.absolutePath());
     if (folder.exists() && !folder.isDir())
-        return QStringLiteral("Its folder is taken by a file.");
+        return QCoreApplication::translate("PlayerFiles", "Its folder is taken by a file.");
     if (!folder.exists())
-        return QStringLiteral("Its folder could not be made.");
+        return QCoreApplication::translate("PlayerFiles", "Its folder could not be made.");
     if (!folder.isWritable() || r.error == EACCES || r.error == EPERM)
-        return QStringLiteral("Its folder is read-only.");
-    return QStringLiteral("The disk may be full, or another program may be holding the file.");
+        return QCoreApplication::translate("PlayerFiles", "Its folder is read-only.");
+    return QCoreApplication::translate("PlayerFiles", "The disk may be full, or another program may be holding the file.");
 }
 
 } // namespace zandore

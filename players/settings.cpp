@@ -4,6 +4,8 @@
 #include "players/recordtext.h"
 #include "players/safefile.h"
 
+#include <QCoreApplication>
+
 namespace zandore {
 namespace {
 
@@ -115,7 +117,8 @@ bool Settings::write(const QString& group, const QByteArray& key, const QByteArr
         return true;
     // The records' rule: text this program did not write is kept in a copy.
     if (foreign && backUpBeside(file_, bytes).isEmpty()) {
-        error_ = QStringLiteral("No copy of it could be made beside it, so it was left as it was.");
+        error_ = QCoreApplication::translate("PlayerFiles",
+                                             "No copy of it could be made beside it, so it was left as it was.");
         return false;
     }
     if (const FileResult written = replaceFileSafely(file_, edited); !written.ok()) {

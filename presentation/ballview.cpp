@@ -147,9 +147,10 @@ void BallView::flashError()
         return;
     flashErrorOpen_ = true;
     parts_.sound.play(sound109);
+    //: Shown when the blinking of the winning balls fails; the game goes on.
     parts_.messages.show(parts_.area.window(),
-                         QStringLiteral("Sorry but an Unexpected Error has Occured,results may not be as expected !!"
-                                        "Keep clicking and hopefully this message will eventually go."),
+                         tr("Sorry but an Unexpected Error has Occured,results may not be as expected !!"
+                            "Keep clicking and hopefully this message will eventually go."),
                          MessageIcon::Critical, QString());
     flashErrorOpen_ = false;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The names the program goes by, each kept once.
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace zandore {
@@ -24,6 +25,10 @@ inline QString shownName(const QString& name)
 }
 
 // The main window's title once a player is chosen: "Current Player       NAME".
-inline QString playerTitle(const QString& name) { return QStringLiteral("Current Player       ") + shownName(name); }
+inline QString playerTitle(const QString& name)
+{
+    //: The main window's title; %1 is the player's name.
+    return QCoreApplication::translate("zandore::Zandore", "Current Player       %1").arg(shownName(name));
+}
 
 } // namespace zandore

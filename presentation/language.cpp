@@ -1,5 +1,7 @@
 #include "presentation/language.h"
 
+#include "assets/pictures.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibraryInfo>
@@ -107,6 +109,8 @@ void speakLanguage(const QString& wanted)
             t->reset();
         }
     s.code = code;
+    // The table's words are pictures, drawn for each language.
+    assets::setPictureLanguage(code);
     auto game = std::make_unique<QTranslator>();
     if (game->load(translationOf(code)))
         QCoreApplication::installTranslator((s.game = std::move(game)).get());

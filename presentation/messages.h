@@ -4,6 +4,7 @@
 
 #include "presentation/identity.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 class QMessageBox;
@@ -11,9 +12,11 @@ class QWidget;
 
 namespace zandore {
 
-// Refusing more credit, whether coins or the options window's quick credit.
-inline constexpr const char* kCreditLimitText
-    = "Sorry... You've reached the limit, \rPlease lose some more first\r(Shouldn't take long !!!)";
+// Refusing more credit, whether coins or the options window's quick credit:
+// the English text, and the player's language through creditLimitText().
+inline constexpr const char* kCreditLimitText = QT_TRANSLATE_NOOP(
+    "Messages", "Sorry... You've reached the limit, \rPlease lose some more first\r(Shouldn't take long !!!)");
+inline QString creditLimitText() { return QCoreApplication::translate("Messages", kCreditLimitText); }
 
 enum class MessageIcon { None, Information, Critical, Warning };
 

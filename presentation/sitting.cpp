@@ -2,10 +2,14 @@
 
 #include "players/gamerecord.h"
 #include "players/limits.h"
+#include "presentation/language.h"
 #include "presentation/tablecoordinator.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QTimer>
+#include <algorithm>
+#include <climits>
 
 namespace zandore {
 
@@ -13,45 +17,67 @@ namespace {
 
 constexpr int64_t kMinuteMs = 60'000;
 
-QString plural(int64_t n, const char* one, const char* many)
+// The count that chooses a plural form; a sitting's counts are far below
+// the bounds.
+int pluralCount(int64_t n) { return int(std::clamp<int64_t>(n, INT_MIN, INT_MAX)); }
+
+QString minutesText(int64_t n)
 {
-    return QStringLiteral("%1 %2").arg(sittingNumber(n), QLatin1String(n == 1 ? one : many));
+    //: %1 is a number of minutes, written with its thousands grouped.
+    return QCoreApplication::translate("zandore::Sitting", "%1 minute(s)", nullptr, pluralCount(n)).arg(sittingNumber(n));
+}
+
+QString gamesText(int64_t n)
+{
+    //: %1 is a number of games, written with its thousands grouped.
+    return QCoreApplication::translate("zandore::Sitting", "%1 game(s)", nullptr, pluralCount(n)).arg(sittingNumber(n));
 }
 
 QString figuresText(const SittingFigures& f)
 {
-    return QStringLiteral("wagered %1, won %2, net %3").arg(sittingNumber(f.wagered), sittingNumber(f.won), sittingNumber(f.net()));
+    //: A sitting's coins: %1 wagered, %2 won, %3 the net result (won less wagered).
+    return QCoreApplication::translate("zandore::Sitting", "wagered %1, won %2, net %3")
+        .arg(sittingNumber(f.wagered), sittingNumber(f.won), sittingNumber(f.net()));
 }
 
 } // namespace
 
 QString sittingNumber(int64_t n)
 {
-    const QString digits = QLocale(QLocale::English).toString(qulonglong(n < 0 ? -(n + 1) + 1ULL : n));
+    // English groups its thousands with a comma, as it always has; another
+    // language writes them its own way. The minus sign is a true one in all.
+    const QLocale locale = gameLanguage() == QLatin1String("en") ? QLocale(QLocale::English) : figureLocale();
+    const QString digits = locale.toString(qulonglong(n < 0 ? -(n + 1) + 1ULL : n));
     return n < 0 ? QChar(0x2212) + digits : digits;
 }
 
 QString sittingText(const SittingFigures& f, int64_t nowMs)
 {
     const int64_t minutes = f.elapsedMs(nowMs) / kMinuteMs;
-    return QStringLiteral("Sitting %1:%2   %3   wagered %4   won %5   net %6")
+    //: The strip below the table. A sitting is the player's session at the table: %1:%2 its hours and minutes,
+    //: %3 the games played (this number chooses the plural form), %4 the coins wagered, %5 won, %6 the net result.
+    return QCoreApplication::translate("zandore::Sitting", "Sitting %1:%2   %3 game(s)   wagered %4   won %5   net %6", nullptr,
+                                       pluralCount(f.games))
         .arg(minutes / 60)
         .arg(minutes % 60, 2, 10, QLatin1Char('0'))
-        .arg(plural(f.games, "game", "games"), sittingNumber(f.wagered), sittingNumber(f.won), sittingNumber(f.net()));
+        .arg(sittingNumber(f.games), sittingNumber(f.wagered), sittingNumber(f.won), sittingNumber(f.net()));
 }
 
 QString lastGameText(const SittingFigures& f)
 {
     if (!f.lastGameLost())
         return {};
-    return QStringLiteral("last game: won %1 for %2, net %3")
+    //: Beside the strip when the last game paid back less than it cost: %1 coins won, %2 its cost, %3 the net.
+    return QCoreApplication::translate("zandore::Sitting", "last game: won %1 for %2, net %3")
         .arg(sittingNumber(f.lastWon), sittingNumber(f.lastCost), sittingNumber(f.lastWon - f.lastCost));
 }
 
 QString playedText(const SittingFigures& f, int64_t nowMs)
 {
-    return QStringLiteral("You have played for %1: %2, %3.")
-        .arg(plural(f.elapsedMs(nowMs) / kMinuteMs, "minute", "minutes"), plural(f.games, "game", "games"), figuresText(f));
+    //: %1 is the time played ("30 minutes"), %2 the games played ("64 games"), %3 the coins ("wagered 640, won 585,
+    //: net -55").
+    return QCoreApplication::translate("zandore::Sitting", "You have played for %1: %2, %3.")
+        .arg(minutesText(f.elapsedMs(nowMs) / kMinuteMs), gamesText(f.games), figuresText(f));
 }
 
 Sitting::Sitting(TableCoordinator& table, Clock& clock, Settings& settings, QObject* parent)
@@ -153,10 +179,16 @@ bool Sitting::setLimits(const SittingLimits& wanted)
 QString Sitting::limitText() const
 {
     const SittingLimits l = limits();
+    //: %1 is the limit, a number of minutes the player set, written with its thousands grouped.
     const QString which = reached_ == LimitReached::Time
-        ? QStringLiteral("Your time limit of %1 for this sitting has been reached.").arg(plural(l.minutes, "minute", "minutes"))
-        : QStringLiteral("Your loss limit of %1 for this sitting has been reached.").arg(plural(l.loss, "coin", "coins"));
-    return which + QStringLiteral("\rPLAY and auto-play are closed for the rest of the sitting.\r") + playedText(figures_, nowMs());
+        ? tr("Your time limit of %1 minute(s) for this sitting has been reached.", nullptr, pluralCount(l.minutes))
+              .arg(sittingNumber(l.minutes))
+        //: %1 is the limit, a number of coins the player set, written with its thousands grouped.
+        : tr("Your loss limit of %1 coin(s) for this sitting has been reached.", nullptr, pluralCount(l.loss))
+              .arg(sittingNumber(l.loss));
+    //: PLAY names the table's play buttons.
+    const QString closed = tr("PLAY and auto-play are closed for the rest of the sitting.");
+    return which + QLatin1Char('\r') + closed + QLatin1Char('\r') + playedText(figures_, nowMs());
 }
 
 bool Sitting::closedNow()

@@ -31,8 +31,8 @@ struct ControlSpec {
     const char* picture = nullptr; // its artwork; none when null
     bool hidden = false; // until the game shows it
     bool onBoard = false; // placed on the board's picture, Picture1
-    // What a screen reader calls it; not described when null. A cell is
-    // read by its number.
+    // What a screen reader calls it, in English; not described when null. A
+    // cell is read by its number.
     const char* spoken = nullptr;
     // The keys that click it, wherever the focus is, and the tip naming them.
     int keys[2] = {0, 0};
@@ -43,6 +43,10 @@ struct ControlSpec {
     // Its hits, for a prize panel.
     int hits = 0;
 
+    // What a screen reader calls it and the tip naming its keys, in the
+    // player's language; empty when the row has none.
+    QString spokenName() const;
+    QString keyTipText() const;
     // The object name: "coinsin", "PLAY(10)", "a(37)", "SSPanel4".
     QString objectName() const;
 };

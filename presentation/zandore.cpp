@@ -34,7 +34,8 @@ QString tableTitle(const QString& player, const QString& autoEnding, bool replay
     if (!autoEnding.isEmpty())
         title += kTitleGap + autoEnding;
     if (replaying)
-        title += kTitleGap + QStringLiteral("REPLAY");
+        //: Added to the main window's title while a kept game is shown again.
+        title += kTitleGap + QCoreApplication::translate("zandore::Zandore", "REPLAY");
     return title;
 }
 
@@ -49,7 +50,8 @@ Zandore::Zandore(Services services, TableCoordinator& table, QWidget* parent)
     access::install();
     setObjectName(QStringLiteral("zandore"));
     setFont(comic(14.25, true));
-    setWindowTitle(QStringLiteral("                             K      E      N       O             K      E       N      O"));
+    //: The main window's title before a player is chosen: the game's name, spaced out twice.
+    setWindowTitle(tr("                             K      E      N       O             K      E       N      O"));
     setWindowIcon(QIcon(artwork(QStringLiteral("icon"))));
     exitAction_ = [] { QCoreApplication::exit(0); };
     buildControls();
@@ -140,7 +142,8 @@ void Zandore::buildControls()
         if (std::string_view(c.name) == "Picture1")
             board = w;
     }
-    control<Panel3D>("credit")->setCaption(QStringLiteral("credit"));
+    //: The credit panel's caption until the player's credit is shown in it.
+    control<Panel3D>("credit")->setCaption(tr("credit"));
 
     // From the top of the stacking order down, so the first ends on top; on
     // the board, the banner lies under the numbers.
@@ -196,7 +199,10 @@ void Zandore::follow()
     connect(&table_, &TableCoordinator::extraBallsDropping, this, &Zandore::extraBallsDropping);
     connect(&table_, &TableCoordinator::autoProgress, this,
             [status](int game, int games) { status->setCaption(autoProgressText(game, games)); });
-    connect(&table_, &TableCoordinator::autoLastGame, this, [status] { status->setCaption(QStringLiteral("LAST GAME")); });
+    connect(&table_, &TableCoordinator::autoLastGame, this, [status] {
+        //: The table's status panel during the last game of an auto-play run.
+        status->setCaption(tr("LAST GAME"));
+    });
     connect(&table_, &TableCoordinator::autoPlayChanged, this, [this](bool running) {
         if (running && !autoEnding_.isEmpty()) {
             autoEnding_.clear();
@@ -292,7 +298,7 @@ void Zandore::coinsinClick()
     case CoinInsert::Busy:
         return;
     case CoinInsert::Full:
-        s_.messages.show(this, QString::fromLatin1(kCreditLimitText), MessageIcon::Information, QString());
+        s_.messages.show(this, creditLimitText(), MessageIcon::Information, QString());
         return;
     case CoinInsert::Inserted:
         break;
@@ -340,7 +346,8 @@ void Zandore::cellClick(int n)
     const int before = t.spotcount;
     switch (table_.clickCell(n)) {
     case CellClick::NoCredit:
-        s_.messages.show(this, QStringLiteral("YOU HAVE NO CREDIT...PLEASE INSERT SOME COINS\r CLICK ON COINS BUTTON"),
+        //: COINS is the name of the table's coin button.
+        s_.messages.show(this, tr("YOU HAVE NO CREDIT...PLEASE INSERT SOME COINS\r CLICK ON COINS BUTTON"),
                          MessageIcon::Critical, QString());
         return;
     case CellClick::Full:

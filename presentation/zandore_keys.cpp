@@ -5,6 +5,7 @@
 // run, when a click stops the run instead) does nothing.
 
 #include "presentation/accessible.h"
+#include "presentation/language.h"
 #include "presentation/zandore.h"
 
 #include "engine/table.h"
@@ -39,12 +40,20 @@ private:
 
 QString fluteResultText(int flute, const FluteRecord& f)
 {
-    QString s = QStringLiteral("Flute %1: %2 hits").arg(flute).arg(f.hits);
+    // The English says "1 hits" as it always has; other languages choose
+    // their own form by the count.
+    //: A flute is one column of the ball area, with its own draw of 20 balls; %1 is its number, %n the balls
+    //: it caught that match the player's numbers. Read by a screen reader after a game.
+    QStringList parts{QCoreApplication::translate("zandore::Zandore", "Flute %1: %n hits", nullptr, f.hits).arg(flute)};
     if (f.wild)
-        s += QStringLiteral(", wild ball");
+        //: The flute caught the wild ball, the rare ball that doubles most prizes.
+        parts << QCoreApplication::translate("zandore::Zandore", "wild ball");
     if (f.extraballs)
-        s += QStringLiteral(", extra balls");
-    return s + QStringLiteral(", won %1").arg(f.won);
+        //: The flute earned extra balls, three more balls the player drops with a button.
+        parts << QCoreApplication::translate("zandore::Zandore", "extra balls");
+    //: %1 is the number of coins the flute won.
+    parts << QCoreApplication::translate("zandore::Zandore", "won %1").arg(figureLocale().toString(f.won));
+    return parts.join(QStringLiteral(", "));
 }
 
 void Zandore::buildKeys()
@@ -74,9 +83,10 @@ void Zandore::buildKeys()
     for (const ControlSpec* c : stops) {
         auto* box = control<PictureBox>(c->name, c->index);
         if (c->kind == ControlKind::Button) {
-            const QString name = QLatin1String(c->spoken);
+            const QString name = c->spokenName();
             access::describe(box, access::Kind::Button, name);
-            box->setToolTip(QStringLiteral("%1 (key: %2)").arg(name, QLatin1String(c->keyTip)));
+            //: A button's tooltip: %1 is the button's name, %2 the key or keys that press it.
+            box->setToolTip(tr("%1 (key: %2)").arg(name, c->keyTipText()));
             // PLAY and BET kept the focus a click gives them; the others take
             // it from the keyboard alone. Set before the chain is made, which
             // takes only widgets that take the focus.
@@ -121,13 +131,15 @@ void Zandore::buildKeys()
         switch (c.kind) {
         case ControlKind::Status:
         case ControlKind::Figure:
-            access::describe(w, access::Kind::Figure, QLatin1String(c.spoken));
+            access::describe(w, access::Kind::Figure, c.spokenName());
             break;
         case ControlKind::PrizePanel:
-            access::describe(w, access::Kind::Figure, QStringLiteral("%1 hits pays").arg(c.hits));
+            //: What a screen reader calls a prize panel, followed by the prize it shows; %1 is a number of hits,
+            //: 2 or more: matches between the player's numbers and the balls that fell into one flute.
+            access::describe(w, access::Kind::Figure, tr("%1 hits pays").arg(c.hits));
             break;
         case ControlKind::BallArea:
-            access::describe(w, access::Kind::Results, QLatin1String(c.spoken));
+            access::describe(w, access::Kind::Results, c.spokenName());
             break;
         default:
             break;
@@ -160,7 +172,10 @@ void Zandore::announceGame(const GameRecord& record)
     for (std::size_t i = 0; i < record.flutes.size(); ++i)
         items << fluteResultText(int(i) + 1, record.flutes[i]);
     access::setItems(ballplay(), items);
-    access::announce(this, QStringLiteral("Game over, won %1, credit %2. %3.").arg(record.won).arg(record.credit).arg(items.join(QStringLiteral(". "))));
+    //: Told to a screen reader after a game: %1 the coins it won, %2 the credit now, %3 each played flute's result.
+    access::announce(this, tr("Game over, won %1, credit %2. %3.")
+                               .arg(figureLocale().toString(record.won), figureLocale().toString(record.credit),
+                                    items.join(QStringLiteral(". "))));
 }
 
 } // namespace zandore

@@ -6,6 +6,7 @@
 #include "presentation/zandore.h"
 
 #include "presentation/accessible.h"
+#include "presentation/language.h"
 
 #include <QTimer>
 
@@ -50,14 +51,15 @@ void Zandore::playRefused(PlayResult why)
 {
     switch (why) {
     case PlayResult::TooFewSpots:
-        s_.messages.show(this, QStringLiteral("MARK FROM 3 TO 10 SPOTS (Click on the Numbered Balls) !!"), MessageIcon::Critical,
-                         QString());
+        //: A spot is a number the player marks on the board.
+        s_.messages.show(this, tr("MARK FROM 3 TO 10 SPOTS (Click on the Numbered Balls) !!"), MessageIcon::Critical, QString());
         return;
     case PlayResult::NoCredit:
+        //: %1 is the game's whole bet in coins, %2 the player's credit. COINS is the name of the table's coin
+        //: button.
         s_.messages.show(this,
-                         QStringLiteral("You Are Trying To Bet  %1\rCoins...But You Only Have  %2\rUse COINS Button To Insert More Credit")
-                             .arg(table_.table().totalbet)
-                             .arg(table_.app().bank),
+                         tr("You Are Trying To Bet  %1\rCoins...But You Only Have  %2\rUse COINS Button To Insert More Credit")
+                             .arg(figureLocale().toString(table_.table().totalbet), figureLocale().toString(table_.app().bank)),
                          MessageIcon::Critical, QString());
         return;
     case PlayResult::Busy:

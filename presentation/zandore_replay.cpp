@@ -12,7 +12,8 @@ void Zandore::replayStarted()
     replayFlash_ = balls_->flashing();
     extraballtimer_->stop();
     showTitle();
-    control<Panel3D>("autostatus")->setCaption(QStringLiteral("REPLAY"));
+    //: The table's status panel while a kept game is shown again.
+    control<Panel3D>("autostatus")->setCaption(tr("REPLAY"));
 
     // The replayed game may mark fewer spots than the table does.
     for (int k = 1; k <= kMaxSpots; ++k)

@@ -40,8 +40,10 @@ void Zandore::buildStrip()
     };
     sitting_ = panel("sitting", 60, 7590);
     lastGame_ = panel("lastgame", 7710, kClientWidthTwips - 7770);
-    access::describe(sitting_, access::Kind::Figure, QStringLiteral("Sitting"));
-    access::describe(lastGame_, access::Kind::Figure, QStringLiteral("Last game"));
+    //: What a screen reader calls the strip's figures of the sitting: the player's session at the table so far.
+    access::describe(sitting_, access::Kind::Figure, tr("Sitting"));
+    //: What a screen reader calls the strip's figures of the last game.
+    access::describe(lastGame_, access::Kind::Figure, tr("Last game"));
     setCentralWidget(column);
 }
 

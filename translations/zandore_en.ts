@@ -2,6 +2,56 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>AutoPlay</name>
+    <message numerus="yes">
+        <source>AUTO PLAY: %n GAME(S) PLAYED</source>
+        <extracomment>Added to the main window&apos;s title when an auto-play run has played all its games.</extracomment>
+        <translation>
+            <numerusform>AUTO PLAY: %n GAME PLAYED</numerusform>
+            <numerusform>AUTO PLAY: %n GAMES PLAYED</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>AUTO PLAY STOPPED AFTER %n GAME(S): A WIN OF %1 OR MORE</source>
+        <extracomment>%1 is the win, in coins, that the player chose to stop the run at.</extracomment>
+        <translation>
+            <numerusform>AUTO PLAY STOPPED AFTER %n GAME: A WIN OF %1 OR MORE</numerusform>
+            <numerusform>AUTO PLAY STOPPED AFTER %n GAMES: A WIN OF %1 OR MORE</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>AUTO PLAY STOPPED AFTER %n GAME(S): CREDIT BELOW %1</source>
+        <extracomment>%1 is the credit, in coins, that the player chose to stop the run below.</extracomment>
+        <translation>
+            <numerusform>AUTO PLAY STOPPED AFTER %n GAME: CREDIT BELOW %1</numerusform>
+            <numerusform>AUTO PLAY STOPPED AFTER %n GAMES: CREDIT BELOW %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>AUTO PLAY STOPPED AFTER %n GAME(S): NOT ENOUGH CREDIT FOR THE NEXT GAME</source>
+        <translation>
+            <numerusform>AUTO PLAY STOPPED AFTER %n GAME: NOT ENOUGH CREDIT FOR THE NEXT GAME</numerusform>
+            <numerusform>AUTO PLAY STOPPED AFTER %n GAMES: NOT ENOUGH CREDIT FOR THE NEXT GAME</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>AUTO PLAY STOPPED AFTER %n GAME(S)</source>
+        <extracomment>The player ended the run.</extracomment>
+        <translation>
+            <numerusform>AUTO PLAY STOPPED AFTER %n GAME</numerusform>
+            <numerusform>AUTO PLAY STOPPED AFTER %n GAMES</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>AUTO PLAY STOPPED AFTER %n GAME(S): A LIMIT WAS REACHED</source>
+        <extracomment>A limit the player set for the sitting (time or loss) was reached.</extracomment>
+        <translation>
+            <numerusform>AUTO PLAY STOPPED AFTER %n GAME: A LIMIT WAS REACHED</numerusform>
+            <numerusform>AUTO PLAY STOPPED AFTER %n GAMES: A LIMIT WAS REACHED</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>zandore::HistoryWindow</name>
     <message numerus="yes">
         <source>%n game(s)</source>
@@ -18,6 +68,49 @@
         <translation>
             <numerusform>Every minute</numerusform>
             <numerusform>Every %n minutes</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>zandore::Sitting</name>
+    <message numerus="yes">
+        <source>%1 minute(s)</source>
+        <extracomment>%1 is a number of minutes, written with its thousands grouped.</extracomment>
+        <translation>
+            <numerusform>%1 minute</numerusform>
+            <numerusform>%1 minutes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 game(s)</source>
+        <extracomment>%1 is a number of games, written with its thousands grouped.</extracomment>
+        <translation>
+            <numerusform>%1 game</numerusform>
+            <numerusform>%1 games</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sitting %1:%2   %3 game(s)   wagered %4   won %5   net %6</source>
+        <extracomment>The strip below the table. A sitting is the player&apos;s session at the table: %1:%2 its hours and minutes, %3 the games played (this number chooses the plural form), %4 the coins wagered, %5 won, %6 the net result.</extracomment>
+        <translation>
+            <numerusform>Sitting %1:%2   %3 game   wagered %4   won %5   net %6</numerusform>
+            <numerusform>Sitting %1:%2   %3 games   wagered %4   won %5   net %6</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Your time limit of %1 minute(s) for this sitting has been reached.</source>
+        <extracomment>%1 is the limit, a number of minutes the player set, written with its thousands grouped.</extracomment>
+        <translation>
+            <numerusform>Your time limit of %1 minute for this sitting has been reached.</numerusform>
+            <numerusform>Your time limit of %1 minutes for this sitting has been reached.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Your loss limit of %1 coin(s) for this sitting has been reached.</source>
+        <extracomment>%1 is the limit, a number of coins the player set, written with its thousands grouped.</extracomment>
+        <translation>
+            <numerusform>Your loss limit of %1 coin for this sitting has been reached.</numerusform>
+            <numerusform>Your loss limit of %1 coins for this sitting has been reached.</numerusform>
         </translation>
     </message>
 </context>
@@ -67,6 +160,17 @@
         <translation>
             <numerusform>%1 game whose seed does not draw what it recorded is left out.</numerusform>
             <numerusform>%1 games whose seed does not draw what they recorded are left out.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>zandore::Zandore</name>
+    <message numerus="yes">
+        <source>Flute %1: %n hits</source>
+        <extracomment>A flute is one column of the ball area, with its own draw of 20 balls; %1 is its number, %n the balls it caught that match the player&apos;s numbers. Read by a screen reader after a game.</extracomment>
+        <translation>
+            <numerusform>Flute %1: %n hits</numerusform>
+            <numerusform>Flute %1: %n hits</numerusform>
         </translation>
     </message>
 </context>

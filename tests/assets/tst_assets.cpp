@@ -3,6 +3,7 @@
 
 #include "assets/catalog.h"
 #include "assets/pictures.h"
+#include "tools/makeassets/glossary.h"
 
 #include <QFile>
 #include <QImage>
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 using namespace zandore::assets;
 
@@ -116,6 +118,36 @@ QImage shrunk(const QImage& image, QSize size)
     return image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
+// The words of the table's pictures in every shipped language, as makeassets
+// drew them.
+const zandore::makeassets::Glossary& glossary()
+{
+    static const zandore::makeassets::Glossary g = [] {
+        QFile file(QStringLiteral(ZANDORE_ASSETS_DIR "/../translations/glossary.tsv"));
+        if (!file.open(QIODevice::ReadOnly))
+            qFatal("cannot read %s", qPrintable(file.fileName()));
+        QString error;
+        const auto parsed = zandore::makeassets::parseGlossary(QString::fromUtf8(file.readAll()), &error);
+        if (!parsed)
+            qFatal("%s", qPrintable(error));
+        return *parsed;
+    }();
+    return g;
+}
+
+std::optional<Image> catalogued(const QString& name)
+{
+    for (const Image& image : kImages)
+        if (name == QLatin1String(image.name))
+            return image;
+    return std::nullopt;
+}
+
+bool samePixels(const QImage& a, const QImage& b)
+{
+    return a.size() == b.size() && a.convertToFormat(QImage::Format_ARGB32) == b.convertToFormat(QImage::Format_ARGB32);
+}
+
 // One sample of a frame, scaled to -1..1.
 double sampleAt(const Wave& w, qsizetype frame, int channel)
 {
@@ -131,10 +163,15 @@ class TestAssets : public QObject {
     Q_OBJECT
 
 private slots:
+    void cleanup() { setPictureLanguage(QString()); }
     void images_data();
     void images();
     void embeddedAsDrawn_data();
     void embeddedAsDrawn();
+    void languagePictures_data();
+    void languagePictures();
+    void fallsBackToEnglish_data();
+    void fallsBackToEnglish();
     void damagedPictures_data();
     void damagedPictures();
     void grounds_data();
@@ -183,6 +220,12 @@ void TestAssets::embeddedAsDrawn_data()
     for (const Image& image : kImages)
         for (int scale : kImageScales)
             QTest::addRow("%s@%dx", image.name, scale) << QString::fromLatin1(image.name) << scale;
+    for (const QString& language : glossary().languages)
+        for (const auto& [name, words] : glossary().words)
+            for (int scale : kImageScales) {
+                const QString path = language + QLatin1Char('/') + name;
+                QTest::addRow("%s@%dx", qPrintable(path), scale) << path << scale;
+            }
 }
 
 // The window shows the embedded form; it must be, pixel for pixel and in the
@@ -203,6 +246,76 @@ void TestAssets::embeddedAsDrawn()
     for (int y = 0; y < shown.height(); ++y)
         QVERIFY2(std::memcmp(shown.constScanLine(y), fromPng.constScanLine(y), size_t(shown.width()) * 4) == 0,
                  qPrintable(QStringLiteral("row %1 differs").arg(y)));
+}
+
+// Every picture that carries words comes in every shipped language, of the
+// English picture's size at every scale, and the language's own.
+void TestAssets::languagePictures_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("name");
+    for (const QString& language : glossary().languages)
+        for (const auto& [name, words] : glossary().words)
+            QTest::addRow("%s/%s", qPrintable(language), qPrintable(name)) << language << name;
+}
+
+void TestAssets::languagePictures()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, name);
+    const std::optional<Image> entry = catalogued(name);
+    QVERIFY2(entry, "the glossary names a picture the catalogue does not have");
+    const QSize size(entry->width, entry->height);
+    QImage small;
+    for (int scale : kImageScales) {
+        const QImage english = loadImage(name, scale);
+        const QString own = scale == 1 ? QStringLiteral(":/pictures/%1/%2.pix").arg(language, name)
+                                       : QStringLiteral(":/pictures/%1/%2@%3x.pix").arg(language, name).arg(scale);
+        QVERIFY2(QFile::exists(own), qPrintable(own));
+        setPictureLanguage(language);
+        QImage image = picture(name, scale);
+        setPictureLanguage(QString());
+        QVERIFY(!image.isNull());
+        QCOMPARE(image.devicePixelRatio(), qreal(scale));
+        image.setDevicePixelRatio(1.0);
+        QCOMPARE(image.size(), size * scale);
+        QCOMPARE(image.hasAlphaChannel(), english.hasAlphaChannel());
+        if (glossary().words.at(name).at(language) != glossary().words.at(name).at(QStringLiteral("en")))
+            QVERIFY2(!samePixels(image, english), "the English picture stands in for the language's own");
+        if (scale == 1)
+            small = image;
+        else
+            QVERIFY2(meanDifference(shrunk(image, size), small) < 4, "the large picture is not the small one");
+    }
+}
+
+// A language without pictures of its own, or a picture without words, shows
+// the English picture; so does English itself.
+void TestAssets::fallsBackToEnglish_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("a language without pictures") << QStringLiteral("it") << QStringLiteral("credit");
+    QTest::newRow("a picture without words") << QStringLiteral("de") << QStringLiteral("ball3");
+    QTest::newRow("a backdrop without words") << QStringLiteral("fr") << QStringLiteral("flutes2");
+    QTest::newRow("English") << QStringLiteral("en") << QStringLiteral("play10");
+    QTest::newRow("no language") << QString() << QStringLiteral("bet");
+}
+
+void TestAssets::fallsBackToEnglish()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, name);
+    for (int scale : kImageScales) {
+        setPictureLanguage(QString());
+        const QImage english = loadImage(name, scale);
+        QVERIFY(!english.isNull());
+        setPictureLanguage(language);
+        QImage image = picture(name, scale);
+        QCOMPARE(image.devicePixelRatio(), qreal(scale));
+        image.setDevicePixelRatio(1.0);
+        QVERIFY(samePixels(image, english));
+    }
 }
 
 void TestAssets::damagedPictures_data()

@@ -34,6 +34,8 @@ private slots:
     void boardCellsAreCheckBoxes();
     void panelsHoldTheirFigures();
     void aGameIsListedAndAnnounced();
+    void fluteResults_data();
+    void fluteResults();
 };
 
 void TestAccessible::buttons_data()
@@ -141,6 +143,29 @@ void TestAccessible::aGameIsListedAndAnnounced()
     // The next game starts with an empty list.
     t.click(t.w.playButton(1));
     QCOMPARE(list->childCount(), 0);
+}
+
+// A flute's result is one translated text counting its hits, with the wild
+// ball, the extra balls and the win as parts of a list; the English reads as
+// it always has, "1 hits" and bare digits included.
+void TestAccessible::fluteResults_data()
+{
+    QTest::addColumn<int>("flute");
+    QTest::addColumn<FluteRecord>("record");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("one hit") << 2 << FluteRecord{.hits = 1} << "Flute 2: 1 hits, won 0";
+    QTest::newRow("wild ball, large win") << 10 << FluteRecord{.hits = 9, .wild = true, .won = 25000}
+                                          << "Flute 10: 9 hits, wild ball, won 25000";
+    QTest::newRow("extra balls") << 4 << FluteRecord{.hits = 6, .extraballs = true, .won = 30}
+                                 << "Flute 4: 6 hits, extra balls, won 30";
+}
+
+void TestAccessible::fluteResults()
+{
+    QFETCH(int, flute);
+    QFETCH(FluteRecord, record);
+    QFETCH(QString, text);
+    QCOMPARE(fluteResultText(flute, record), text);
 }
 
 QTEST_MAIN(TestAccessible)

@@ -68,6 +68,8 @@ private slots:
     void takesTheExtraBallsAfterASecond();
     void stopDuringExtraBallsFinishesThatGame();
     void refusedGameEndsTheRun();
+    void endingsCountTheirGames_data();
+    void endingsCountTheirGames();
 };
 
 void TestAutoPlay::playsTheCountAskedFor_data()
@@ -309,6 +311,37 @@ void TestAutoPlay::refusedGameEndsTheRun()
     QCOMPARE(t.messages.shown[0].text, QStringLiteral("MARK FROM 3 TO 10 SPOTS (Click on the Numbered Balls) !!"));
     QCOMPARE(t.w.coordinator().app().games, 0);
     QVERIFY(t.buttonsBack());
+}
+
+// Each ending is one translated sentence that counts its games; in English
+// one game and two must still read as they always have.
+void TestAutoPlay::endingsCountTheirGames_data()
+{
+    QTest::addColumn<AutoStop>("why");
+    QTest::addColumn<int>("played");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("done, 1") << AutoStop::Done << 1 << "AUTO PLAY: 1 GAME PLAYED";
+    QTest::newRow("done, 2") << AutoStop::Done << 2 << "AUTO PLAY: 2 GAMES PLAYED";
+    QTest::newRow("won, 1") << AutoStop::Won << 1 << "AUTO PLAY STOPPED AFTER 1 GAME: A WIN OF 2500 OR MORE";
+    QTest::newRow("won, 2") << AutoStop::Won << 2 << "AUTO PLAY STOPPED AFTER 2 GAMES: A WIN OF 2500 OR MORE";
+    QTest::newRow("credit below, 1") << AutoStop::CreditBelow << 1 << "AUTO PLAY STOPPED AFTER 1 GAME: CREDIT BELOW 1000";
+    QTest::newRow("credit below, 12") << AutoStop::CreditBelow << 12 << "AUTO PLAY STOPPED AFTER 12 GAMES: CREDIT BELOW 1000";
+    QTest::newRow("credit short, 1") << AutoStop::CreditShort << 1
+                                     << "AUTO PLAY STOPPED AFTER 1 GAME: NOT ENOUGH CREDIT FOR THE NEXT GAME";
+    QTest::newRow("credit short, 0") << AutoStop::CreditShort << 0
+                                     << "AUTO PLAY STOPPED AFTER 0 GAMES: NOT ENOUGH CREDIT FOR THE NEXT GAME";
+    QTest::newRow("player, 2") << AutoStop::Player << 2 << "AUTO PLAY STOPPED AFTER 2 GAMES";
+    QTest::newRow("limit, 1") << AutoStop::Limit << 1 << "AUTO PLAY STOPPED AFTER 1 GAME: A LIMIT WAS REACHED";
+    QTest::newRow("limit, 1000") << AutoStop::Limit << 1000 << "AUTO PLAY STOPPED AFTER 1000 GAMES: A LIMIT WAS REACHED";
+    QTest::newRow("refused") << AutoStop::Refused << 0 << "AUTO PLAY STOPPED: MARK FROM 3 TO 10 SPOTS";
+}
+
+void TestAutoPlay::endingsCountTheirGames()
+{
+    QFETCH(AutoStop, why);
+    QFETCH(int, played);
+    QFETCH(QString, text);
+    QCOMPARE(autoStopText(why, AutoPlayOrder{.games = 5, .winAtLeast = 2500, .creditBelow = 1000}, played), text);
 }
 
 QTEST_MAIN(TestAutoPlay)

@@ -3,7 +3,8 @@
 # a translation of a text the code no longer says. The check refreshes a
 # copy of each source with lupdate, as the update_translations target
 # would, and looks at what lupdate marked.
-#   cmake -DLUPDATE=... -DSOURCES=<list file> -DTS_DIR=... -DLANGUAGES=en;de;... -DWORK=<dir> -P checkts.cmake
+#   cmake -DLUPDATE=... -DSOURCES=<list file> -DINCLUDE=<source folder> -DTS_DIR=... -DLANGUAGES=en;de;...
+#         -DWORK=<dir> -P checkts.cmake
 set(failures 0)
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
@@ -20,7 +21,7 @@ foreach(code ${LANGUAGES})
   if(code STREQUAL "en")
     set(only -pluralonly)
   endif()
-  execute_process(COMMAND ${LUPDATE} -silent -locations none ${only} @${SOURCES} -ts ${copy}
+  execute_process(COMMAND ${LUPDATE} -silent -locations none ${only} -I ${INCLUDE} @${SOURCES} -ts ${copy}
                   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT rc EQUAL 0 OR err MATCHES "[Ww]arning|[Ee]rror")
     message(SEND_ERROR "${code}: lupdate failed or warned: ${err}")

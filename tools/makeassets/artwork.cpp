@@ -6,6 +6,7 @@
 #include <QRadialGradient>
 #include <QtMath>
 #include <cmath>
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -89,10 +90,28 @@ Recipe burst(const QColor& ground, const QColor& dashes)
 
 // --- lettering -----------------------------------------------------------
 
-Recipe word(int width, int height, const QStringList& lines, qreal pixelSize)
+// Where a picture's lettering goes, in the picture's own pixels, and the size
+// it is designed at; longer words are shrunk to the box.
+struct Lettering {
+    QRectF box;
+    qreal pixelSize;
+    qreal lineSpacing = 0.95;
+};
+
+// A picture that carries words: the words of the English table, one entry a
+// line, where they go, and the strokes that draw the picture with any words.
+struct WordPicture {
+    QStringList english;
+    Lettering lettering;
+    std::function<Recipe(const QStringList& lines)> recipe;
+};
+
+WordPicture word(int width, int height, const QStringList& english, qreal pixelSize)
 {
-    return Recipe{width, height, kPurple, [=](QPainter& p, int w, int h) {
-        flameText(p, QRectF(2, 1, w - 4, h - 3), lines, pixelSize);
+    const Lettering l{QRectF(2, 1, width - 4, height - 3), pixelSize};
+    return {english, l, [=](const QStringList& lines) {
+        return Recipe{width, height, kPurple,
+                      [=](QPainter& p, int, int) { flameText(p, l.box, lines, l.pixelSize, l.lineSpacing); }};
     }};
 }
 
@@ -118,44 +137,59 @@ void star(QPainter& p, const QPointF& centre, qreal radius)
 }
 
 // The board's middle strip; the window clips its last pixel column.
-Recipe banner()
+WordPicture banner()
 {
-    return Recipe{443, 35, kPurple, [](QPainter& p, int w, int h) {
-        flameText(p, QRectF(60, 1, w - 121, h - 3), {QStringLiteral("SELECT 3 TO 10 SPOTS")}, 30);
-        for (qreal x : {30.0, 48.0, w - 49.0, w - 31.0})
-            star(p, QPointF(x, h / 2.0 - 0.5), x == 30.0 || x == w - 31.0 ? 9.0 : 6.0);
+    constexpr int width = 443, height = 35;
+    const Lettering l{QRectF(60, 1, width - 121, height - 3), 30};
+    return {{QStringLiteral("SELECT 3 TO 10 SPOTS")}, l, [=](const QStringList& lines) {
+        return Recipe{width, height, kPurple, [=](QPainter& p, int w, int h) {
+            flameText(p, l.box, lines, l.pixelSize, l.lineSpacing);
+            for (qreal x : {30.0, 48.0, w - 49.0, w - 31.0})
+                star(p, QPointF(x, h / 2.0 - 0.5), x == 30.0 || x == w - 31.0 ? 9.0 : 6.0);
+        }};
     }};
 }
 
-Recipe wordButton(int width, int height, const QString& text)
+WordPicture wordButton(int width, int height, const QString& english)
 {
-    return Recipe{width, height, kPurple, [=](QPainter& p, int w, int h) {
-        plate(p, QRectF(0, 0, w, h));
-        flameText(p, QRectF(7, 4, w - 14, h - 8.5), {text}, 22);
+    const Lettering l{QRectF(7, 4, width - 14, height - 8.5), 22};
+    return {{english}, l, [=](const QStringList& lines) {
+        return Recipe{width, height, kPurple, [=](QPainter& p, int w, int h) {
+            plate(p, QRectF(0, 0, w, h));
+            flameText(p, l.box, lines, l.pixelSize, l.lineSpacing);
+        }};
     }};
 }
 
-Recipe oval(const QStringList& lines, qreal pixelSize)
+WordPicture oval(const QStringList& english, qreal pixelSize)
 {
-    return Recipe{100, 70, kPurple,
-                 [=](QPainter& p, int w, int h) { ovalButton(p, QRectF(0, 0, w, h), lines, pixelSize); }};
+    const QRectF button(0, 0, 100, 70);
+    return {english, Lettering{ovalTextBox(button), pixelSize}, [=](const QStringList& lines) {
+        return Recipe{int(button.width()), int(button.height()), kPurple,
+                      [=](QPainter& p, int, int) { ovalButton(p, button, lines, pixelSize); }};
+    }};
 }
 
 // Shown 3 px up and left of the button and behind it, so only a thin
 // yellow border is seen around the button when it flashes.
-Recipe extraBack()
+WordPicture extraBack()
 {
-    return Recipe{105, 75, kPurple, [](QPainter& p, int w, int h) {
-        QLinearGradient g(0, 0, 0, h);
-        g.setColorAt(0.0, QColor(255, 255, 150));
-        g.setColorAt(0.5, QColor(255, 240, 0));
-        g.setColorAt(1.0, QColor(255, 190, 0));
-        p.setPen(Qt::NoPen);
-        p.setBrush(g);
-        p.drawRoundedRect(QRectF(0, 0, w, h), 5, 5);
-        p.fillRect(QRectF(2.5, 2.5, 100, 70), kPurple);
-        p.translate(2.5, 2.5);
-        ovalButton(p, QRectF(0, 0, 100, 70), {QStringLiteral("EXTRA"), QStringLiteral("BALLS")}, 22);
+    const QRectF button(0, 0, 100, 70);
+    constexpr qreal inset = 2.5;
+    return {{QStringLiteral("EXTRA"), QStringLiteral("BALLS")}, Lettering{ovalTextBox(button).translated(inset, inset), 22},
+            [=](const QStringList& lines) {
+        return Recipe{105, 75, kPurple, [=](QPainter& p, int w, int h) {
+            QLinearGradient g(0, 0, 0, h);
+            g.setColorAt(0.0, QColor(255, 255, 150));
+            g.setColorAt(0.5, QColor(255, 240, 0));
+            g.setColorAt(1.0, QColor(255, 190, 0));
+            p.setPen(Qt::NoPen);
+            p.setBrush(g);
+            p.drawRoundedRect(QRectF(0, 0, w, h), 5, 5);
+            p.fillRect(button.translated(inset, inset), kPurple);
+            p.translate(inset, inset);
+            ovalButton(p, button, lines, 22);
+        }};
     }};
 }
 
@@ -350,12 +384,43 @@ Recipe banknote()
     }};
 }
 
-Recipe fastMoney()
+WordPicture fastMoney()
 {
-    return Recipe{100, 40, Qt::transparent, [](QPainter& p, int w, int h) {
-        plate(p, QRectF(0, 0, w, h));
-        flameText(p, QRectF(8, 3.5, w - 16, h - 8), {QStringLiteral("FAST"), QStringLiteral("MONEY")}, 20, 0.8);
+    constexpr int width = 100, height = 40;
+    const Lettering l{QRectF(8, 3.5, width - 16, height - 8), 20, 0.8};
+    return {{QStringLiteral("FAST"), QStringLiteral("MONEY")}, l, [=](const QStringList& lines) {
+        return Recipe{width, height, Qt::transparent, [=](QPainter& p, int w, int h) {
+            plate(p, QRectF(0, 0, w, h));
+            flameText(p, l.box, lines, l.pixelSize, l.lineSpacing);
+        }};
     }};
+}
+
+const std::map<QString, WordPicture>& wordPictures()
+{
+    static const std::map<QString, WordPicture> m{
+        {"fastmoney", fastMoney()},
+        {"extraballs", oval({QStringLiteral("EXTRA"), QStringLiteral("BALLS")}, 22)},
+        {"extraback", extraBack()},
+        {"coins", oval({QStringLiteral("COINS")}, 24)},
+        {"erase", oval({QStringLiteral("ERASE")}, 24)},
+        {"autoselect", oval({QStringLiteral("AUTO"), QStringLiteral("SELECT")}, 22)},
+        {"goodluck", word(200, 30, {QStringLiteral("GOOD LUCK")}, 26)},
+        {"bet", word(60, 30, {QStringLiteral("BET")}, 26)},
+        {"win", word(80, 30, {QStringLiteral("WIN")}, 26)},
+        {"credit", word(110, 30, {QStringLiteral("CREDIT")}, 26)},
+        {"luckyballs", word(92, 52, {QStringLiteral("LUCKY"), QStringLiteral("BALLS")}, 24)},
+        {"banner", banner()},
+        {"play1", wordButton(90, 30, QStringLiteral("PLAY 1"))},
+        {"play3", wordButton(80, 30, QStringLiteral("PLAY 3"))},
+        {"play5", wordButton(90, 30, QStringLiteral("PLAY 5"))},
+        {"play10", wordButton(90, 30, QStringLiteral("PLAY 10"))},
+        {"bet1", wordButton(80, 30, QStringLiteral("BET 1"))},
+        {"bet2", wordButton(80, 30, QStringLiteral("BET 2"))},
+        {"bet5", wordButton(80, 30, QStringLiteral("BET 5"))},
+        {"bet10", wordButton(90, 30, QStringLiteral("BET 10"))},
+    };
+    return m;
 }
 
 using Makers = std::map<QString, std::function<Recipe()>>;
@@ -382,26 +447,6 @@ const Makers& makers()
         {"icon", icon},
         {"abouticon", aboutIcon},
         {"banknote", banknote},
-        {"fastmoney", fastMoney},
-        {"extraballs", [] { return oval({QStringLiteral("EXTRA"), QStringLiteral("BALLS")}, 22); }},
-        {"extraback", extraBack},
-        {"coins", [] { return oval({QStringLiteral("COINS")}, 24); }},
-        {"erase", [] { return oval({QStringLiteral("ERASE")}, 24); }},
-        {"autoselect", [] { return oval({QStringLiteral("AUTO"), QStringLiteral("SELECT")}, 22); }},
-        {"goodluck", [] { return word(200, 30, {QStringLiteral("GOOD LUCK")}, 26); }},
-        {"bet", [] { return word(60, 30, {QStringLiteral("BET")}, 26); }},
-        {"win", [] { return word(80, 30, {QStringLiteral("WIN")}, 26); }},
-        {"credit", [] { return word(110, 30, {QStringLiteral("CREDIT")}, 26); }},
-        {"luckyballs", [] { return word(92, 52, {QStringLiteral("LUCKY"), QStringLiteral("BALLS")}, 24); }},
-        {"banner", banner},
-        {"play1", [] { return wordButton(90, 30, QStringLiteral("PLAY 1")); }},
-        {"play3", [] { return wordButton(80, 30, QStringLiteral("PLAY 3")); }},
-        {"play5", [] { return wordButton(90, 30, QStringLiteral("PLAY 5")); }},
-        {"play10", [] { return wordButton(90, 30, QStringLiteral("PLAY 10")); }},
-        {"bet1", [] { return wordButton(80, 30, QStringLiteral("BET 1")); }},
-        {"bet2", [] { return wordButton(80, 30, QStringLiteral("BET 2")); }},
-        {"bet5", [] { return wordButton(80, 30, QStringLiteral("BET 5")); }},
-        {"bet10", [] { return wordButton(90, 30, QStringLiteral("BET 10")); }},
         {"board", board},
         {"tube", tube},
         {"flutes1", [] { return flutes(10); }},
@@ -428,11 +473,57 @@ const Makers& makers()
 
 QImage draw(const assets::Image& entry, int scale)
 {
+    const QString name = QString::fromLatin1(entry.name);
+    const auto& words = wordPictures();
+    if (const auto w = words.find(name); w != words.end())
+        return render(w->second.recipe(w->second.english), scale);
     const auto& m = makers();
-    const auto it = m.find(QString::fromLatin1(entry.name));
+    const auto it = m.find(name);
     if (it == m.end())
         return {};
     return render(it->second(), scale);
+}
+
+std::map<QString, QStringList> englishWords()
+{
+    std::map<QString, QStringList> out;
+    for (const auto& [name, picture] : wordPictures())
+        out[name] = picture.english;
+    return out;
+}
+
+QImage drawWords(const assets::Image& entry, const QStringList& lines, int scale)
+{
+    const auto& words = wordPictures();
+    const auto it = words.find(QString::fromLatin1(entry.name));
+    if (it == words.end() || lines.isEmpty())
+        return {};
+    return render(it->second.recipe(lines), scale);
+}
+
+QString letteringProblem(const QString& language, const QString& name, const QStringList& lines)
+{
+    const auto& words = wordPictures();
+    const auto it = words.find(name);
+    const QString where = QStringLiteral("%1/%2").arg(language, name);
+    if (it == words.end())
+        return QStringLiteral("%1: no such picture carries words").arg(where);
+    const QString text = lines.join(QLatin1Char('|'));
+    if (lines.isEmpty() || std::any_of(lines.begin(), lines.end(), [](const QString& l) { return l.trimmed().isEmpty(); }))
+        return QStringLiteral("%1: an empty line in \"%2\"").arg(where, text);
+    const WordPicture& picture = it->second;
+    const Lettering& l = picture.lettering;
+    const LetteringFit fit = fitFlameText(l.box, lines, l.pixelSize, l.lineSpacing);
+    if (fit.scale < kReadableShare)
+        return QStringLiteral("%1: \"%2\" would be drawn at %3 % of its design size, below the readable floor of %4 %; "
+                              "choose shorter words")
+            .arg(where, text)
+            .arg(qFloor(fit.scale * 100))
+            .arg(qRound(kReadableShare * 100));
+    const Recipe r = picture.recipe(lines);
+    if (!QRectF(0, 0, r.width, r.height).contains(fit.ink))
+        return QStringLiteral("%1: \"%2\" reaches past the picture's edge and would be cut off").arg(where, text);
+    return {};
 }
 
 QImage drawAppIcon(int size)

@@ -4,6 +4,8 @@
 #include "assets/catalog.h"
 
 #include <QImage>
+#include <QStringList>
+#include <map>
 
 namespace zandore::makeassets {
 
@@ -14,5 +16,26 @@ QImage draw(const assets::Image& entry, int scale = 1);
 // The window's icon redrawn at `size` x `size` pixels for the desktop's
 // icon theme.
 QImage drawAppIcon(int size);
+
+// The pictures that carry words, by name, with the words the English table
+// draws on each, one entry a line.
+std::map<QString, QStringList> englishWords();
+
+// The picture `entry` with `lines` in place of its English words, `scale`
+// times its listed size; a null image for a picture that carries no words.
+QImage drawWords(const assets::Image& entry, const QStringList& lines, int scale = 1);
+
+// Words too long for their picture are shrunk to fit it, but never below this
+// share of the size the English lettering of that picture is designed at. At
+// three quarters the smallest lettering of the table, the quick credit's two
+// lines, keeps capitals about 10 px tall on an ordinary screen, still read at a
+// glance among the larger words around them.
+inline constexpr qreal kReadableShare = 0.75;
+
+// Why `lines` cannot stand on the picture `name` for `language`: shrunk below
+// the readable floor, or reaching past the picture's edge where it would be cut
+// off (an accent above a capital, the shadow below). Empty when they fit; the
+// reason names the language and the picture.
+QString letteringProblem(const QString& language, const QString& name, const QStringList& lines);
 
 } // namespace zandore::makeassets

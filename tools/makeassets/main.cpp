@@ -1,12 +1,17 @@
 // makeassets <assets folder>
 // Draws every picture and synthesises every sound of the catalogue into
 // <assets folder>/images/<name>.png (and <name>@2x.png at twice the size),
-// <assets folder>/icons/<size>.png and <assets folder>/sounds/RESOURCE_ID_<id>.wav.
+// <assets folder>/icons/<size>.png and <assets folder>/sounds/RESOURCE_ID_<id>.wav,
+// and the pictures that carry words again for every language of the glossary
+// beside the assets folder (../translations/glossary.tsv) into
+// <assets folder>/images/<code>/<name>.png. Words that would not fit their
+// picture readably stop it before anything is written.
 // The output depends only on this code, the fonts and Qt, so running it
 // again on the same system rewrites the same bytes.
 
 #include "assets/catalog.h"
 #include "tools/makeassets/artwork.h"
+#include "tools/makeassets/glossary.h"
 #include "tools/makeassets/sounds.h"
 #include "tools/makeassets/wavfile.h"
 
@@ -37,6 +42,54 @@ int main(int argc, char* argv[])
         return 1;
     }
 
+    // Every word of every language is checked before a file is touched, so a
+    // word that does not fit never leaves half a set of pictures behind.
+    const QString glossaryPath = root.filePath(QStringLiteral("../translations/glossary.tsv"));
+    QFile glossaryFile(glossaryPath);
+    if (!glossaryFile.open(QIODevice::ReadOnly)) {
+        err << "cannot read the glossary " << QDir::cleanPath(glossaryPath) << "\n";
+        return 1;
+    }
+    QString problem;
+    const std::optional<makeassets::Glossary> glossary =
+        makeassets::parseGlossary(QString::fromUtf8(glossaryFile.readAll()), &problem);
+    if (!glossary) {
+        err << problem << "\n";
+        return 1;
+    }
+    QStringList problems;
+    const std::map<QString, QStringList> english = makeassets::englishWords();
+    for (const auto& [name, lines] : english) {
+        const auto row = glossary->words.find(name);
+        if (row == glossary->words.end())
+            problems << QStringLiteral("the glossary has no row for the picture %1").arg(name);
+        else if (row->second.at(QStringLiteral("en")) != lines)
+            problems << QStringLiteral("the glossary's English for %1 is \"%2\", the picture reads \"%3\"")
+                            .arg(name, row->second.at(QStringLiteral("en")).join(QLatin1Char('|')),
+                                 lines.join(QLatin1Char('|')));
+    }
+    for (const auto& [name, row] : glossary->words) {
+        if (!english.count(name)) {
+            problems << QStringLiteral("the glossary names %1, which is no picture with words").arg(name);
+            continue;
+        }
+        for (const auto& [language, lines] : row) {
+            const QString why = makeassets::letteringProblem(language, name, lines);
+            if (!why.isEmpty())
+                problems << why;
+        }
+    }
+    if (!problems.isEmpty()) {
+        for (const QString& p : problems)
+            err << p << "\n";
+        return 1;
+    }
+    for (const QString& language : glossary->languages)
+        if (!root.mkpath(QStringLiteral("images/%1").arg(language))) {
+            err << "cannot create the folder images/" << language << " under " << root.absolutePath() << "\n";
+            return 1;
+        }
+
     int failures = 0;
     auto save = [&](const QImage& image, QSize size, const QString& file) {
         const QString path = root.filePath(file);
@@ -53,6 +106,18 @@ int main(int argc, char* argv[])
             const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
             save(makeassets::draw(entry, scale), QSize(entry.width, entry.height) * scale,
                  QStringLiteral("images/%1%2.png").arg(QLatin1String(entry.name), suffix));
+        }
+    for (const QString& language : glossary->languages)
+        for (const assets::Image& entry : assets::kImages) {
+            const auto row = glossary->words.find(QLatin1String(entry.name));
+            if (row == glossary->words.end())
+                continue;
+            for (int scale : assets::kImageScales) {
+                const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
+                save(makeassets::drawWords(entry, row->second.at(language), scale),
+                     QSize(entry.width, entry.height) * scale,
+                     QStringLiteral("images/%1/%2%3.png").arg(language, QLatin1String(entry.name), suffix));
+            }
         }
     for (int size : assets::kAppIconSizes)
         save(makeassets::drawAppIcon(size), QSize(size, size), QStringLiteral("icons/%1.png").arg(size));

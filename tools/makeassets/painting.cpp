@@ -28,7 +28,8 @@ QFont letteringFont(qreal pixelSize, bool bold)
     return f;
 }
 
-QList<QPainterPath> fitText(const QRectF& box, const QStringList& lines, const QFont& font, qreal lineSpacing)
+QList<QPainterPath> fitText(const QRectF& box, const QStringList& lines, const QFont& font, qreal lineSpacing,
+                            qreal* scaleOut)
 {
     const QFontMetricsF fm(font);
     const qreal step = fm.height() * lineSpacing;
@@ -44,6 +45,8 @@ QList<QPainterPath> fitText(const QRectF& box, const QStringList& lines, const Q
         all = all.isNull() ? path.boundingRect() : all.united(path.boundingRect());
     }
     const qreal scale = std::min({1.0, box.width() / all.width(), box.height() / all.height()});
+    if (scaleOut)
+        *scaleOut = scale;
     QTransform t;
     t.translate(box.center().x(), box.center().y());
     t.scale(scale, scale);
@@ -53,13 +56,39 @@ QList<QPainterPath> fitText(const QRectF& box, const QStringList& lines, const Q
     return paths;
 }
 
-void flameText(QPainter& p, const QRectF& box, const QStringList& lines, qreal pixelSize, qreal lineSpacing)
+namespace {
+
+// The width of the flame lettering's outline for lines as fitted.
+qreal outlineWidth(const QList<QPainterPath>& paths)
 {
-    const QList<QPainterPath> paths = fitText(box, lines, letteringFont(pixelSize), lineSpacing);
     qreal height = 0;
     for (const QPainterPath& path : paths)
         height = std::max(height, path.boundingRect().height());
-    const qreal outline = std::clamp(height * 0.11, 1.3, 3.0);
+    return std::clamp(height * 0.11, 1.3, 3.0);
+}
+
+} // namespace
+
+LetteringFit fitFlameText(const QRectF& box, const QStringList& lines, qreal pixelSize, qreal lineSpacing)
+{
+    qreal scale = 1;
+    const QList<QPainterPath> paths = fitText(box, lines, letteringFont(pixelSize), lineSpacing, &scale);
+    const qreal outline = outlineWidth(paths);
+    QRectF ink;
+    for (const QPainterPath& path : paths) {
+        // the stroke reaches half its width beyond the letters; the shadow
+        // is the letters' fill moved down and right
+        const QRectF letters = path.boundingRect();
+        ink = ink.united(letters.adjusted(-outline / 2, -outline / 2, outline / 2, outline / 2))
+                  .united(letters.translated(outline * 0.6, outline * 0.8));
+    }
+    return {scale, ink};
+}
+
+void flameText(QPainter& p, const QRectF& box, const QStringList& lines, qreal pixelSize, qreal lineSpacing)
+{
+    const QList<QPainterPath> paths = fitText(box, lines, letteringFont(pixelSize), lineSpacing);
+    const qreal outline = outlineWidth(paths);
 
     p.save();
     p.setPen(Qt::NoPen);
@@ -179,9 +208,18 @@ void blueRim(QPainter& p, const QPainterPath& outer, const QPainterPath& inner, 
     p.restore();
 }
 
+namespace {
+
+QRectF ovalOuter(const QRectF& rect) { return rect.adjusted(2, 2, -2, -3); }
+QRectF ovalFace(const QRectF& rect) { return ovalOuter(rect).adjusted(4, 4, -4, -4); }
+
+} // namespace
+
+QRectF ovalTextBox(const QRectF& rect) { return ovalFace(rect).adjusted(7, 5, -7, -5); }
+
 void ovalButton(QPainter& p, const QRectF& rect, const QStringList& lines, qreal pixelSize)
 {
-    const QRectF outer = rect.adjusted(2, 2, -2, -3);
+    const QRectF outer = ovalOuter(rect);
     p.save();
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(40, 0, 40, 150));
@@ -195,7 +233,7 @@ void ovalButton(QPainter& p, const QRectF& rect, const QStringList& lines, qreal
     p.setPen(QPen(QColor(60, 20, 0), 1.0));
     p.drawEllipse(outer);
 
-    const QRectF face = outer.adjusted(4, 4, -4, -4);
+    const QRectF face = ovalFace(rect);
     QRadialGradient dome(QPointF(face.center().x(), face.top() + face.height() * 0.3), face.width() * 0.6);
     dome.setColorAt(0.0, QColor(200, 70, 200));
     dome.setColorAt(0.6, QColor(130, 10, 130));
@@ -215,7 +253,7 @@ void ovalButton(QPainter& p, const QRectF& rect, const QStringList& lines, qreal
     p.drawEllipse(gloss);
     p.restore();
 
-    flameText(p, face.adjusted(7, 5, -7, -5), lines, pixelSize);
+    flameText(p, ovalTextBox(rect), lines, pixelSize);
 }
 
 void plate(QPainter& p, const QRectF& rect)

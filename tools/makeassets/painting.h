@@ -27,9 +27,18 @@ void prepare(QPainter& p);
 QFont letteringFont(qreal pixelSize, bool bold = true);
 
 // Lines of text, centred one under the other, shrunk if needed to fit
-// `box`. Coordinates are those of the painter.
+// `box`. Coordinates are those of the painter. `scale`, when given, receives
+// the share of the font's size the lines were shrunk to (1 when they fit).
 QList<QPainterPath> fitText(const QRectF& box, const QStringList& lines, const QFont& font,
-                            qreal lineSpacing = 1.0);
+                            qreal lineSpacing = 1.0, qreal* scale = nullptr);
+
+// How flame lettering of `lines` lands in `box`: the share of `pixelSize` it
+// is drawn at and every pixel its ink reaches, outline and shadow included.
+struct LetteringFit {
+    qreal scale;
+    QRectF ink;
+};
+LetteringFit fitFlameText(const QRectF& box, const QStringList& lines, qreal pixelSize, qreal lineSpacing = 0.95);
 
 // Flame lettering: each line filled yellow at the top through orange to
 // red at the bottom, with a dark outline and a soft drop shadow.
@@ -53,6 +62,9 @@ void dashRing(QPainter& p, const QPointF& centre, qreal inner, qreal outer, int 
 // A band of metal-blue around a rounded shape: `outer` filled with a bevel
 // gradient and `inner` cut back out to `ground`.
 void blueRim(QPainter& p, const QPainterPath& outer, const QPainterPath& inner, const QColor& ground);
+
+// Where the oval push button drawn into `rect` puts its lettering.
+QRectF ovalTextBox(const QRectF& rect);
 
 // The oval push button of the main window (100 x 70), drawn into `rect`.
 void ovalButton(QPainter& p, const QRectF& rect, const QStringList& lines, qreal pixelSize);
