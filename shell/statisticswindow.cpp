@@ -214,7 +214,8 @@ void StatisticsWindow::present(const HistoryStatistics& s)
                                      : QStringLiteral("1px solid rgb(160,160,160)");
         cell->setStyleSheet(QStringLiteral("QLabel { background: %1; color: %2; border: %3; }")
                                 .arg(back.name(), share > 0.55 ? QStringLiteral("white") : QStringLiteral("black"), rim));
-        cell->setText(QStringLiteral("<b>%1</b><br>%2").arg(figureLocale().toString(n), figureLocale().toString(qint64(drawn))));
+        //: A number of the board in bold, above how often it was drawn.
+        cell->setText(tr("<b>%1</b><br>%2").arg(figureLocale().toString(n), figureLocale().toString(qint64(drawn))));
         cell->setAccessibleName(numberCellName(n, drawn, c.expected()));
         //: %1 is how many numbers are marked hot.
         cell->setAccessibleDescription(isHot    ? tr("hot: among the %1 most drawn").arg(kHotCold)
