@@ -188,8 +188,9 @@ void TestLanguages::helpReadsInTheLanguage()
     look.read(QStringLiteral("Help"), helpText());
     QVERIFY2(look.faults().isEmpty(), qPrintable(look.faults().join(QLatin1Char('\n'))));
     if (language != QLatin1String("en")) {
+        const QString translated = helpText();
         speakLanguage(QStringLiteral("en"));
-        QVERIFY(helpText() != (speakLanguage(language), helpText()));
+        QVERIFY(helpText() != translated);
     }
 }
 
