@@ -67,7 +67,7 @@
         <source>1:-Insert some credit via the coins button or the Fast credit button in 
  the &apos;Options&apos; menu.</source>
         <extracomment>A spot is a number the player marks; a flute is one round of the game, with its own 20-ball draw. The words in capitals are the table&apos;s buttons and panels.</extracomment>
-        <translation>1:-Ajoutez du crédit avec le bouton des pièces ou le bouton Crédit express du 
+        <translation>1:-Ajoutez du crédit avec le bouton des pièces ou Crédit express du 
  menu « Options ».</translation>
     </message>
     <message>
@@ -136,15 +136,15 @@
     </message>
     <message>
         <source>14:-Game menu, Keep Credit Between Runs: ticked, the player&apos;s credit and statistics are saved after every game and when the game closes; not ticked, they are saved only from &apos;Options&apos;.</source>
-        <translation>14:-Menu Jeu, Conserver le crédit d&apos;un lancement à l&apos;autre : coché, le crédit et les statistiques du joueur sont enregistrés après chaque partie et à la fermeture du jeu ; décoché, ils ne le sont que depuis « Options ».</translation>
+        <translation>14:-Menu Jeu, Conserver le crédit d&apos;un lancement à l&apos;autre : coché, crédit et statistiques du joueur sont enregistrés après chaque partie et à la fermeture du jeu ; sinon, seulement depuis « Options ».</translation>
     </message>
     <message>
         <source>15:-To check a game, find its line in the player&apos;s history file,
  player1-history.jsonl (to player6) beside Zandor.ini, run
  zandore-sim --replay FILE --game LINE and compare what it prints.</source>
-        <translation>15:-Pour vérifier une partie, trouvez sa ligne dans le fichier d&apos;historique du joueur,
+        <translation>15:-Vérifier une partie : trouvez sa ligne dans l&apos;historique du joueur,
  player1-history.jsonl (à player6) à côté de Zandor.ini, lancez
- zandore-sim --replay FICHIER --game LIGNE et comparez ce qu&apos;il affiche.</translation>
+ zandore-sim --replay FICHIER --game LIGNE et comparez le résultat.</translation>
     </message>
     <message>
         <source>16:-Keys: Tab and Shift+Tab move through COINS, the board, the BET and PLAY buttons,
@@ -390,7 +390,7 @@
     <message>
         <source>Auto play</source>
         <extracomment>The table&apos;s status panel while auto-play plays games one after another by itself.</extracomment>
-        <translation>Jeu auto</translation>
+        <translation>Jeu automatique</translation>
     </message>
     <message>
         <source>COINS</source>
@@ -719,7 +719,7 @@ restent bloqués jusqu&apos;au choix d&apos;un autre joueur ou au prochain lance
     <message>
         <source>In force now: loss %1, time %2.</source>
         <extracomment>%1 is the loss limit, %2 the time limit, each &quot;none&quot; or a figure with its unit.</extracomment>
-        <translation>En vigueur : perte %1, temps %2.</translation>
+        <translation>Limites en vigueur — perte : %1, temps : %2.</translation>
     </message>
     <message>
         <source>%1 coins</source>
@@ -884,7 +884,7 @@ restent bloqués jusqu&apos;au choix d&apos;un autre joueur ou au prochain lance
     </message>
     <message>
         <source>Total Won                   %1</source>
-        <translation>Total gagné               %1</translation>
+        <translation>Total gagné                 %1</translation>
     </message>
     <message>
         <source>Winning/Losing     </source>
@@ -909,7 +909,7 @@ restent bloqués jusqu&apos;au choix d&apos;un autre joueur ou au prochain lance
     </message>
     <message>
         <source>Returned To Player     % %1</source>
-        <translation>Taux de retour     % %1</translation>
+        <translation>Taux de retour          % %1</translation>
     </message>
     <message>
         <source>Total Invested      </source>
@@ -921,7 +921,7 @@ restent bloqués jusqu&apos;au choix d&apos;un autre joueur ou au prochain lance
     </message>
     <message>
         <source>Total Invested             %1</source>
-        <translation>Total investi             %1</translation>
+        <translation>Total investi               %1</translation>
     </message>
     <message>
         <source>Vacant</source>
@@ -938,7 +938,7 @@ restent bloqués jusqu&apos;au choix d&apos;un autre joueur ou au prochain lance
     <message>
         <source>Returned To Player     % </source>
         <extracomment>The share of the wagers paid back to the player, in per cent.</extracomment>
-        <translation>Taux de retour     % </translation>
+        <translation>Taux de retour          % </translation>
     </message>
     <message>
         <source>Current Speed =   %1</source>
@@ -1070,7 +1070,7 @@ at the end of a game once this much time has passed:</source>
     <message>
         <source>last game: won %1 for %2, net %3</source>
         <extracomment>Beside the strip when the last game paid back less than it cost: %1 coins won, %2 its cost, %3 the net.</extracomment>
-        <translation>dernière partie : gagné %1 pour %2, solde %3</translation>
+        <translation>dernière partie : gain %1 pour %2, solde %3</translation>
     </message>
     <message>
         <source>You have played for %1: %2, %3.</source>
@@ -1176,8 +1176,8 @@ at the end of a game once this much time has passed:</source>
         <source>%1 spots: %2 % over %3 flute(s); the odds give %4 %, and 95 % of players would see %5 %–%6 %.</source>
         <extracomment>%1 how many spots (numbers marked), %2 the share of the bets won back in per cent, %3 the flutes played, %4 the share the odds give, %5 and %6 the range most players would see.</extracomment>
         <translation>
-            <numerusform>%1 numéros : %2 % rendus sur %3 tube ; les probabilités donnent %4 %, et 95 % des joueurs verraient de %5 % à %6 %.</numerusform>
-            <numerusform>%1 numéros : %2 % rendus sur %3 tubes ; les probabilités donnent %4 %, et 95 % des joueurs verraient de %5 % à %6 %.</numerusform>
+            <numerusform>%1 numéros : %2 % rendus sur %3 tube ; les probabilités prévoient %4 %, et 95 % des joueurs verraient de %5 % à %6 %.</numerusform>
+            <numerusform>%1 numéros : %2 % rendus sur %3 tubes ; les probabilités prévoient %4 %, et 95 % des joueurs verraient de %5 % à %6 %.</numerusform>
         </translation>
     </message>
     <message>
