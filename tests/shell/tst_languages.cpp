@@ -8,6 +8,7 @@
 #include "presentation/language.h"
 #include "shell/help.h"
 #include "shell/startup.h"
+#include "tests/shell/toplevel.h"
 #include "shell/statisticswindow.h"
 
 #include <QAbstractButton>
@@ -29,6 +30,7 @@
 #include <QTimer>
 
 using namespace zandore;
+using namespace zandore::test;
 
 namespace {
 
@@ -118,14 +120,6 @@ private:
     bool pseudo_;
     QStringList faults_;
 };
-
-QWidget* visibleTopLevel(const QString& name)
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == name && w->isVisible())
-            return w;
-    return nullptr;
-}
 
 } // namespace
 
