@@ -67,8 +67,8 @@
         <source>1:-Insert some credit via the coins button or the Fast credit button in 
  the &apos;Options&apos; menu.</source>
         <extracomment>A spot is a number the player marks; a flute is one round of the game, with its own 20-ball draw. The words in capitals are the table&apos;s buttons and panels.</extracomment>
-        <translation>1:-Laden Sie Guthaben über die Schaltfläche MÜNZEN oder über Schnelles Geld 
- im Menü „Optionen“ auf.</translation>
+        <translation>1:-Laden Sie Guthaben mit MÜNZEN oder mit Schnelles Geld im 
+ Menü „Optionen“ auf.</translation>
     </message>
     <message>
         <source>2:-Click on the numbered balls until
@@ -517,11 +517,11 @@ Version %1</translation>
     </message>
     <message>
         <source>Stop when one game wins at least</source>
-        <translation>Stopp, wenn ein Spiel mindestens gewinnt</translation>
+        <translation>Stopp bei einem Spielgewinn ab</translation>
     </message>
     <message>
         <source>Stop when the credit falls below</source>
-        <translation>Stopp, wenn das Guthaben unter</translation>
+        <translation>Stopp bei Guthaben unter</translation>
     </message>
     <message>
         <source>Esc or a click on the table stops it before the next game.</source>
@@ -608,7 +608,7 @@ Version %1</translation>
     </message>
     <message>
         <source>Hits by flute: W the wild ball came to rest, + the flute took the extra balls.</source>
-        <translation>Treffer je Röhre: W die Jokerkugel blieb liegen, + die Röhre bekam die Extrakugeln.</translation>
+        <translation>Treffer je Röhre: W = die Jokerkugel landete darin, + = die Röhre bekam die Extrakugeln.</translation>
     </message>
     <message>
         <source>&amp;Replay</source>
@@ -819,7 +819,7 @@ Spielen gesperrt, bis ein anderer Spieler gewählt wird oder das Spiel neu start
     <message>
         <source>Input Player Name                                        Then Enter</source>
         <extracomment>The name box sits in the run of blanks, so the two parts must stay at either end.</extracomment>
-        <translation>Spielername eingeben                                      dann Enter</translation>
+        <translation>Name eingeben                                                  dann Enter</translation>
     </message>
     <message>
         <source>Reel Speed</source>
@@ -1063,14 +1063,14 @@ sobald so viel Zeit vergangen ist:</translation>
         <source>Sitting %1:%2   %3 game(s)   wagered %4   won %5   net %6</source>
         <extracomment>The strip below the table. A sitting is the player&apos;s session at the table: %1:%2 its hours and minutes, %3 the games played (this number chooses the plural form), %4 the coins wagered, %5 won, %6 the net result.</extracomment>
         <translation>
-            <numerusform>Sitzung %1:%2   %3 Spiel   eingesetzt %4   gewonnen %5   Saldo %6</numerusform>
-            <numerusform>Sitzung %1:%2   %3 Spiele   eingesetzt %4   gewonnen %5   Saldo %6</numerusform>
+            <numerusform>Sitzung %1:%2   %3 Spiel   Einsatz %4   Gewinn %5   Saldo %6</numerusform>
+            <numerusform>Sitzung %1:%2   %3 Spiele   Einsatz %4   Gewinn %5   Saldo %6</numerusform>
         </translation>
     </message>
     <message>
         <source>last game: won %1 for %2, net %3</source>
         <extracomment>Beside the strip when the last game paid back less than it cost: %1 coins won, %2 its cost, %3 the net.</extracomment>
-        <translation>letztes Spiel: Gewinn %1 bei Einsatz %2, Saldo %3</translation>
+        <translation>Letztes Spiel: Gewinn %1, Einsatz %2, Saldo %3</translation>
     </message>
     <message>
         <source>You have played for %1: %2, %3.</source>
@@ -1176,8 +1176,8 @@ sobald so viel Zeit vergangen ist:</translation>
         <source>%1 spots: %2 % over %3 flute(s); the odds give %4 %, and 95 % of players would see %5 %–%6 %.</source>
         <extracomment>%1 how many spots (numbers marked), %2 the share of the bets won back in per cent, %3 the flutes played, %4 the share the odds give, %5 and %6 the range most players would see.</extracomment>
         <translation>
-            <numerusform>%1 Zahlen: %2 % in %3 Röhre; laut Wahrscheinlichkeit %4 %, und 95 % der Spieler sähen %5 %–%6 %.</numerusform>
-            <numerusform>%1 Zahlen: %2 % in %3 Röhren; laut Wahrscheinlichkeit %4 %, und 95 % der Spieler sähen %5 %–%6 %.</numerusform>
+            <numerusform>%1 Zahlen: %2 % in %3 Röhre; rechnerisch %4 %, und 95 % der Spieler sähen %5 %–%6 %.</numerusform>
+            <numerusform>%1 Zahlen: %2 % in %3 Röhren; rechnerisch %4 %, und 95 % der Spieler sähen %5 %–%6 %.</numerusform>
         </translation>
     </message>
     <message>
