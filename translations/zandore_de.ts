@@ -860,7 +860,7 @@ Spielen gesperrt, bis ein anderer Spieler gewählt wird oder das Spiel neu start
     </message>
     <message>
         <source>Games Played            %1</source>
-        <translation>Gespielte Spiele            %1</translation>
+        <translation>Gespielte Spiele           %1</translation>
     </message>
     <message>
         <source>Total Wagered     </source>
@@ -872,7 +872,7 @@ Spielen gesperrt, bis ein anderer Spieler gewählt wird oder das Spiel neu start
     </message>
     <message>
         <source>Total Wagered           %1</source>
-        <translation>Gesamteinsatz           %1</translation>
+        <translation>Gesamteinsatz             %1</translation>
     </message>
     <message>
         <source>Total Won      </source>
@@ -884,7 +884,7 @@ Spielen gesperrt, bis ein anderer Spieler gewählt wird oder das Spiel neu start
     </message>
     <message>
         <source>Total Won                   %1</source>
-        <translation>Gesamtgewinn                   %1</translation>
+        <translation>Gesamtgewinn             %1</translation>
     </message>
     <message>
         <source>Winning/Losing     </source>
@@ -896,7 +896,7 @@ Spielen gesperrt, bis ein anderer Spieler gewählt wird oder das Spiel neu start
     </message>
     <message>
         <source>Winning/Losing           %1</source>
-        <translation>Gewinn/Verlust           %1</translation>
+        <translation>Gewinn/Verlust            %1</translation>
     </message>
     <message>
         <source>Returned To Player     </source>
@@ -909,7 +909,7 @@ Spielen gesperrt, bis ein anderer Spieler gewählt wird oder das Spiel neu start
     </message>
     <message>
         <source>Returned To Player     % %1</source>
-        <translation>Auszahlungsquote     % %1</translation>
+        <translation>Auszahlungsquote         % %1</translation>
     </message>
     <message>
         <source>Total Invested      </source>
@@ -921,7 +921,7 @@ Spielen gesperrt, bis ein anderer Spieler gewählt wird oder das Spiel neu start
     </message>
     <message>
         <source>Total Invested             %1</source>
-        <translation>Gesamt eingezahlt             %1</translation>
+        <translation>Gesamt eingezahlt        %1</translation>
     </message>
     <message>
         <source>Vacant</source>
@@ -938,7 +938,7 @@ Spielen gesperrt, bis ein anderer Spieler gewählt wird oder das Spiel neu start
     <message>
         <source>Returned To Player     % </source>
         <extracomment>The share of the wagers paid back to the player, in per cent.</extracomment>
-        <translation>Auszahlungsquote     % </translation>
+        <translation>Auszahlungsquote         % </translation>
     </message>
     <message>
         <source>Current Speed =   %1</source>
@@ -1326,12 +1326,12 @@ The table&apos;s status panel while a kept game is shown again.</extracomment>
     <message>
         <source>MARK FROM 3 TO 10 SPOTS (Click on the Numbered Balls) !!</source>
         <extracomment>A spot is a number the player marks on the board.</extracomment>
-        <translation>KREUZEN SIE 3 BIS 10 ZAHLEN AN (Klicken Sie auf die Zahlenkugeln) !!</translation>
+        <translation>KREUZEN SIE 3 BIS 10 ZAHLEN AN (Klick auf die Zahlenkugeln) !!</translation>
     </message>
     <message>
         <source>You Are Trying To Bet  %1<byte value="xd"/>Coins...But You Only Have  %2<byte value="xd"/>Use COINS Button To Insert More Credit</source>
         <extracomment>%1 is the game&apos;s whole bet in coins, %2 the player&apos;s credit. COINS is the name of the table&apos;s coin button.</extracomment>
-        <translation>Sie möchten  %1<byte value="xd"/>Münzen setzen...haben aber nur  %2<byte value="xd"/>Laden Sie mit MÜNZEN mehr Guthaben auf</translation>
+        <translation>Sie möchten  %1<byte value="xd"/>Münzen setzen...Sie haben aber nur  %2<byte value="xd"/>Laden Sie mit MÜNZEN mehr Guthaben auf</translation>
     </message>
     <message>
         <source>Sitting</source>
