@@ -8,6 +8,7 @@
 #include "presentation/language.h"
 #include "shell/help.h"
 #include "shell/startup.h"
+#include "shell/statisticswindow.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -83,7 +84,14 @@ private:
         }
         if (auto* l = qobject_cast<QLabel*>(c); l && !l->text().isEmpty()) {
             read(where, l->text());
+            // A plain caption's letters against the room inside the label; rich
+            // and wrapped text against what the label asks for.
+            int widest = 0;
+            for (const QString& line : l->text().split(QLatin1Char('\n')))
+                widest = std::max(widest, l->fontMetrics().horizontalAdvance(line));
+            const bool plain = l->textFormat() == Qt::PlainText || (l->textFormat() == Qt::AutoText && !Qt::mightBeRichText(l->text()));
             const bool fits = l->wordWrap() ? l->heightForWidth(l->width()) <= l->height() + 1
+                              : plain       ? widest <= l->contentsRect().width() - 2 * l->margin()
                                             : l->sizeHint().width() <= l->width() + 1;
             if (!fits)
                 faults_ << QStringLiteral("%1: \"%2\" does not fit (%3x%4 for %5x%6)")
@@ -171,6 +179,9 @@ void TestLanguages::everyWindowReadsInTheLanguage()
         QWidget* w = nullptr;
         QTRY_VERIFY2((w = visibleTopLevel(QLatin1String(name))), name);
         QVERIFY(QTest::qWaitForWindowExposed(w));
+        // Statistics sets its sentences, and its height, once its figures come.
+        if (auto* statistics = qobject_cast<StatisticsWindow*>(w))
+            QTRY_VERIFY(statistics->settled());
         look.window(w);
         w->close();
         QTRY_VERIFY(!visibleTopLevel(QLatin1String(name)));
