@@ -129,7 +129,7 @@
  Select a game there and press Replay to watch its balls drop again; Esc or a click ends it.
  Statistics counts the numbers those games drew and tests whether the draw looks fair.</source>
         <translation>13:-Das Menü „Spiel“: Ton schaltet alle Klänge aus oder ein und bleibt gespeichert.
- Automatisch spielen spielt 5 bis 100 Spiele mit Ihren ZAHLEN, Ihrem Einsatz und Ihrem letzten SPIELE; Esc oder ein Klick stoppt es.
+ Automatisch spielen spielt 5 bis 100 Spiele mit Ihren ZAHLEN, Ihrem Einsatz und Ihrer letzten Wahl bei SPIELE; Esc oder ein Klick stoppt es.
  Verlauf zeigt Ihre letzten 200 Spiele, die neuesten zuerst, und ergänzt sie, solange er offen ist.
  Wählen Sie dort ein Spiel und drücken Sie Wiederholung, um seine Kugeln erneut fallen zu sehen; Esc oder ein Klick beendet sie.
  Statistik zählt die Zahlen, die diese Spiele gezogen haben, und prüft, ob die Ziehung fair aussieht.</translation>
@@ -225,12 +225,12 @@
     <message>
         <source>It cannot be read, and writing it anew would lose the games it holds.</source>
         <extracomment>Why a game could not be kept in the player&apos;s history file, which &quot;it&quot; stands for.</extracomment>
-        <translation>Sie ist nicht lesbar, und sie neu zu schreiben, würde die Spiele darin verlieren.</translation>
+        <translation>Die Datei ist nicht lesbar, und sie neu zu schreiben, würde die Spiele darin verlieren.</translation>
     </message>
     <message>
         <source>Nothing in it can be read as games, and it could not be moved aside.</source>
         <extracomment>Why a game could not be kept in the player&apos;s history file, which &quot;it&quot; stands for.</extracomment>
-        <translation>Nichts darin lässt sich als Spiele lesen, und sie konnte nicht beiseitegelegt werden.</translation>
+        <translation>Nichts darin lässt sich als Spiele lesen, und die Datei konnte nicht beiseitegelegt werden.</translation>
     </message>
     <message>
         <source>The player records file<byte value="xd"/>%1<byte value="xd"/>is larger than %3 MB, far more than records can hold, so it was kept as<byte value="xd"/>%2<byte value="xd"/>and the game starts with new records.</source>
@@ -250,7 +250,7 @@
     <message>
         <source>It cannot be read, and a save would lose what it holds.</source>
         <extracomment>Why the player records could not be saved; &quot;it&quot; is the records file.</extracomment>
-        <translation>Sie ist nicht lesbar, und Speichern würde ihren Inhalt verlieren.</translation>
+        <translation>Die Datei ist nicht lesbar, und Speichern würde ihren Inhalt verlieren.</translation>
     </message>
     <message>
         <source>The file cannot be read as player records and could not be moved aside.</source>
@@ -259,7 +259,7 @@
     <message>
         <source>No copy of it could be made beside it, so it was left as it was.</source>
         <extracomment>Why a file of the game was not written; &quot;it&quot; is that file, which holds text the game did not write.</extracomment>
-        <translation>Neben ihr ließ sich keine Kopie anlegen, daher blieb sie unverändert.</translation>
+        <translation>Neben der Datei ließ sich keine Kopie anlegen, daher blieb sie unverändert.</translation>
     </message>
     <message>
         <source>The disk is full.</source>
@@ -281,11 +281,11 @@
     <message>
         <source>It is larger than %1 MB.</source>
         <extracomment>%1 is a size in megabytes.</extracomment>
-        <translation>Sie ist größer als %1 MB.</translation>
+        <translation>Die Datei ist größer als %1 MB.</translation>
     </message>
     <message>
         <source>It is a link to something other than a file.</source>
-        <translation>Sie ist ein Link auf etwas anderes als eine Datei.</translation>
+        <translation>Es handelt sich um einen Link auf etwas anderes als eine Datei.</translation>
     </message>
     <message>
         <source>A folder is in the way of the file.</source>
@@ -293,7 +293,7 @@
     </message>
     <message>
         <source>It is not an ordinary file.</source>
-        <translation>Sie ist keine gewöhnliche Datei.</translation>
+        <translation>Es ist keine gewöhnliche Datei.</translation>
     </message>
     <message>
         <source>The file is read-only.</source>
@@ -301,15 +301,15 @@
     </message>
     <message>
         <source>Its folder is taken by a file.</source>
-        <translation>Wo ihr Ordner sein sollte, liegt eine Datei.</translation>
+        <translation>Wo der Ordner der Datei sein sollte, liegt eine andere Datei.</translation>
     </message>
     <message>
         <source>Its folder could not be made.</source>
-        <translation>Ihr Ordner konnte nicht angelegt werden.</translation>
+        <translation>Der Ordner der Datei konnte nicht angelegt werden.</translation>
     </message>
     <message>
         <source>Its folder is read-only.</source>
-        <translation>Ihr Ordner ist schreibgeschützt.</translation>
+        <translation>Der Ordner der Datei ist schreibgeschützt.</translation>
     </message>
     <message>
         <source>The disk may be full, or another program may be holding the file.</source>
@@ -1165,12 +1165,12 @@ sobald so viel Zeit vergangen ist:</translation>
     <message>
         <source>χ² = %1 on %2 degrees of freedom, %3: the draws look unusual. Check a game with Replay in the History window: it draws the game again from its seed.</source>
         <extracomment>The result of a chi-squared test of the draws; %1 the statistic, %2 the degrees of freedom, %3 the p-value.</extracomment>
-        <translation>χ² = %1 bei %2 Freiheitsgraden, %3: Die Ziehungen wirken ungewöhnlich. Prüfen Sie ein Spiel mit Wiederholung im Fenster Verlauf: Sie zieht das Spiel aus seinem Startwert erneut.</translation>
+        <translation>χ² = %1 bei %2 Freiheitsgraden, %3: Die Ziehungen wirken ungewöhnlich. Prüfen Sie ein Spiel mit „Wiederholung“ im Fenster „Verlauf“: Die Wiederholung zieht das Spiel erneut aus seinem Startwert.</translation>
     </message>
     <message>
         <source>χ² = %1 on %2 degrees of freedom, %3: the draws look like a fair draw.</source>
         <extracomment>The result of a chi-squared test of the draws; %1 the statistic, %2 the degrees of freedom, %3 the p-value.</extracomment>
-        <translation>χ² = %1 bei %2 Freiheitsgraden, %3: Die Ziehungen wirken wie eine faire Ziehung.</translation>
+        <translation>χ² = %1 bei %2 Freiheitsgraden, %3: Die Ziehungen wirken fair.</translation>
     </message>
     <message numerus="yes">
         <source>%1 spots: %2 % over %3 flute(s); the odds give %4 %, and 95 % of players would see %5 %–%6 %.</source>
