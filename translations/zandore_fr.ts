@@ -129,7 +129,7 @@
  Select a game there and press Replay to watch its balls drop again; Esc or a click ends it.
  Statistics counts the numbers those games drew and tests whether the draw looks fair.</source>
         <translation>13:-Le menu « Jeu » : Son coupe ou rétablit tous les sons, et ce choix est mémorisé.
- Jeu automatique joue 5 à 100 parties sur vos NUMÉROS, votre MISE et votre dernier JOUER ; Échap ou un clic l&apos;arrête.
+ Jeu automatique joue 5 à 100 parties sur vos NUMÉROS, votre MISE et le dernier JOUER choisi ; Échap ou un clic l&apos;arrête.
  Historique liste vos 200 dernières parties, les plus récentes d&apos;abord, et les suit tant qu&apos;il est ouvert.
  Choisissez-y une partie et appuyez sur Revoir pour voir retomber ses boules ; Échap ou un clic y met fin.
  Statistiques compte les numéros tirés dans ces parties et teste si le tirage semble équitable.</translation>
@@ -213,7 +213,7 @@
     <name>Messages</name>
     <message>
         <source>Sorry... You&apos;ve reached the limit, <byte value="xd"/>Please lose some more first<byte value="xd"/>(Shouldn&apos;t take long !!!)</source>
-        <translation>Désolé... Vous avez atteint la limite, <byte value="xd"/>Perdez-en d&apos;abord un peu<byte value="xd"/>(Ça ne devrait pas tarder !!!)</translation>
+        <translation>Désolé... Vous avez atteint la limite, <byte value="xd"/>Commencez par en perdre un peu<byte value="xd"/>(Ça ne devrait pas tarder !!!)</translation>
     </message>
 </context>
 <context>
@@ -354,7 +354,7 @@
     <message>
         <source>The computer &quot;%1&quot; may be running the game on these player records: its lock file is<byte value="xd"/>%2<byte value="xd"/>If the game runs there, playing here as well would save over its records.<byte value="xd"/>Start the game here anyway?</source>
         <extracomment>%1 is the other computer&apos;s name, %2 the lock file&apos;s name.</extracomment>
-        <translation>L&apos;ordinateur « %1 » utilise peut-être le jeu avec ces données de joueurs : son fichier de verrou est<byte value="xd"/>%2<byte value="xd"/>Si le jeu y tourne, jouer aussi ici écraserait ses données.<byte value="xd"/>Démarrer quand même le jeu ici ?</translation>
+        <translation>L&apos;ordinateur « %1 » fait peut-être tourner le jeu sur ces données de joueurs : son fichier de verrou est<byte value="xd"/>%2<byte value="xd"/>Si le jeu y tourne, jouer aussi ici écraserait ses données.<byte value="xd"/>Démarrer quand même le jeu ici ?</translation>
     </message>
     <message>
         <source>Start Anyway</source>
@@ -367,7 +367,7 @@
     <message>
         <source>Another copy of the game seems to be running (process %1), but it does not answer.<byte value="xd"/>Its lock file is<byte value="xd"/>%2<byte value="xd"/>If no other copy runs, delete that file and start again.</source>
         <extracomment>%1 is the other copy&apos;s process number, %2 the lock file&apos;s name.</extracomment>
-        <translation>Une autre copie du jeu semble tourner (processus %1), mais elle ne répond pas.<byte value="xd"/>Son fichier de verrou est<byte value="xd"/>%2<byte value="xd"/>Si aucune autre copie ne tourne, supprimez ce fichier et relancez le jeu.</translation>
+        <translation>Une autre copie du jeu semble ouverte (processus %1), mais elle ne répond pas.<byte value="xd"/>Son fichier de verrou est<byte value="xd"/>%2<byte value="xd"/>Si aucune autre copie ne tourne, supprimez ce fichier et relancez le jeu.</translation>
     </message>
     <message>
         <source>The game cannot start: its lock file<byte value="xd"/>%1<byte value="xd"/>cannot be replaced.<byte value="xd"/>If no other copy of the game runs, delete that file and start again.</source>
