@@ -7,37 +7,37 @@
         <source>AUTO PLAY: %n GAME(S) PLAYED</source>
         <extracomment>Added to the main window&apos;s title when an auto-play run has played all its games.</extracomment>
         <translation>
-            <numerusform>JEU AUTOMATIQUE : %n PARTIE JOUÉE</numerusform>
-            <numerusform>JEU AUTOMATIQUE : %n PARTIES JOUÉES</numerusform>
+            <numerusform>JEU AUTOMATIQUE&#x202f;: %n PARTIE JOUÉE</numerusform>
+            <numerusform>JEU AUTOMATIQUE&#x202f;: %n PARTIES JOUÉES</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>AUTO PLAY STOPPED AFTER %n GAME(S): A WIN OF %1 OR MORE</source>
         <extracomment>%1 is the win, in coins, that the player chose to stop the run at.</extracomment>
         <translation>
-            <numerusform>JEU AUTOMATIQUE ARRÊTÉ APRÈS %n PARTIE : UN GAIN DE %1 OU PLUS</numerusform>
-            <numerusform>JEU AUTOMATIQUE ARRÊTÉ APRÈS %n PARTIES : UN GAIN DE %1 OU PLUS</numerusform>
+            <numerusform>JEU AUTOMATIQUE ARRÊTÉ APRÈS %n PARTIE&#x202f;: UN GAIN DE %1 OU PLUS</numerusform>
+            <numerusform>JEU AUTOMATIQUE ARRÊTÉ APRÈS %n PARTIES&#x202f;: UN GAIN DE %1 OU PLUS</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>AUTO PLAY STOPPED AFTER %n GAME(S): CREDIT BELOW %1</source>
         <extracomment>%1 is the credit, in coins, that the player chose to stop the run below.</extracomment>
         <translation>
-            <numerusform>JEU AUTOMATIQUE ARRÊTÉ APRÈS %n PARTIE : CRÉDIT INFÉRIEUR À %1</numerusform>
-            <numerusform>JEU AUTOMATIQUE ARRÊTÉ APRÈS %n PARTIES : CRÉDIT INFÉRIEUR À %1</numerusform>
+            <numerusform>JEU AUTOMATIQUE ARRÊTÉ APRÈS %n PARTIE&#x202f;: CRÉDIT INFÉRIEUR À %1</numerusform>
+            <numerusform>JEU AUTOMATIQUE ARRÊTÉ APRÈS %n PARTIES&#x202f;: CRÉDIT INFÉRIEUR À %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>AUTO PLAY STOPPED AFTER %n GAME(S): NOT ENOUGH CREDIT FOR THE NEXT GAME</source>
         <translation>
-            <numerusform>JEU AUTOMATIQUE ARRÊTÉ APRÈS %n PARTIE : CRÉDIT INSUFFISANT POUR LA PARTIE SUIVANTE</numerusform>
-            <numerusform>JEU AUTOMATIQUE ARRÊTÉ APRÈS %n PARTIES : CRÉDIT INSUFFISANT POUR LA PARTIE SUIVANTE</numerusform>
+            <numerusform>JEU AUTOMATIQUE ARRÊTÉ APRÈS %n PARTIE&#x202f;: CRÉDIT INSUFFISANT POUR LA PARTIE SUIVANTE</numerusform>
+            <numerusform>JEU AUTOMATIQUE ARRÊTÉ APRÈS %n PARTIES&#x202f;: CRÉDIT INSUFFISANT POUR LA PARTIE SUIVANTE</numerusform>
         </translation>
     </message>
     <message>
         <source>AUTO PLAY STOPPED: MARK FROM 3 TO 10 SPOTS</source>
         <extracomment>A spot is a number the player marks on the board.</extracomment>
-        <translation>JEU AUTOMATIQUE ARRÊTÉ : COCHEZ 3 À 10 NUMÉROS</translation>
+        <translation>JEU AUTOMATIQUE ARRÊTÉ&#x202f;: COCHEZ 3 À 10 NUMÉROS</translation>
     </message>
     <message numerus="yes">
         <source>AUTO PLAY STOPPED AFTER %n GAME(S)</source>
@@ -51,8 +51,8 @@
         <source>AUTO PLAY STOPPED AFTER %n GAME(S): A LIMIT WAS REACHED</source>
         <extracomment>A limit the player set for the sitting (time or loss) was reached.</extracomment>
         <translation>
-            <numerusform>JEU AUTOMATIQUE ARRÊTÉ APRÈS %n PARTIE : UNE LIMITE A ÉTÉ ATTEINTE</numerusform>
-            <numerusform>JEU AUTOMATIQUE ARRÊTÉ APRÈS %n PARTIES : UNE LIMITE A ÉTÉ ATTEINTE</numerusform>
+            <numerusform>JEU AUTOMATIQUE ARRÊTÉ APRÈS %n PARTIE&#x202f;: UNE LIMITE A ÉTÉ ATTEINTE</numerusform>
+            <numerusform>JEU AUTOMATIQUE ARRÊTÉ APRÈS %n PARTIES&#x202f;: UNE LIMITE A ÉTÉ ATTEINTE</numerusform>
         </translation>
     </message>
     <message>
@@ -68,7 +68,7 @@
  the &apos;Options&apos; menu.</source>
         <extracomment>A spot is a number the player marks; a flute is one round of the game, with its own 20-ball draw. The words in capitals are the table&apos;s buttons and panels.</extracomment>
         <translation>1:-Ajoutez du crédit avec le bouton des pièces ou Crédit express du 
- menu « Options ».</translation>
+ menu «&#x202f;Options&#x202f;».</translation>
     </message>
     <message>
         <source>2:-Click on the numbered balls until
@@ -90,7 +90,7 @@
         <source>5:-Click on PLAY 1,Play 3,Play 5,or PLAY 10:-
  PLAY 1 plays only the 1st.FLUTE.
  PLAY 3 plays the First 3 FLUTES and so on.</source>
-        <translation>5:-Cliquez sur JOUER 1, JOUER 3, JOUER 5 ou JOUER 10 :-
+        <translation>5:-Cliquez sur JOUER 1, JOUER 3, JOUER 5 ou JOUER 10&#x202f;:-
  JOUER 1 ne joue que le 1er TUBE.
  JOUER 3 joue les 3 premiers TUBES, et ainsi de suite.</translation>
     </message>
@@ -112,11 +112,11 @@
     </message>
     <message>
         <source>10:-To change speed of execution goto&apos;Options&apos;.</source>
-        <translation>10:-Pour changer la vitesse de jeu, allez dans « Options ».</translation>
+        <translation>10:-Pour changer la vitesse de jeu, allez dans «&#x202f;Options&#x202f;».</translation>
     </message>
     <message>
         <source>11:-To change the player goto &apos;Options&apos;.</source>
-        <translation>11:-Pour changer de joueur, allez dans « Options ».</translation>
+        <translation>11:-Pour changer de joueur, allez dans «&#x202f;Options&#x202f;».</translation>
     </message>
     <message>
         <source>12:-To Gain entry to the SELECTION Screen click on ERASE.</source>
@@ -128,21 +128,21 @@
  History lists your last 200 games, newest first, and follows them while open.
  Select a game there and press Replay to watch its balls drop again; Esc or a click ends it.
  Statistics counts the numbers those games drew and tests whether the draw looks fair.</source>
-        <translation>13:-Le menu « Jeu » : Son coupe ou rétablit tous les sons, et ce choix est mémorisé.
- Jeu automatique joue 5 à 100 parties sur vos NUMÉROS, votre MISE et le dernier JOUER choisi ; Échap ou un clic l&apos;arrête.
+        <translation>13:-Le menu «&#x202f;Jeu&#x202f;»&#x202f;: Son coupe ou rétablit tous les sons, et ce choix est mémorisé.
+ Jeu automatique joue 5 à 100 parties sur vos NUMÉROS, votre MISE et le dernier JOUER choisi&#x202f;; Échap ou un clic l&apos;arrête.
  Historique liste vos 200 dernières parties, les plus récentes d&apos;abord, et les suit tant qu&apos;il est ouvert.
- Choisissez-y une partie et appuyez sur Revoir pour voir retomber ses boules ; Échap ou un clic y met fin.
+ Choisissez-y une partie et appuyez sur Revoir pour voir retomber ses boules&#x202f;; Échap ou un clic y met fin.
  Statistiques compte les numéros tirés dans ces parties et teste si le tirage semble équitable.</translation>
     </message>
     <message>
         <source>14:-Game menu, Keep Credit Between Runs: ticked, the player&apos;s credit and statistics are saved after every game and when the game closes; not ticked, they are saved only from &apos;Options&apos;.</source>
-        <translation>14:-Menu Jeu, Conserver le crédit d&apos;un lancement à l&apos;autre : coché, crédit et statistiques du joueur sont enregistrés après chaque partie et à la fermeture du jeu ; sinon, seulement depuis « Options ».</translation>
+        <translation>14:-Menu Jeu, Conserver le crédit d&apos;un lancement à l&apos;autre&#x202f;: coché, crédit et statistiques du joueur sont enregistrés après chaque partie et à la fermeture du jeu&#x202f;; sinon, seulement depuis «&#x202f;Options&#x202f;».</translation>
     </message>
     <message>
         <source>15:-To check a game, find its line in the player&apos;s history file,
  player1-history.jsonl (to player6) beside Zandor.ini, run
  zandore-sim --replay FILE --game LINE and compare what it prints.</source>
-        <translation>15:-Vérifier une partie : trouvez sa ligne dans l&apos;historique du joueur,
+        <translation>15:-Vérifier une partie&#x202f;: trouvez sa ligne dans l&apos;historique du joueur,
  player1-history.jsonl (à player6) à côté de Zandor.ini, lancez
  zandore-sim --replay FICHIER --game LIGNE et comparez le résultat.</translation>
     </message>
@@ -152,11 +152,11 @@
  marks the number or presses the button. C COINS, A AUTO SELECT, E or Delete ERASE,
  B the next BET, 1 3 5 0 PLAY 1 3 5 10, X EXTRA BALLS, Esc stops Auto Play.
  In &apos;Options&apos; Enter is O.K. and Esc is Cancel.</source>
-        <translation>16:-Touches : Tab et Maj+Tab parcourent PIÈCES, la grille, les boutons MISE et JOUER,
- FLASH, EFFACER et BOULES BONUS ; les flèches se déplacent sur la grille ; Espace ou Entrée
+        <translation>16:-Touches&#x202f;: Tab et Maj+Tab parcourent PIÈCES, la grille, les boutons MISE et JOUER,
+ FLASH, EFFACER et BOULES BONUS&#x202f;; les flèches se déplacent sur la grille&#x202f;; Espace ou Entrée
  coche le numéro ou appuie sur le bouton. C PIÈCES, A FLASH, E ou Suppr EFFACER,
  B la MISE suivante, 1 3 5 0 JOUER 1 3 5 10, X BOULES BONUS, Échap arrête le Jeu automatique.
- Dans « Options », Entrée vaut O.K. et Échap vaut Annuler.</translation>
+ Dans «&#x202f;Options&#x202f;», Entrée vaut O.K. et Échap vaut Annuler.</translation>
     </message>
     <message>
         <source>17:-The strip below the table shows this sitting (since the game started or another player was chosen):
@@ -166,13 +166,13 @@
  Game menu, Limits: none unless you set them; a loss limit (coins of net loss) and a time limit
  (minutes) for a sitting. Once one is reached, PLAY and Auto Play stop for the rest of the sitting.
  A lower limit holds at once; a raised or removed one from the next start of the game.</source>
-        <translation>17:-Le bandeau sous la table montre la séance en cours (depuis le lancement du jeu ou le choix d&apos;un autre joueur) :
- sa durée, ses parties, les pièces misées et gagnées, et le solde ; et une partie qui a rapporté moins qu&apos;elle n&apos;a coûté.
- Menu Jeu, Bilan de séance : désactivé, sauf si vous choisissez toutes les 15, 30 ou 60 minutes ; une fenêtre montre alors
+        <translation>17:-Le bandeau sous la table montre la séance en cours (depuis le lancement du jeu ou le choix d&apos;un autre joueur)&#x202f;:
+ sa durée, ses parties, les pièces misées et gagnées, et le solde&#x202f;; et une partie qui a rapporté moins qu&apos;elle n&apos;a coûté.
+ Menu Jeu, Bilan de séance&#x202f;: désactivé, sauf si vous choisissez toutes les 15, 30 ou 60 minutes&#x202f;; une fenêtre montre alors
  votre temps et vos pièces à la fin d&apos;une partie, et le Jeu automatique attend votre réponse.
- Menu Jeu, Limites : aucune, sauf si vous les fixez ; une limite de perte (pièces de perte nette) et une limite de temps
+ Menu Jeu, Limites&#x202f;: aucune, sauf si vous les fixez&#x202f;; une limite de perte (pièces de perte nette) et une limite de temps
  (minutes) par séance. Dès que l&apos;une est atteinte, JOUER et le Jeu automatique s&apos;arrêtent pour le reste de la séance.
- Une limite abaissée s&apos;applique aussitôt ; une limite relevée ou supprimée, au prochain lancement du jeu.</translation>
+ Une limite abaissée s&apos;applique aussitôt&#x202f;; une limite relevée ou supprimée, au prochain lancement du jeu.</translation>
     </message>
 </context>
 <context>
@@ -213,7 +213,7 @@
     <name>Messages</name>
     <message>
         <source>Sorry... You&apos;ve reached the limit, <byte value="xd"/>Please lose some more first<byte value="xd"/>(Shouldn&apos;t take long !!!)</source>
-        <translation>Désolé... Vous avez atteint la limite, <byte value="xd"/>Commencez par en perdre un peu<byte value="xd"/>(Ça ne devrait pas tarder !!!)</translation>
+        <translation>Désolé... Vous avez atteint la limite, <byte value="xd"/>Commencez par en perdre un peu<byte value="xd"/>(Ça ne devrait pas tarder&#x202f;!!!)</translation>
     </message>
 </context>
 <context>
@@ -235,7 +235,7 @@
     <message>
         <source>The player records file<byte value="xd"/>%1<byte value="xd"/>is larger than %3 MB, far more than records can hold, so it was kept as<byte value="xd"/>%2<byte value="xd"/>and the game starts with new records.</source>
         <extracomment>A message box: %1 is the records file, %2 the name it was kept under, %3 a size in megabytes.</extracomment>
-        <translation>Le fichier des joueurs<byte value="xd"/>%1<byte value="xd"/>dépasse %3 Mo, bien plus que ne peuvent en occuper des données de joueurs ; il a donc été conservé sous le nom<byte value="xd"/>%2<byte value="xd"/>et le jeu démarre avec des données neuves.</translation>
+        <translation>Le fichier des joueurs<byte value="xd"/>%1<byte value="xd"/>dépasse %3 Mo, bien plus que ne peuvent en occuper des données de joueurs&#x202f;; il a donc été conservé sous le nom<byte value="xd"/>%2<byte value="xd"/>et le jeu démarre avec des données neuves.</translation>
     </message>
     <message>
         <source>Nothing in the player records file<byte value="xd"/>%1<byte value="xd"/>could be read, so it was kept as<byte value="xd"/>%2<byte value="xd"/>and the game starts with new records.</source>
@@ -245,7 +245,7 @@
     <message>
         <source>Neither XDG_CONFIG_HOME nor HOME names a folder (as a full path), so there is no folder to keep the records in.</source>
         <extracomment>XDG_CONFIG_HOME and HOME are the names of environment variables and stay as they are.</extracomment>
-        <translation>Ni XDG_CONFIG_HOME ni HOME ne désigne un dossier (par un chemin complet) : il n&apos;y a donc aucun dossier où conserver les données.</translation>
+        <translation>Ni XDG_CONFIG_HOME ni HOME ne désigne un dossier (par un chemin complet)&#x202f;: il n&apos;y a donc aucun dossier où conserver les données.</translation>
     </message>
     <message>
         <source>It cannot be read, and a save would lose what it holds.</source>
@@ -259,7 +259,7 @@
     <message>
         <source>No copy of it could be made beside it, so it was left as it was.</source>
         <extracomment>Why a file of the game was not written; &quot;it&quot; is that file, which holds text the game did not write.</extracomment>
-        <translation>Aucune copie n&apos;a pu en être faite à côté de lui ; il a donc été laissé tel quel.</translation>
+        <translation>Aucune copie n&apos;a pu en être faite à côté de lui&#x202f;; il a donc été laissé tel quel.</translation>
     </message>
     <message>
         <source>The disk is full.</source>
@@ -354,7 +354,7 @@
     <message>
         <source>The computer &quot;%1&quot; may be running the game on these player records: its lock file is<byte value="xd"/>%2<byte value="xd"/>If the game runs there, playing here as well would save over its records.<byte value="xd"/>Start the game here anyway?</source>
         <extracomment>%1 is the other computer&apos;s name, %2 the lock file&apos;s name.</extracomment>
-        <translation>L&apos;ordinateur « %1 » fait peut-être tourner le jeu sur ces données de joueurs : son fichier de verrou est<byte value="xd"/>%2<byte value="xd"/>Si le jeu y tourne, jouer aussi ici écraserait ses données.<byte value="xd"/>Démarrer quand même le jeu ici ?</translation>
+        <translation>L&apos;ordinateur «&#x202f;%1&#x202f;» fait peut-être tourner le jeu sur ces données de joueurs&#x202f;: son fichier de verrou est<byte value="xd"/>%2<byte value="xd"/>Si le jeu y tourne, jouer aussi ici écraserait ses données.<byte value="xd"/>Démarrer quand même le jeu ici&#x202f;?</translation>
     </message>
     <message>
         <source>Start Anyway</source>
@@ -372,7 +372,7 @@
     <message>
         <source>The game cannot start: its lock file<byte value="xd"/>%1<byte value="xd"/>cannot be replaced.<byte value="xd"/>If no other copy of the game runs, delete that file and start again.</source>
         <extracomment>%1 is the lock file&apos;s name.</extracomment>
-        <translation>Le jeu ne peut pas démarrer : son fichier de verrou<byte value="xd"/>%1<byte value="xd"/>ne peut pas être remplacé.<byte value="xd"/>Si aucune autre copie du jeu ne tourne, supprimez ce fichier et relancez le jeu.</translation>
+        <translation>Le jeu ne peut pas démarrer&#x202f;: son fichier de verrou<byte value="xd"/>%1<byte value="xd"/>ne peut pas être remplacé.<byte value="xd"/>Si aucune autre copie du jeu ne tourne, supprimez ce fichier et relancez le jeu.</translation>
     </message>
 </context>
 <context>
@@ -472,7 +472,7 @@
     <message>
         <source>See More Slots At :-</source>
         <extracomment>Leads to the button beside it, which opens the game&apos;s README.</extracomment>
-        <translation>D&apos;autres jeux sur :-</translation>
+        <translation>D&apos;autres jeux sur&#x202f;:-</translation>
     </message>
     <message>
         <source>The Zandore README</source>
@@ -509,7 +509,7 @@ Version %1</translation>
     <message>
         <source>PLAY %1 at BET %2: %3 coins a game, on the marked spots.</source>
         <extracomment>PLAY and BET are the table&apos;s buttons; %1 the flutes played, %2 the bet, %3 what a game costs. A spot is a number the player marks.</extracomment>
-        <translation>JOUER %1, MISE %2 : %3 pièces par partie, sur les numéros cochés.</translation>
+        <translation>JOUER %1, MISE %2&#x202f;: %3 pièces par partie, sur les numéros cochés.</translation>
     </message>
     <message>
         <source>Games to play</source>
@@ -541,7 +541,7 @@ Version %1</translation>
     <message>
         <source>Sorry but an Unexpected Error has Occured,results may not be as expected !!Keep clicking and hopefully this message will eventually go.</source>
         <extracomment>Shown when the blinking of the winning balls fails; the game goes on.</extracomment>
-        <translation>Désolé, une erreur inattendue s&apos;est produite, les résultats risquent d&apos;être faussés !! Continuez à cliquer, ce message devrait finir par disparaître.</translation>
+        <translation>Désolé, une erreur inattendue s&apos;est produite, les résultats risquent d&apos;être faussés&#x202f;!! Continuez à cliquer, ce message devrait finir par disparaître.</translation>
     </message>
 </context>
 <context>
@@ -608,7 +608,7 @@ Version %1</translation>
     </message>
     <message>
         <source>Hits by flute: W the wild ball came to rest, + the flute took the extra balls.</source>
-        <translation>Bons numéros par tube : W la boule joker est restée, + le tube a reçu les boules bonus.</translation>
+        <translation>Bons numéros par tube&#x202f;: W la boule joker est restée, + le tube a reçu les boules bonus.</translation>
     </message>
     <message>
         <source>&amp;Replay</source>
@@ -616,7 +616,7 @@ Version %1</translation>
     </message>
     <message>
         <source>Drops the selected game&apos;s balls again on the table; Esc or a click on the table ends it.</source>
-        <translation>Fait retomber les boules de la partie choisie sur la table ; Échap ou un clic sur la table y met fin.</translation>
+        <translation>Fait retomber les boules de la partie choisie sur la table&#x202f;; Échap ou un clic sur la table y met fin.</translation>
     </message>
     <message>
         <source>&amp;Export...</source>
@@ -637,7 +637,7 @@ Version %1</translation>
     </message>
     <message>
         <source>History: %1</source>
-        <translation>Historique : %1</translation>
+        <translation>Historique&#x202f;: %1</translation>
     </message>
     <message>
         <source>%1    wagered %2    won %3    net %4    return %5</source>
@@ -654,7 +654,7 @@ Version %1</translation>
     <message>
         <source>%1 %</source>
         <extracomment>A return in per cent; %1 is its figure.</extracomment>
-        <translation>%1 %</translation>
+        <translation>%1&#x202f;%</translation>
     </message>
     <message>
         <source>-</source>
@@ -719,7 +719,7 @@ restent bloqués jusqu&apos;au choix d&apos;un autre joueur ou au prochain lance
     <message>
         <source>In force now: loss %1, time %2.</source>
         <extracomment>%1 is the loss limit, %2 the time limit, each &quot;none&quot; or a figure with its unit.</extracomment>
-        <translation>Limites en vigueur — perte : %1, temps : %2.</translation>
+        <translation>Limites en vigueur — perte&#x202f;: %1, temps&#x202f;: %2.</translation>
     </message>
     <message>
         <source>%1 coins</source>
@@ -735,7 +735,7 @@ restent bloqués jusqu&apos;au choix d&apos;un autre joueur ou au prochain lance
     </message>
     <message>
         <source>A lower limit holds at once; a raised or removed one waits for the next start.</source>
-        <translation>Une limite abaissée s&apos;applique aussitôt ; une limite relevée ou supprimée attend le prochain lancement.</translation>
+        <translation>Une limite abaissée s&apos;applique aussitôt&#x202f;; une limite relevée ou supprimée attend le prochain lancement.</translation>
     </message>
 </context>
 <context>
@@ -961,7 +961,7 @@ restent bloqués jusqu&apos;au choix d&apos;un autre joueur ou au prochain lance
     <message>
         <source>%1 %</source>
         <extracomment>A return in per cent; %1 is its figure.</extracomment>
-        <translation>%1 %</translation>
+        <translation>%1&#x202f;%</translation>
     </message>
     <message>
         <source>spots marked</source>
@@ -991,7 +991,7 @@ restent bloqués jusqu&apos;au choix d&apos;un autre joueur ou au prochain lance
     <message>
         <source>Under each prize: its chance on a flute played. Returns: the share of all bets paid back.</source>
         <extracomment>A flute is one round of the game, with its own draw; a game plays 1 to 10 of them.</extracomment>
-        <translation>Sous chaque gain : sa chance sur un tube joué. Taux de retour : la part de toutes les mises rendue.</translation>
+        <translation>Sous chaque gain&#x202f;: sa chance sur un tube joué. Taux de retour&#x202f;: la part de toutes les mises rendue.</translation>
     </message>
     <message>
         <source>Both are long-run averages, exact from the rules. The flutes of one game share the</source>
@@ -1021,7 +1021,7 @@ restent bloqués jusqu&apos;au choix d&apos;un autre joueur ou au prochain lance
         <source>Show how long you have played, and what it has cost,
 at the end of a game once this much time has passed:</source>
         <translation>Afficher depuis combien de temps vous jouez, et ce que cela a coûté,
-à la fin d&apos;une partie, une fois ce temps écoulé :</translation>
+à la fin d&apos;une partie, une fois ce temps écoulé&#x202f;:</translation>
     </message>
     <message>
         <source>Off</source>
@@ -1070,12 +1070,12 @@ at the end of a game once this much time has passed:</source>
     <message>
         <source>last game: won %1 for %2, net %3</source>
         <extracomment>Beside the strip when the last game paid back less than it cost: %1 coins won, %2 its cost, %3 the net.</extracomment>
-        <translation>dernière partie : gain %1 pour %2, solde %3</translation>
+        <translation>dernière partie&#x202f;: gain %1 pour %2, solde %3</translation>
     </message>
     <message>
         <source>You have played for %1: %2, %3.</source>
         <extracomment>%1 is the time played (&quot;30 minutes&quot;), %2 the games played (&quot;64 games&quot;), %3 the coins (&quot;wagered 640, won 585, net -55&quot;).</extracomment>
-        <translation>Vous jouez depuis %1 : %2, %3.</translation>
+        <translation>Vous jouez depuis %1&#x202f;: %2, %3.</translation>
     </message>
     <message numerus="yes">
         <source>Your time limit of %1 minute(s) for this sitting has been reached.</source>
@@ -1132,11 +1132,15 @@ at the end of a game once this much time has passed:</source>
     </message>
     <message>
         <source>The limits are saved. A limit you raised or removed takes effect the next time the game starts;<byte value="xd"/>until then the one in force still holds.</source>
-        <translation>Les limites sont enregistrées. Une limite relevée ou supprimée prend effet au prochain lancement du jeu ;<byte value="xd"/>d&apos;ici là, celle en vigueur s&apos;applique toujours.</translation>
+        <translation>Les limites sont enregistrées. Une limite relevée ou supprimée prend effet au prochain lancement du jeu&#x202f;;<byte value="xd"/>d&apos;ici là, celle en vigueur s&apos;applique toujours.</translation>
     </message>
     <message>
         <source>Limits</source>
         <translation>Limites</translation>
+    </message>
+    <message>
+        <source>Limit Reached</source>
+        <translation>Limite atteinte</translation>
     </message>
 </context>
 <context>
@@ -1158,26 +1162,26 @@ at the end of a game once this much time has passed:</source>
         <source>%1: drawn %2 time(s), expected %3</source>
         <extracomment>What a screen reader says of a number of the board: %1 the number, %2 how often it was drawn, %3 how often a fair draw would bring it.</extracomment>
         <translation>
-            <numerusform>%1 : tiré %2 fois, attendu %3</numerusform>
-            <numerusform>%1 : tiré %2 fois, attendu %3</numerusform>
+            <numerusform>%1&#x202f;: tiré %2 fois, attendu %3</numerusform>
+            <numerusform>%1&#x202f;: tiré %2 fois, attendu %3</numerusform>
         </translation>
     </message>
     <message>
         <source>χ² = %1 on %2 degrees of freedom, %3: the draws look unusual. Check a game with Replay in the History window: it draws the game again from its seed.</source>
         <extracomment>The result of a chi-squared test of the draws; %1 the statistic, %2 the degrees of freedom, %3 the p-value.</extracomment>
-        <translation>χ² = %1 pour %2 degrés de liberté, %3 : les tirages semblent inhabituels. Vérifiez une partie avec Revoir dans la fenêtre Historique : la partie est tirée à nouveau à partir de sa graine.</translation>
+        <translation>χ² = %1 pour %2 degrés de liberté, %3&#x202f;: les tirages semblent inhabituels. Vérifiez une partie avec Revoir dans la fenêtre Historique&#x202f;: la partie est tirée à nouveau à partir de sa graine.</translation>
     </message>
     <message>
         <source>χ² = %1 on %2 degrees of freedom, %3: the draws look like a fair draw.</source>
         <extracomment>The result of a chi-squared test of the draws; %1 the statistic, %2 the degrees of freedom, %3 the p-value.</extracomment>
-        <translation>χ² = %1 pour %2 degrés de liberté, %3 : les tirages ressemblent à un tirage équitable.</translation>
+        <translation>χ² = %1 pour %2 degrés de liberté, %3&#x202f;: les tirages ressemblent à un tirage équitable.</translation>
     </message>
     <message numerus="yes">
         <source>%1 spots: %2 % over %3 flute(s); the odds give %4 %, and 95 % of players would see %5 %–%6 %.</source>
         <extracomment>%1 how many spots (numbers marked), %2 the share of the bets won back in per cent, %3 the flutes played, %4 the share the odds give, %5 and %6 the range most players would see.</extracomment>
         <translation>
-            <numerusform>%1 numéros : %2 % rendus sur %3 tube ; les probabilités prévoient %4 %, et 95 % des joueurs verraient de %5 % à %6 %.</numerusform>
-            <numerusform>%1 numéros : %2 % rendus sur %3 tubes ; les probabilités prévoient %4 %, et 95 % des joueurs verraient de %5 % à %6 %.</numerusform>
+            <numerusform>%1 numéros&#x202f;: %2&#x202f;% rendus sur %3 tube&#x202f;; les probabilités prévoient %4&#x202f;%, et 95&#x202f;% des joueurs verraient de %5&#x202f;% à %6&#x202f;%.</numerusform>
+            <numerusform>%1 numéros&#x202f;: %2&#x202f;% rendus sur %3 tubes&#x202f;; les probabilités prévoient %4&#x202f;%, et 95&#x202f;% des joueurs verraient de %5&#x202f;% à %6&#x202f;%.</numerusform>
         </translation>
     </message>
     <message>
@@ -1192,11 +1196,11 @@ at the end of a game once this much time has passed:</source>
     <message>
         <source>Each number shows its count; the darker, the more often it came. Red rims mark the %1 most-drawn numbers (hot), blue rims the %1 least-drawn (cold). Past draws do not change the next draw: every number has the same chance in every flute.</source>
         <extracomment>%1 is how many numbers are marked hot, and as many cold.</extracomment>
-        <translation>Chaque numéro affiche son compte ; plus il est foncé, plus il est sorti. Un contour rouge marque les %1 numéros les plus tirés (chauds), un contour bleu les %1 moins tirés (froids). Les tirages passés ne changent pas le suivant : chaque numéro a la même chance dans chaque tube.</translation>
+        <translation>Chaque numéro affiche son compte&#x202f;; plus il est foncé, plus il est sorti. Un contour rouge marque les %1 numéros les plus tirés (chauds), un contour bleu les %1 moins tirés (froids). Les tirages passés ne changent pas le suivant&#x202f;: chaque numéro a la même chance dans chaque tube.</translation>
     </message>
     <message>
         <source>Statistics: %1</source>
-        <translation>Statistiques : %1</translation>
+        <translation>Statistiques&#x202f;: %1</translation>
     </message>
     <message>
         <source>Drawing the kept games again from their seeds...</source>
@@ -1210,22 +1214,22 @@ at the end of a game once this much time has passed:</source>
     <message>
         <source>hot: among the %1 most drawn</source>
         <extracomment>%1 is how many numbers are marked hot.</extracomment>
-        <translation>chaud : parmi les %1 plus tirés</translation>
+        <translation>chaud&#x202f;: parmi les %1 plus tirés</translation>
     </message>
     <message>
         <source>cold: among the %1 least drawn</source>
-        <translation>froid : parmi les %1 moins tirés</translation>
+        <translation>froid&#x202f;: parmi les %1 moins tirés</translation>
     </message>
     <message>
         <source>No game kept with its seed yet: there is no draw to test.</source>
-        <translation>Aucune partie conservée avec sa graine pour l&apos;instant : aucun tirage à tester.</translation>
+        <translation>Aucune partie conservée avec sa graine pour l&apos;instant&#x202f;: aucun tirage à tester.</translation>
     </message>
     <message numerus="yes">
         <source>The wild ball came among the first 20 balls of %1 flute(s) of %2; a fair draw brings it %3 times on average.</source>
         <extracomment>%1 how many flutes the wild ball came in, %2 the flutes played, %3 how many a fair draw would bring.</extracomment>
         <translation>
-            <numerusform>La boule joker est sortie parmi les 20 premières boules de %1 tube sur %2 ; un tirage équitable l&apos;amène %3 fois en moyenne.</numerusform>
-            <numerusform>La boule joker est sortie parmi les 20 premières boules de %1 tubes sur %2 ; un tirage équitable l&apos;amène %3 fois en moyenne.</numerusform>
+            <numerusform>La boule joker est sortie parmi les 20 premières boules de %1 tube sur %2&#x202f;; un tirage équitable l&apos;amène %3 fois en moyenne.</numerusform>
+            <numerusform>La boule joker est sortie parmi les 20 premières boules de %1 tubes sur %2&#x202f;; un tirage équitable l&apos;amène %3 fois en moyenne.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1289,8 +1293,8 @@ The table&apos;s status panel while a kept game is shown again.</extracomment>
         <source>Flute %1: %n hits</source>
         <extracomment>A flute is one column of the ball area, with its own draw of 20 balls; %1 is its number, %n the balls it caught that match the player&apos;s numbers. Read by a screen reader after a game.</extracomment>
         <translation>
-            <numerusform>Tube %1 : %n bon numéro</numerusform>
-            <numerusform>Tube %1 : %n bons numéros</numerusform>
+            <numerusform>Tube %1&#x202f;: %n bon numéro</numerusform>
+            <numerusform>Tube %1&#x202f;: %n bons numéros</numerusform>
         </translation>
     </message>
     <message>
@@ -1311,7 +1315,7 @@ The table&apos;s status panel while a kept game is shown again.</extracomment>
     <message>
         <source>%1 (key: %2)</source>
         <extracomment>A button&apos;s tooltip: %1 is the button&apos;s name, %2 the key or keys that press it.</extracomment>
-        <translation>%1 (touche : %2)</translation>
+        <translation>%1 (touche&#x202f;: %2)</translation>
     </message>
     <message>
         <source>%1 hits pays</source>
@@ -1326,7 +1330,7 @@ The table&apos;s status panel while a kept game is shown again.</extracomment>
     <message>
         <source>MARK FROM 3 TO 10 SPOTS (Click on the Numbered Balls) !!</source>
         <extracomment>A spot is a number the player marks on the board.</extracomment>
-        <translation>COCHEZ 3 À 10 NUMÉROS (Cliquez sur les boules numérotées) !!</translation>
+        <translation>COCHEZ 3 À 10 NUMÉROS (Cliquez sur les boules numérotées)&#x202f;!!</translation>
     </message>
     <message>
         <source>You Are Trying To Bet  %1<byte value="xd"/>Coins...But You Only Have  %2<byte value="xd"/>Use COINS Button To Insert More Credit</source>
