@@ -138,11 +138,13 @@ QLocale timeLocale()
     const QString code = gameLanguage();
     if (code == QLatin1String("en"))
         return QLocale::system();
-    // The desktop's own locale when it speaks the chosen language, so its
-    // country's conventions hold (de_AT, es_MX); the language's otherwise.
-    const QLocale system = QLocale::system();
-    if (system.name().section(QLatin1Char('_'), 0, 0) == code)
-        return system;
+    // The desktop's own country when it speaks the chosen language, so its
+    // conventions hold (de_AT, es_MX); the language's otherwise. Made from
+    // the name: the system locale itself can carry another language's
+    // figures (LANGUAGE=fr over LANG=C.UTF-8 names fr_FR but writes C's).
+    const QString system = QLocale::system().name();
+    if (system.section(QLatin1Char('_'), 0, 0) == code)
+        return QLocale(system);
     return QLocale(code);
 }
 
