@@ -539,7 +539,7 @@ void OptionsWindow::deleteDetails()
 void OptionsWindow::quickCredit()
 {
     if (records_.quickCredit() == QuickCredit::Full)
-        tell(QString::fromLatin1(kCreditLimitText));
+        tell(creditLimitText());
 }
 
 void OptionsWindow::speedChosen(int i)

@@ -187,7 +187,8 @@ SittingWindows::SittingWindows(Zandore& main, QMenu& gameMenu, TableCoordinator&
     connect(
         &sitting, &Sitting::limitBox, this,
         [this](const QString& text) {
-            messages_.show(&main_, text, MessageIcon::Information, QLatin1String(kLimitTitle));
+            messages_.show(&main_, text, MessageIcon::Information,
+                           QCoreApplication::translate("zandore::SittingWindows", kLimitTitle));
         },
         Qt::QueuedConnection);
     refreshStrip();
@@ -209,7 +210,8 @@ void SittingWindows::showCheck(const QString& text)
     if (checkBox_)
         return;
     auto* box = new QMessageBox(&main_);
-    QtMessageBoxes::prepare(*box, text, MessageIcon::Information, QLatin1String(kRealityCheckTitle));
+    QtMessageBoxes::prepare(*box, text, MessageIcon::Information,
+                            QCoreApplication::translate("zandore::RealityCheckDialog", kRealityCheckTitle));
     box->setStandardButtons(QMessageBox::NoButton);
     QPushButton* keep = box->addButton(tr("Keep Playing"), QMessageBox::AcceptRole);
     keep->setObjectName(QStringLiteral("keepPlaying"));

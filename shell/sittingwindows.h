@@ -4,6 +4,7 @@
 // titled "Reality Check" when a check falls due, and the box that says a
 // limit has closed play. None of it acts until the player turns it on.
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QMessageBox>
 #include <QObject>
@@ -28,8 +29,10 @@ class TableCoordinator;
 class Zandore;
 struct SittingLimits;
 
-inline constexpr const char* kRealityCheckTitle = "Reality Check";
-inline constexpr const char* kLimitTitle = "Limit Reached";
+// The boxes' titles in English; shown through QCoreApplication::translate
+// with the context named here.
+inline constexpr const char* kRealityCheckTitle = QT_TRANSLATE_NOOP("zandore::RealityCheckDialog", "Reality Check");
+inline constexpr const char* kLimitTitle = QT_TRANSLATE_NOOP("zandore::SittingWindows", "Limit Reached");
 
 // Off, or a check every 15, 30 or 60 minutes; a number the file holds beside
 // these is offered too.

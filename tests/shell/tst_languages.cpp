@@ -8,6 +8,8 @@
 #include "presentation/language.h"
 #include "shell/help.h"
 #include "shell/startup.h"
+#include "tests/shell/toplevel.h"
+#include "shell/statisticswindow.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -28,6 +30,7 @@
 #include <QTimer>
 
 using namespace zandore;
+using namespace zandore::test;
 
 namespace {
 
@@ -83,7 +86,14 @@ private:
         }
         if (auto* l = qobject_cast<QLabel*>(c); l && !l->text().isEmpty()) {
             read(where, l->text());
+            // A plain caption's letters against the room inside the label; rich
+            // and wrapped text against what the label asks for.
+            int widest = 0;
+            for (const QString& line : l->text().split(QLatin1Char('\n')))
+                widest = std::max(widest, l->fontMetrics().horizontalAdvance(line));
+            const bool plain = l->textFormat() == Qt::PlainText || (l->textFormat() == Qt::AutoText && !Qt::mightBeRichText(l->text()));
             const bool fits = l->wordWrap() ? l->heightForWidth(l->width()) <= l->height() + 1
+                              : plain       ? widest <= l->contentsRect().width() - 2 * l->margin()
                                             : l->sizeHint().width() <= l->width() + 1;
             if (!fits)
                 faults_ << QStringLiteral("%1: \"%2\" does not fit (%3x%4 for %5x%6)")
@@ -110,14 +120,6 @@ private:
     bool pseudo_;
     QStringList faults_;
 };
-
-QWidget* visibleTopLevel(const QString& name)
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == name && w->isVisible())
-            return w;
-    return nullptr;
-}
 
 } // namespace
 
@@ -171,6 +173,9 @@ void TestLanguages::everyWindowReadsInTheLanguage()
         QWidget* w = nullptr;
         QTRY_VERIFY2((w = visibleTopLevel(QLatin1String(name))), name);
         QVERIFY(QTest::qWaitForWindowExposed(w));
+        // Statistics sets its sentences, and its height, once its figures come.
+        if (auto* statistics = qobject_cast<StatisticsWindow*>(w))
+            QTRY_VERIFY(statistics->settled());
         look.window(w);
         w->close();
         QTRY_VERIFY(!visibleTopLevel(QLatin1String(name)));

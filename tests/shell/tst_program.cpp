@@ -1,6 +1,7 @@
 // The program as start-up wires it: the real services, store and menus.
 
 #include "shell/startup.h"
+#include "tests/shell/toplevel.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -21,6 +22,7 @@
 #include <QWindow>
 
 using namespace zandore;
+using namespace zandore::test;
 
 namespace {
 
@@ -47,14 +49,6 @@ QStringList boxesShownBy(const std::function<void()>& act)
     closer.start();
     act();
     return texts;
-}
-
-QWidget* visibleTopLevel(const char* objectName)
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == QLatin1String(objectName) && w->isVisible())
-            return w;
-    return nullptr;
 }
 
 GameRecord aGame(int won, int credit)
@@ -142,7 +136,7 @@ void TestProgram::secondaryWindowsBelongToMain()
     program.start();
     program.window.findChild<QAction*>(entry)->trigger();
 
-    QPointer<QWidget> w = visibleTopLevel(window.toLatin1().constData());
+    QPointer<QWidget> w = visibleTopLevel(window);
     QVERIFY2(w, qPrintable(window + QLatin1String(" did not open")));
     QVERIFY(w->windowHandle());
     QCOMPARE(w->windowType(), tied ? Qt::Dialog : Qt::Window);

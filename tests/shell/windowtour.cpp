@@ -7,6 +7,7 @@
 // error when one was not.
 
 #include "shell/startup.h"
+#include "tests/shell/toplevel.h"
 
 #include <QDeadlineTimer>
 #include <QTest>
@@ -15,6 +16,7 @@
 #include <functional>
 
 using namespace zandore;
+using namespace zandore::test;
 
 namespace {
 
@@ -30,14 +32,6 @@ bool waitFor(const std::function<bool()>& done)
         QTest::qWait(20);
     }
     return true;
-}
-
-QWidget* topLevelNamed(const QString& name)
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == name && w->isVisible())
-            return w;
-    return nullptr;
 }
 
 bool shown(QWidget* w, const char* what)
@@ -58,14 +52,14 @@ bool visit(const char* name, const std::function<void()>& open)
 {
     open();
     QWidget* w = nullptr;
-    if (!waitFor([&] { return (w = topLevelNamed(QLatin1String(name))) != nullptr; })) {
+    if (!waitFor([&] { return (w = visibleTopLevel(QLatin1String(name))) != nullptr; })) {
         std::fprintf(stderr, "windowtour: %s did not open\n", name);
         return false;
     }
     if (!shown(w, name))
         return false;
     w->close();
-    if (!waitFor([&] { return topLevelNamed(QLatin1String(name)) == nullptr; })) {
+    if (!waitFor([&] { return visibleTopLevel(QLatin1String(name)) == nullptr; })) {
         std::fprintf(stderr, "windowtour: %s did not close\n", name);
         return false;
     }

@@ -52,7 +52,10 @@ QString pseudo(const QString& text)
     }
     // About 40 % more of what is read, the brackets included.
     const qsizetype pad = std::max<qsizetype>(0, (letters * 4 + 9) / 10 - 2);
-    const QString tail = QString(pad, QLatin1Char('~'));
+    // In words of a few letters, so a text that wraps can still wrap.
+    QString tail;
+    for (qsizetype i = 0; i < pad; ++i)
+        tail += (i % 6 == 5 && i + 1 < pad) ? QLatin1Char(' ') : QLatin1Char('~');
     // Rich text keeps its first tag first, so it is still taken for rich text.
     if (out.startsWith(QLatin1Char('<'))) {
         const qsizetype firstEnd = out.indexOf(QLatin1Char('>')) + 1;
