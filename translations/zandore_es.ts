@@ -1138,6 +1138,10 @@ al final de una partida, cuando haya pasado este tiempo:</translation>
         <source>Limits</source>
         <translation>Límites</translation>
     </message>
+    <message>
+        <source>Limit Reached</source>
+        <translation>Límite alcanzado</translation>
+    </message>
 </context>
 <context>
     <name>zandore::StatisticsWindow</name>
