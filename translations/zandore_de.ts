@@ -1138,6 +1138,10 @@ sobald so viel Zeit vergangen ist:</translation>
         <source>Limits</source>
         <translation>Limits</translation>
     </message>
+    <message>
+        <source>Limit Reached</source>
+        <translation>Limit erreicht</translation>
+    </message>
 </context>
 <context>
     <name>zandore::StatisticsWindow</name>
