@@ -108,6 +108,10 @@ void drawCell(QPainter& p, const QRect& r, const ScheduleCell& c)
         p.setPen(kChanceInk);
         QFont f = comic(12);
         f.setBold(false);
+        // A language whose chance reads longer ("1 sur 663 075") is set
+        // smaller to stay inside its cell; English is drawn as it always was.
+        if (gameLanguage() != QLatin1String("en"))
+            f = fitted(f, "", c.chance, int(inner.width()) - 2);
         p.setFont(f);
         p.drawText(r.adjusted(0, kFigureHeight - 4, 0, -kCellInset - 1), Qt::AlignCenter, c.chance);
     }

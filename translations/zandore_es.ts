@@ -956,7 +956,7 @@ quedan cerrados hasta que se elija otro jugador o el juego se inicie de nuevo.</
     <message>
         <source>1 in %1</source>
         <extracomment>The chance of a prize: one flute in %1 wins it.</extracomment>
-        <translation>1 entre %1</translation>
+        <translation>1 en %1</translation>
     </message>
     <message>
         <source>%1 %</source>
