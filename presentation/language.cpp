@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QLibraryInfo>
 #include <QTranslator>
+#include <algorithm>
+#include <climits>
 #include <memory>
 
 namespace zandore {
@@ -82,13 +84,11 @@ QString shippedLanguageFor(const QString& name)
 
 QString desktopLanguage(const QStringList& shipped)
 {
-    const QString list = qEnvironmentVariable("LANGUAGE");
-    if (!list.isEmpty())
-        for (const QString& name : list.split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
-            const QString code = languageOf(name);
-            if (shipped.contains(code))
-                return code;
-        }
+    for (const QString& name : qEnvironmentVariable("LANGUAGE").split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
+        const QString code = languageOf(name);
+        if (shipped.contains(code))
+            return code;
+    }
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const QString name = qEnvironmentVariable(variable);
         if (name.isEmpty())
@@ -131,6 +131,18 @@ void speakLanguage(const QString& wanted)
 QLocale figureLocale()
 {
     return gameLanguage() == QLatin1String("en") ? QLocale::c() : timeLocale();
+}
+
+QLocale groupedFigureLocale()
+{
+    QLocale grouped = figureLocale();
+    grouped.setNumberOptions({});
+    return grouped;
+}
+
+int pluralCount(int64_t n)
+{
+    return int(std::clamp<int64_t>(n, INT_MIN, INT_MAX));
 }
 
 QLocale timeLocale()

@@ -17,6 +17,7 @@
 #include <QLocale>
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 
 namespace zandore {
 
@@ -50,6 +51,11 @@ void speakLanguage(const QString& code);
 // digits are as bare as QString::number writes them, as they always were; in
 // another language, that language's, so a German table reads 1.234,5.
 QLocale figureLocale();
+// The same, with the thousands of a large figure grouped in English too
+// ("1,234"), where the game has always grouped them.
+QLocale groupedFigureLocale();
+// The count that chooses a plural form, for a figure that may pass an int.
+int pluralCount(int64_t n);
 // The locale a dialog writes dates and times in: in English the desktop's,
 // as it always was; in another language, that language's.
 QLocale timeLocale();

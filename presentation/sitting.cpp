@@ -8,18 +8,12 @@
 #include <QCoreApplication>
 #include <QLocale>
 #include <QTimer>
-#include <algorithm>
-#include <climits>
 
 namespace zandore {
 
 namespace {
 
 constexpr int64_t kMinuteMs = 60'000;
-
-// The count that chooses a plural form; a sitting's counts are far below
-// the bounds.
-int pluralCount(int64_t n) { return int(std::clamp<int64_t>(n, INT_MIN, INT_MAX)); }
 
 QString minutesText(int64_t n)
 {
@@ -46,8 +40,7 @@ QString sittingNumber(int64_t n)
 {
     // English groups its thousands with a comma, as it always has; another
     // language writes them its own way. The minus sign is a true one in all.
-    const QLocale locale = gameLanguage() == QLatin1String("en") ? QLocale(QLocale::English) : figureLocale();
-    const QString digits = locale.toString(qulonglong(n < 0 ? -(n + 1) + 1ULL : n));
+    const QString digits = groupedFigureLocale().toString(qulonglong(n < 0 ? -(n + 1) + 1ULL : n));
     return n < 0 ? QChar(0x2212) + digits : digits;
 }
 

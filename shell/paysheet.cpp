@@ -229,8 +229,7 @@ QString chanceText(const Fraction& chance)
         //: The chance of a prize: one flute in %1 wins it.
         return sheetText(QT_TRANSLATE_NOOP("zandore::PaySheet", "1 in %1")).arg(figureLocale().toString(n, 'f', 1));
     // Large figures are grouped in every language, English too.
-    const QLocale grouped = gameLanguage() == QLatin1String("en") ? QLocale(QLocale::English) : figureLocale();
-    return sheetText(QT_TRANSLATE_NOOP("zandore::PaySheet", "1 in %1")).arg(grouped.toString(qint64(std::llround(n))));
+    return sheetText(QT_TRANSLATE_NOOP("zandore::PaySheet", "1 in %1")).arg(groupedFigureLocale().toString(qint64(std::llround(n))));
 }
 
 QString returnText(int spots)

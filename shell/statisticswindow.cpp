@@ -12,7 +12,6 @@
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
-#include <climits>
 
 namespace zandore {
 
@@ -24,9 +23,7 @@ constexpr int kColumns = 10; // as the table's board: 1..10 on the top row
 // language, and fractions as the rest of the game writes them.
 QString whole(int64_t n)
 {
-    QLocale c = figureLocale();
-    c.setNumberOptions({});
-    return c.toString(qlonglong(n));
+    return groupedFigureLocale().toString(qlonglong(n));
 }
 
 QString fixed(double x, int decimals)
@@ -38,7 +35,7 @@ QString fixed(double x, int decimals)
 // itself is written grouped: so they hold %1, not %n.
 QString counted(const char* text, int64_t n)
 {
-    return QCoreApplication::translate("zandore::StatisticsWindow", text, nullptr, int(std::min<int64_t>(n, INT_MAX)));
+    return QCoreApplication::translate("zandore::StatisticsWindow", text, nullptr, pluralCount(n));
 }
 
 QString pText(double p)

@@ -81,7 +81,7 @@ private:
             const QString spoken = a->text(QAccessible::Name);
             read(where + QLatin1String(" spoken name"), spoken);
             read(where + QLatin1String(" spoken description"), a->text(QAccessible::Description));
-            if (spoken.isEmpty() && c->focusPolicy() != Qt::NoFocus && (qobject_cast<QAbstractButton*>(c)))
+            if (spoken.isEmpty() && c->focusPolicy() != Qt::NoFocus && qobject_cast<QAbstractButton*>(c))
                 faults_ << where + QLatin1String(" has no name for a screen reader");
         }
         if (auto* l = qobject_cast<QLabel*>(c); l && !l->text().isEmpty()) {
@@ -92,14 +92,11 @@ private:
             for (const QString& line : l->text().split(QLatin1Char('\n')))
                 widest = std::max(widest, l->fontMetrics().horizontalAdvance(line));
             const bool plain = l->textFormat() == Qt::PlainText || (l->textFormat() == Qt::AutoText && !Qt::mightBeRichText(l->text()));
-            const bool fits = l->wordWrap() ? l->heightForWidth(l->width()) <= l->height() + 1
-                              : plain       ? widest <= l->contentsRect().width() - 2 * l->margin()
-                                            : l->sizeHint().width() <= l->width() + 1;
-            if (!fits)
-                faults_ << QStringLiteral("%1: \"%2\" does not fit (%3x%4 for %5x%6)")
-                               .arg(where, l->text().left(60))
-                               .arg(l->width()).arg(l->height())
-                               .arg(l->sizeHint().width()).arg(l->wordWrap() ? l->heightForWidth(l->width()) : l->sizeHint().height());
+            const auto [need, room] = l->wordWrap() ? std::pair(l->heightForWidth(l->width()), l->height() + 1)
+                                      : plain       ? std::pair(widest, l->contentsRect().width() - 2 * l->margin())
+                                                    : std::pair(l->sizeHint().width(), l->width() + 1);
+            if (need > room)
+                faults_ << QStringLiteral("%1: \"%2\" does not fit (%3 pixels needed, %4 there)").arg(where, l->text().left(60)).arg(need).arg(room);
         } else if (auto* b = qobject_cast<QAbstractButton*>(c); b && !b->text().isEmpty()) {
             read(where, b->text());
             const QString shown = QString(b->text()).remove(QRegularExpression(QStringLiteral("&(?!&)")));
@@ -107,7 +104,7 @@ private:
             if (qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b))
                 need = b->sizeHint().width() - 1;
             if (need > b->width())
-                faults_ << QStringLiteral("%1: \"%2\" does not fit (%3 wide for %4)").arg(where, shown).arg(b->width()).arg(need);
+                faults_ << QStringLiteral("%1: \"%2\" does not fit (%3 pixels needed, %4 there)").arg(where, shown).arg(need).arg(b->width());
         } else if (auto* g = qobject_cast<QGroupBox*>(c)) {
             read(where, g->title());
         } else if (auto* t = qobject_cast<QTableWidget*>(c)) {

@@ -9,6 +9,7 @@
 #include "shell/paysheet.h"
 #include "shell/placement.h"
 #include "tests/fakes/fakes.h"
+#include "tests/shell/menusfixture.h"
 #include "tests/presentation/tablefixture.h"
 
 #include "players/history.h"
@@ -34,25 +35,7 @@ using namespace zandore::test;
 
 namespace {
 
-// A main window with its menu entries connected, and everything it reports to.
-struct Fixture {
-    FakeSound sound;
-    FakeMessages messages;
-    ScriptedRandom random;
-    FakeClock clock;
-    FakeLinkOpener links;
-    TableCoordinator table{random, random, clock};
-    Zandore main{Services{sound, messages, clock}, table};
-    Menus menus{main, table, messages, links};
-    int optionsOpened = 0;
-
-    Fixture()
-    {
-        main.setExitAction([] {});
-        menus.setOptionsOpener([this] { ++optionsOpened; });
-        main.load({});
-    }
-};
+using Fixture = MenusFixture;
 
 void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 

@@ -15,6 +15,7 @@
 #include "tests/fakes/fakefiles.h"
 #include "tests/fakes/fakelinks.h"
 #include "tests/fakes/fakes.h"
+#include "tests/shell/menusfixture.h"
 #include "tests/fakes/keptgame.h"
 #include "tests/players/csvreader.h"
 #include "tests/presentation/tablefixture.h"
@@ -34,22 +35,7 @@ using namespace zandore::test;
 
 namespace {
 
-struct Fixture {
-    FakeSound sound;
-    FakeMessages messages;
-    ScriptedRandom random;
-    FakeClock clock;
-    FakeLinkOpener links;
-    TableCoordinator table{random, random, clock};
-    Zandore main{Services{sound, messages, clock}, table};
-    Menus menus{main, table, messages, links};
-
-    Fixture()
-    {
-        main.setExitAction([] {});
-        main.load({});
-    }
-};
+using Fixture = MenusFixture;
 
 // A game of `flutes` flutes kept with its seed, as the window keeps it.
 GameRecord seeded(uint64_t seed, int flutes)
