@@ -741,6 +741,7 @@ void TestHostileStore::crashLeftoversAreRemoved()
         QFile f(l.name);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("[player1]\nbank=1\n");
+        QVERIFY(f.flush());
         QVERIFY(f.setFileTime(l.time, QFileDevice::FileModificationTime));
     }
     QVERIFY(RecordStore().saverecord(player(5, "A", "1")));
