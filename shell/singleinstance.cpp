@@ -80,7 +80,8 @@ SingleInstance::Role SingleInstance::takeOver()
 {
     if (!lock_)
         return Role::Stuck;
-    if (!lock_->tryLock(0) && !(lock_->removeStaleLockFile() && lock_->tryLock(0)))
+    if (!lock_->tryLock(0)
+        && !((lock_->removeStaleLockFile() || removeUnusableLock(lockFileName(folder_))) && lock_->tryLock(0)))
         return Role::Stuck;
     listen();
     return Role::First;
