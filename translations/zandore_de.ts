@@ -317,6 +317,46 @@
     </message>
 </context>
 <context>
+    <name>Program</name>
+    <message>
+        <source>The game&apos;s sound module<byte value="xd"/>%1<byte value="xd"/>is missing, so the game plays without sound.</source>
+        <extracomment>%1 is the sound module&apos;s file name.</extracomment>
+        <translation>Das Tonmodul des Spiels<byte value="xd"/>%1<byte value="xd"/>fehlt, daher läuft das Spiel ohne Ton.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s sound module<byte value="xd"/>%1<byte value="xd"/>is not the one this game was built with: an interrupted install or a faulty disk may have damaged it. It was not loaded, so the game plays without sound.</source>
+        <extracomment>%1 is the sound module&apos;s file name.</extracomment>
+        <translation>Das Tonmodul des Spiels<byte value="xd"/>%1<byte value="xd"/>ist nicht das, mit dem dieses Spiel erstellt wurde: Eine abgebrochene Installation oder ein fehlerhafter Datenträger kann es beschädigt haben. Es wurde nicht geladen, daher läuft das Spiel ohne Ton.</translation>
+    </message>
+    <message>
+        <source>The game ended while loading its sound module<byte value="xd"/>%1<byte value="xd"/>at its last start, so it is not loaded again, and the game plays without sound.</source>
+        <extracomment>%1 is the sound module&apos;s file name.</extracomment>
+        <translation>Beim letzten Start endete das Spiel, während es sein Tonmodul<byte value="xd"/>%1<byte value="xd"/>lud. Es wird daher nicht erneut geladen, und das Spiel läuft ohne Ton.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s sound module<byte value="xd"/>%1<byte value="xd"/>could not be loaded, so the game plays without sound.</source>
+        <extracomment>%1 is the sound module&apos;s file name.</extracomment>
+        <translation>Das Tonmodul des Spiels<byte value="xd"/>%1<byte value="xd"/>ließ sich nicht laden, daher läuft das Spiel ohne Ton.</translation>
+    </message>
+    <message>
+        <source>&amp;Sound (unavailable)</source>
+        <extracomment>The Sound entry of the Game menu when the sound cannot be played.</extracomment>
+        <translation>&amp;Ton (nicht verfügbar)</translation>
+    </message>
+    <message>
+        <source>Installing the game again brings the sound back. Turning the sound off stops this message at later starts.</source>
+        <translation>Wenn Sie das Spiel neu installieren, ist der Ton wieder da. Wenn Sie den Ton ausschalten, erscheint diese Meldung bei späteren Starts nicht mehr.</translation>
+    </message>
+    <message>
+        <source>Turn Sound Off</source>
+        <translation>Ton ausschalten</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>RecordMessages</name>
     <message>
         <source>The player records file<byte value="xd"/>%1<byte value="xd"/>cannot be used.<byte value="xd"/>%2<byte value="xd"/>The game starts with empty records, and nothing can be saved until this is put right.</source>
@@ -678,6 +718,22 @@ Version %1</translation>
     <message>
         <source>Export</source>
         <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>This game cannot be replayed: it was kept without the seed that draws it again.</source>
+        <translation>Dieses Spiel kann nicht wiederholt werden: Es wurde ohne den Startwert gespeichert, aus dem es neu gezogen wird.</translation>
+    </message>
+    <message>
+        <source>This game cannot be replayed: its row holds no game the table could have played (its spots, bet or flutes are out of range). The history file may have been edited.</source>
+        <translation>Dieses Spiel kann nicht wiederholt werden: Seine Zeile enthält kein Spiel, das am Tisch möglich gewesen wäre (Zahlen, Einsatz oder Röhren liegen außerhalb des Bereichs). Die Verlaufsdatei wurde möglicherweise bearbeitet.</translation>
+    </message>
+    <message>
+        <source>This game is not replayed: drawn again from its seed, its balls differ from the ones its row records. The history file may have been edited, or written by another version of the game.</source>
+        <translation>Dieses Spiel wird nicht wiederholt: Aus seinem Startwert neu gezogen, ergeben sich andere Kugeln, als seine Zeile festhält. Die Verlaufsdatei wurde möglicherweise bearbeitet oder von einer anderen Version des Spiels geschrieben.</translation>
+    </message>
+    <message>
+        <source>Replay</source>
+        <translation>Wiederholung</translation>
     </message>
 </context>
 <context>

@@ -317,6 +317,46 @@
     </message>
 </context>
 <context>
+    <name>Program</name>
+    <message>
+        <source>The game&apos;s sound module<byte value="xd"/>%1<byte value="xd"/>is missing, so the game plays without sound.</source>
+        <extracomment>%1 is the sound module&apos;s file name.</extracomment>
+        <translation>Falta el módulo de sonido del juego<byte value="xd"/>%1<byte value="xd"/>así que el juego funciona sin sonido.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s sound module<byte value="xd"/>%1<byte value="xd"/>is not the one this game was built with: an interrupted install or a faulty disk may have damaged it. It was not loaded, so the game plays without sound.</source>
+        <extracomment>%1 is the sound module&apos;s file name.</extracomment>
+        <translation>El módulo de sonido del juego<byte value="xd"/>%1<byte value="xd"/>no es el que se compiló con este juego: una instalación interrumpida o un disco defectuoso pueden haberlo dañado. No se ha cargado, así que el juego funciona sin sonido.</translation>
+    </message>
+    <message>
+        <source>The game ended while loading its sound module<byte value="xd"/>%1<byte value="xd"/>at its last start, so it is not loaded again, and the game plays without sound.</source>
+        <extracomment>%1 is the sound module&apos;s file name.</extracomment>
+        <translation>En el último inicio, el juego terminó mientras cargaba su módulo de sonido<byte value="xd"/>%1<byte value="xd"/>así que no se vuelve a cargar, y el juego funciona sin sonido.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s sound module<byte value="xd"/>%1<byte value="xd"/>could not be loaded, so the game plays without sound.</source>
+        <extracomment>%1 is the sound module&apos;s file name.</extracomment>
+        <translation>No se pudo cargar el módulo de sonido del juego<byte value="xd"/>%1<byte value="xd"/>así que el juego funciona sin sonido.</translation>
+    </message>
+    <message>
+        <source>&amp;Sound (unavailable)</source>
+        <extracomment>The Sound entry of the Game menu when the sound cannot be played.</extracomment>
+        <translation>&amp;Sonido (no disponible)</translation>
+    </message>
+    <message>
+        <source>Installing the game again brings the sound back. Turning the sound off stops this message at later starts.</source>
+        <translation>Si vuelve a instalar el juego, recuperará el sonido. Si desactiva el sonido, este mensaje no aparecerá en los próximos inicios.</translation>
+    </message>
+    <message>
+        <source>Turn Sound Off</source>
+        <translation>Desactivar el sonido</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
     <name>RecordMessages</name>
     <message>
         <source>The player records file<byte value="xd"/>%1<byte value="xd"/>cannot be used.<byte value="xd"/>%2<byte value="xd"/>The game starts with empty records, and nothing can be saved until this is put right.</source>
@@ -678,6 +718,22 @@ Versión %1</translation>
     <message>
         <source>Export</source>
         <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>This game cannot be replayed: it was kept without the seed that draws it again.</source>
+        <translation>Esta partida no se puede repetir: se guardó sin la semilla que la vuelve a sortear.</translation>
+    </message>
+    <message>
+        <source>This game cannot be replayed: its row holds no game the table could have played (its spots, bet or flutes are out of range). The history file may have been edited.</source>
+        <translation>Esta partida no se puede repetir: su fila no contiene ninguna partida que la mesa hubiera podido jugar (números, apuesta o tubos fuera de rango). Puede que el archivo de historial se haya editado.</translation>
+    </message>
+    <message>
+        <source>This game is not replayed: drawn again from its seed, its balls differ from the ones its row records. The history file may have been edited, or written by another version of the game.</source>
+        <translation>Esta partida no se repite: sorteada de nuevo a partir de su semilla, sus bolas no son las que registra su fila. Puede que el archivo de historial se haya editado, o que lo haya escrito otra versión del juego.</translation>
+    </message>
+    <message>
+        <source>Replay</source>
+        <translation>Repetición</translation>
     </message>
 </context>
 <context>

@@ -317,6 +317,46 @@
     </message>
 </context>
 <context>
+    <name>Program</name>
+    <message>
+        <source>The game&apos;s sound module<byte value="xd"/>%1<byte value="xd"/>is missing, so the game plays without sound.</source>
+        <extracomment>%1 is the sound module&apos;s file name.</extracomment>
+        <translation>Le module de son du jeu<byte value="xd"/>%1<byte value="xd"/>est absent&#x202f;: le jeu se joue donc sans son.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s sound module<byte value="xd"/>%1<byte value="xd"/>is not the one this game was built with: an interrupted install or a faulty disk may have damaged it. It was not loaded, so the game plays without sound.</source>
+        <extracomment>%1 is the sound module&apos;s file name.</extracomment>
+        <translation>Le module de son du jeu<byte value="xd"/>%1<byte value="xd"/>n&apos;est pas celui avec lequel ce jeu a été construit&#x202f;: une installation interrompue ou un disque défectueux a pu l&apos;endommager. Il n&apos;a pas été chargé, et le jeu se joue donc sans son.</translation>
+    </message>
+    <message>
+        <source>The game ended while loading its sound module<byte value="xd"/>%1<byte value="xd"/>at its last start, so it is not loaded again, and the game plays without sound.</source>
+        <extracomment>%1 is the sound module&apos;s file name.</extracomment>
+        <translation>Au dernier lancement, le jeu s&apos;est arrêté en chargeant son module de son<byte value="xd"/>%1<byte value="xd"/>Il n&apos;est donc plus chargé, et le jeu se joue sans son.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s sound module<byte value="xd"/>%1<byte value="xd"/>could not be loaded, so the game plays without sound.</source>
+        <extracomment>%1 is the sound module&apos;s file name.</extracomment>
+        <translation>Le module de son du jeu<byte value="xd"/>%1<byte value="xd"/>n&apos;a pas pu être chargé&#x202f;: le jeu se joue donc sans son.</translation>
+    </message>
+    <message>
+        <source>&amp;Sound (unavailable)</source>
+        <extracomment>The Sound entry of the Game menu when the sound cannot be played.</extracomment>
+        <translation>&amp;Son (indisponible)</translation>
+    </message>
+    <message>
+        <source>Installing the game again brings the sound back. Turning the sound off stops this message at later starts.</source>
+        <translation>Réinstaller le jeu rétablit le son. Couper le son évite ce message aux lancements suivants.</translation>
+    </message>
+    <message>
+        <source>Turn Sound Off</source>
+        <translation>Couper le son</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>RecordMessages</name>
     <message>
         <source>The player records file<byte value="xd"/>%1<byte value="xd"/>cannot be used.<byte value="xd"/>%2<byte value="xd"/>The game starts with empty records, and nothing can be saved until this is put right.</source>
@@ -678,6 +718,22 @@ Version %1</translation>
     <message>
         <source>Export</source>
         <translation>Exportation</translation>
+    </message>
+    <message>
+        <source>This game cannot be replayed: it was kept without the seed that draws it again.</source>
+        <translation>Cette partie ne peut pas être revue&#x202f;: elle a été conservée sans la graine qui permet de la tirer à nouveau.</translation>
+    </message>
+    <message>
+        <source>This game cannot be replayed: its row holds no game the table could have played (its spots, bet or flutes are out of range). The history file may have been edited.</source>
+        <translation>Cette partie ne peut pas être revue&#x202f;: sa ligne ne contient aucune partie que la table aurait pu jouer (numéros, mise ou tubes hors limites). Le fichier d&apos;historique a peut-être été modifié.</translation>
+    </message>
+    <message>
+        <source>This game is not replayed: drawn again from its seed, its balls differ from the ones its row records. The history file may have been edited, or written by another version of the game.</source>
+        <translation>Cette partie n&apos;est pas revue&#x202f;: tirées à nouveau à partir de sa graine, ses boules diffèrent de celles que sa ligne enregistre. Le fichier d&apos;historique a peut-être été modifié, ou écrit par une autre version du jeu.</translation>
+    </message>
+    <message>
+        <source>Replay</source>
+        <translation>Revoir</translation>
     </message>
 </context>
 <context>
