@@ -129,6 +129,14 @@ QString ControlSpec::objectName() const
     return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
 }
 
+QRect ControlSpec::twipsIn(const QString& language) const
+{
+    for (const Room& r : roomIn)
+        if (r.language && language == QLatin1String(r.language))
+            return {r.left, twips.y(), r.width, twips.height()};
+    return twips;
+}
+
 const std::vector<ControlSpec>& tableLayout()
 {
     static const std::vector<ControlSpec> rows = build();
