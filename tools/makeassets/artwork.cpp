@@ -103,8 +103,9 @@ struct Lettering {
 
 // A picture that carries words: the words of the English table, one entry a
 // line, its English width, where the words go on a picture of a given width,
-// and the strokes that draw it that wide with any words at a share of their
-// design size (1, or less to match the smaller lettering of its row).
+// and the strokes that draw it that wide with any words, at no more than a
+// share of their design size (1, or less to match the smaller lettering of
+// its row).
 struct WordPicture {
     QStringList english;
     int width;
@@ -112,19 +113,13 @@ struct WordPicture {
     std::function<Recipe(const QStringList& lines, int width, qreal share)> recipe;
 };
 
-Lettering shrunk(Lettering l, qreal share)
-{
-    l.pixelSize *= share;
-    return l;
-}
-
 WordPicture word(int width, int height, const QStringList& english, qreal pixelSize)
 {
     auto lettering = [=](int w) { return Lettering{QRectF(2, 1, w - 4, height - 3), pixelSize}; };
     return {english, width, lettering, [=](const QStringList& lines, int w, qreal share) {
-        const Lettering l = shrunk(lettering(w), share);
+        const Lettering l = lettering(w);
         return Recipe{w, height, kPurple,
-                      [=](QPainter& p, int, int) { flameText(p, l.box, lines, l.pixelSize, l.lineSpacing); }};
+                      [=](QPainter& p, int, int) { flameText(p, l.box, lines, l.pixelSize, l.lineSpacing, share); }};
     }};
 }
 
@@ -155,9 +150,9 @@ WordPicture banner()
     constexpr int width = 443, height = 35;
     auto lettering = [=](int w) { return Lettering{QRectF(60, 1, w - 121, height - 3), 30}; };
     return {{QStringLiteral("SELECT 3 TO 10 SPOTS")}, width, lettering, [=](const QStringList& lines, int w, qreal share) {
-        const Lettering l = shrunk(lettering(w), share);
+        const Lettering l = lettering(w);
         return Recipe{w, height, kPurple, [=](QPainter& p, int w, int h) {
-            flameText(p, l.box, lines, l.pixelSize, l.lineSpacing);
+            flameText(p, l.box, lines, l.pixelSize, l.lineSpacing, share);
             for (qreal x : {30.0, 48.0, w - 49.0, w - 31.0})
                 star(p, QPointF(x, h / 2.0 - 0.5), x == 30.0 || x == w - 31.0 ? 9.0 : 6.0);
         }};
@@ -168,10 +163,10 @@ WordPicture wordButton(int width, int height, const QString& english)
 {
     auto lettering = [=](int w) { return Lettering{QRectF(7, 4, w - 14, height - 8.5), 22}; };
     return {{english}, width, lettering, [=](const QStringList& lines, int w, qreal share) {
-        const Lettering l = shrunk(lettering(w), share);
+        const Lettering l = lettering(w);
         return Recipe{w, height, kPurple, [=](QPainter& p, int w, int h) {
             plate(p, QRectF(0, 0, w, h));
-            flameText(p, l.box, lines, l.pixelSize, l.lineSpacing);
+            flameText(p, l.box, lines, l.pixelSize, l.lineSpacing, share);
         }};
     }};
 }
@@ -182,7 +177,7 @@ WordPicture oval(const QStringList& english, qreal pixelSize)
     auto lettering = [=](int w) { return Lettering{ovalTextBox(QRectF(0, 0, w, height)), pixelSize}; };
     return {english, width, lettering, [=](const QStringList& lines, int w, qreal share) {
         return Recipe{w, height, kPurple,
-                      [=](QPainter& p, int, int) { ovalButton(p, QRectF(0, 0, w, height), lines, pixelSize * share); }};
+                      [=](QPainter& p, int, int) { ovalButton(p, QRectF(0, 0, w, height), lines, pixelSize, share); }};
     }};
 }
 
@@ -207,7 +202,7 @@ WordPicture extraBack()
             p.drawRoundedRect(QRectF(0, 0, w, h), 5, 5);
             p.fillRect(button(w).translated(inset, inset), kPurple);
             p.translate(inset, inset);
-            ovalButton(p, button(w), lines, 22 * share);
+            ovalButton(p, button(w), lines, 22, share);
         }};
     }};
 }
@@ -409,10 +404,10 @@ WordPicture fastMoney()
     auto lettering = [=](int w) { return Lettering{QRectF(8, 3.5, w - 16, height - 8), 20, 0.8}; };
     return {{QStringLiteral("FAST"), QStringLiteral("MONEY")}, width, lettering,
             [=](const QStringList& lines, int w, qreal share) {
-        const Lettering l = shrunk(lettering(w), share);
+        const Lettering l = lettering(w);
         return Recipe{w, height, Qt::transparent, [=](QPainter& p, int w, int h) {
             plate(p, QRectF(0, 0, w, h));
-            flameText(p, l.box, lines, l.pixelSize, l.lineSpacing);
+            flameText(p, l.box, lines, l.pixelSize, l.lineSpacing, share);
         }};
     }};
 }
