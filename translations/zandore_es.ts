@@ -128,9 +128,9 @@
  History lists your last 200 games, newest first, and follows them while open.
  Select a game there and press Replay to watch its balls drop again; Esc or a click ends it.
  Statistics counts the numbers those games drew and tests whether the draw looks fair.</source>
-        <translation>13:-El menú «Juego»: Sonido apaga o enciende todos los sonidos, y se recuerda.
+        <translation>13:-El menú «Juego»: Sonido apaga o enciende todos los sonidos, y la elección se recuerda.
  Juego automático juega de 5 a 100 partidas con tus NÚMEROS, tu APUESTA y tu último JUGAR; Esc o un clic lo detiene.
- Historial muestra tus últimas 200 partidas, la más reciente primero, y las sigue mientras está abierto.
+ Historial muestra tus últimas 200 partidas, la más reciente primero, y se actualiza mientras está abierto.
  Elige allí una partida y pulsa Repetición para ver caer sus bolas otra vez; Esc o un clic la termina.
  Estadísticas cuenta los números que salieron en esas partidas y comprueba si el sorteo parece justo.</translation>
     </message>
@@ -225,7 +225,7 @@
     <message>
         <source>It cannot be read, and writing it anew would lose the games it holds.</source>
         <extracomment>Why a game could not be kept in the player&apos;s history file, which &quot;it&quot; stands for.</extracomment>
-        <translation>No se puede leer, y escribirlo de nuevo perdería las partidas que contiene.</translation>
+        <translation>No se puede leer, y reescribirlo borraría las partidas que contiene.</translation>
     </message>
     <message>
         <source>Nothing in it can be read as games, and it could not be moved aside.</source>
@@ -696,7 +696,7 @@ Versión %1</translation>
 stay closed until another player is chosen or the game starts again.</source>
         <extracomment>%1 is the player&apos;s name; a sitting lasts from the game&apos;s start, or the choice of a player, to its end. PLAY is the table&apos;s button.</extracomment>
         <translation>Límites para las sesiones de %1. Al alcanzar uno, JUGAR y el juego automático
-quedan cerrados hasta que se elija otro jugador o el juego se inicie de nuevo.</translation>
+quedan bloqueados hasta que se elija otro jugador o el juego se inicie de nuevo.</translation>
     </message>
     <message>
         <source>Loss limit (net loss)</source>
@@ -1096,7 +1096,7 @@ al final de una partida, una vez pasado este tiempo:</translation>
     <message>
         <source>PLAY and auto-play are closed for the rest of the sitting.</source>
         <extracomment>PLAY names the table&apos;s play buttons.</extracomment>
-        <translation>JUGAR y el juego automático quedan cerrados el resto de la sesión.</translation>
+        <translation>JUGAR y el juego automático quedan bloqueados el resto de la sesión.</translation>
     </message>
 </context>
 <context>

@@ -130,7 +130,7 @@
  Statistics counts the numbers those games drew and tests whether the draw looks fair.</source>
         <translation>13:-Le menu «&#x202f;Jeu&#x202f;»&#x202f;: Son coupe ou rétablit tous les sons, et ce choix est mémorisé.
  Jeu automatique joue 5 à 100 parties sur vos NUMÉROS, votre MISE et le dernier JOUER choisi&#x202f;; Échap ou un clic l&apos;arrête.
- Historique liste vos 200 dernières parties, les plus récentes d&apos;abord, et les suit tant qu&apos;il est ouvert.
+ Historique liste vos 200 dernières parties, les plus récentes d&apos;abord, et se met à jour tant qu&apos;il est ouvert.
  Choisissez-y une partie et appuyez sur Revoir pour voir retomber ses boules&#x202f;; Échap ou un clic y met fin.
  Statistiques compte les numéros tirés dans ces parties et teste si le tirage semble équitable.</translation>
     </message>
