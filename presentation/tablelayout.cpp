@@ -43,7 +43,7 @@ std::vector<ControlSpec> build()
                         .hits = h});
     }
     rows.push_back({.name = "coinsbet", .twips = {1100, 6360, 900, 450}, .picture = "bet",
-                    .roomIn = {{"de", 1125, 1350}, {"es", 1125, 1350}}});
+                    .roomIn = {{"de", 1050, 1350}, {"es", 1050, 1350}}});
     rows.push_back({.name = "Picture4", .twips = {1200, 0, 1380, 780}, .picture = "luckyballs"});
     // Each PLAY button with the BET button above it, from the right. German
     // and Spanish need wider BET buttons for their word (EINSATZ, APUESTA),

@@ -950,8 +950,9 @@ Spielen gesperrt, bis ein anderer Spieler gewählt wird oder das Spiel neu start
     <name>zandore::PaySheet</name>
     <message>
         <source>returns</source>
-        <extracomment>The heading of the row of returns: the share of all bets each spot count pays back.</extracomment>
-        <translation>Auszahlungsquote</translation>
+        <extracomment>The heading of the row of returns: the share of all bets each spot count pays back. A word too long for its room may break over two lines (&quot;Auszahlungs-&quot; and &quot;quote&quot; on the next).</extracomment>
+        <translation>Auszahlungs-
+quote</translation>
     </message>
     <message>
         <source>1 in %1</source>
@@ -991,7 +992,7 @@ Spielen gesperrt, bis ein anderer Spieler gewählt wird oder das Spiel neu start
     <message>
         <source>Under each prize: its chance on a flute played. Returns: the share of all bets paid back.</source>
         <extracomment>A flute is one round of the game, with its own draw; a game plays 1 to 10 of them.</extracomment>
-        <translation>Unter jedem Gewinn: seine Wahrscheinlichkeit je gespielter Röhre. Auszahlungsquote: der Anteil aller Einsätze, der ausgezahlt wird.</translation>
+        <translation>Unter jedem Gewinn: seine Chance je gespielter Röhre. Auszahlungsquote: der ausgezahlte Anteil aller Einsätze.</translation>
     </message>
     <message>
         <source>Both are long-run averages, exact from the rules. The flutes of one game share the</source>

@@ -950,7 +950,7 @@ quedan bloqueados hasta que se elija otro jugador o el juego se inicie de nuevo.
     <name>zandore::PaySheet</name>
     <message>
         <source>returns</source>
-        <extracomment>The heading of the row of returns: the share of all bets each spot count pays back.</extracomment>
+        <extracomment>The heading of the row of returns: the share of all bets each spot count pays back. A word too long for its room may break over two lines (&quot;Auszahlungs-&quot; and &quot;quote&quot; on the next).</extracomment>
         <translation>retorno</translation>
     </message>
     <message>

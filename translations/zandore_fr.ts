@@ -950,7 +950,7 @@ restent bloqués jusqu&apos;au choix d&apos;un autre joueur ou au prochain lance
     <name>zandore::PaySheet</name>
     <message>
         <source>returns</source>
-        <extracomment>The heading of the row of returns: the share of all bets each spot count pays back.</extracomment>
+        <extracomment>The heading of the row of returns: the share of all bets each spot count pays back. A word too long for its room may break over two lines (&quot;Auszahlungs-&quot; and &quot;quote&quot; on the next).</extracomment>
         <translation>taux de retour</translation>
     </message>
     <message>

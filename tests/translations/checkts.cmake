@@ -97,6 +97,8 @@ foreach(code ${term_languages})
     string(REGEX MATCHALL "xml:lang=\"${code}\">[^<]*" metainfo "${meta}")
   endif()
   set(text "${said} ${words} ${desktop} ${metainfo}")
+  # a word broken over two lines is read whole
+  string(REPLACE "-\n" "" text "${text}")
   string(REGEX REPLACE "[ \t\r\n]+" " " text "${text}")
   string(TOLOWER "${text}" text)
   list(FIND term_languages ${code} index)
