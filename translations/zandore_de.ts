@@ -719,7 +719,7 @@ Spielen gesperrt, bis ein anderer Spieler gewählt wird oder das Spiel neu start
     <message>
         <source>In force now: loss %1, time %2.</source>
         <extracomment>%1 is the loss limit, %2 the time limit, each &quot;none&quot; or a figure with its unit.</extracomment>
-        <translation>Jetzt gilt: Verlustlimit %1, Zeitlimit %2.</translation>
+        <translation>Derzeit gilt – Verlustlimit: %1, Zeitlimit: %2.</translation>
     </message>
     <message>
         <source>%1 coins</source>

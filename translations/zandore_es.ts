@@ -608,7 +608,7 @@ Versión %1</translation>
     </message>
     <message>
         <source>Hits by flute: W the wild ball came to rest, + the flute took the extra balls.</source>
-        <translation>Aciertos por tubo: W la bola comodín quedó en el tubo, + el tubo recibió las bolas extra.</translation>
+        <translation>Aciertos por tubo: W = la bola comodín quedó en el tubo; + = el tubo recibió las bolas extra.</translation>
     </message>
     <message>
         <source>&amp;Replay</source>
@@ -719,7 +719,7 @@ quedan bloqueados hasta que se elija otro jugador o el juego se inicie de nuevo.
     <message>
         <source>In force now: loss %1, time %2.</source>
         <extracomment>%1 is the loss limit, %2 the time limit, each &quot;none&quot; or a figure with its unit.</extracomment>
-        <translation>En vigor ahora: pérdidas %1, tiempo %2.</translation>
+        <translation>En vigor ahora – pérdidas: %1; tiempo: %2.</translation>
     </message>
     <message>
         <source>%1 coins</source>
