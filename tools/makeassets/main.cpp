@@ -4,8 +4,9 @@
 // <assets folder>/icons/<size>.png and <assets folder>/sounds/RESOURCE_ID_<id>.wav,
 // and the pictures that carry words again for every language of the glossary
 // beside the assets folder (../translations/glossary.tsv) into
-// <assets folder>/images/<code>/<name>.png. Words that would not fit their
-// picture readably stop it before anything is written.
+// <assets folder>/images/<code>/<name>.png, as wide as the table's layout
+// makes each in that language. Words that would not fit their picture
+// readably stop it before anything is written.
 // The output depends only on this code, the fonts and Qt, so running it
 // again on the same system rewrites the same bytes.
 
