@@ -7,10 +7,11 @@
 #include "players/recordstore.h"
 #include "players/settings.h"
 #include "presentation/sitting.h"
+#include "presentation/historykeeper.h"
 #include "presentation/recordkeeper.h"
+#include "presentation/savereport.h"
 #include "presentation/sound.h"
 #include "presentation/zandore.h"
-#include "shell/historykeeper.h"
 #include "shell/aboutwindow.h"
 #include "shell/clockrandom.h"
 #include "shell/menus.h"
@@ -82,6 +83,8 @@ public:
     SoundSwitch soundSwitch;
     TableCoordinator table;
     Zandore window;
+    // Every save that fails is told here, once a file until it works again.
+    SaveReporter saves;
     RecordKeeper records;
     // Each paid game into the active player's history, telling the player
     // when it cannot be.
@@ -115,7 +118,6 @@ public:
 private:
     explicit Program(std::unique_ptr<SystemServices> own);
     void prepareSoundWhenDue();
-    bool warnedSaveFailed_ = false;
     bool firstFrameShown_ = false;
 };
 
