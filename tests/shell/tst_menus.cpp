@@ -311,11 +311,12 @@ void TestMenus::centreform()
 
     zandore::centreform(form, mainwindow);
 
-    const QRect screen = mainwindow.screen()->geometry();
-    const QSize outer = form.frameGeometry().size(); // the frame counts
-    const QPoint centred
-        = screen.topLeft() + twipPoint((screen.width() - outer.width()) * 15 / 2, (screen.height() - outer.height()) * 15 / 2);
-    QCOMPARE(form.pos(), moves ? centred : before);
+    // The offscreen screen is 800 by 800 and its frame 2 pixels a side, so
+    // the form with its frame is centred at (800 - 386) / 2 across and
+    // (800 - 127) / 2 down, cut to whole pixels.
+    QCOMPARE(mainwindow.screen()->geometry(), QRect(0, 0, 800, 800));
+    QCOMPARE(form.frameGeometry().size(), QSize(386, 127));
+    QCOMPARE(form.pos(), moves ? QPoint(207, 336) : before);
 }
 
 void TestMenus::centredTopLeft_data()
@@ -393,7 +394,11 @@ void TestMenus::paysheetLifecycle()
     // Grown to hold the odds: the whole schedule shows.
     QVERIFY(QRect(QPoint(), first->size()).contains(QRect(0, 0, kScheduleWidth, kScheduleHeight)));
     const QRect screen = f.main.screen()->geometry();
-    QCOMPARE(first->pos(), zandore::centredTopLeft(screen, first->frameGeometry().size()));
+    // Centred on the 800 by 800 screen, to the pixel the halves allow.
+    QCOMPARE(screen, QRect(0, 0, 800, 800));
+    const QRect frame = first->frameGeometry();
+    QVERIFY(qAbs(frame.left() - (799 - frame.right())) <= 1 && qAbs(frame.top() - (799 - frame.bottom())) <= 1);
+    QCOMPARE(first->pos(), frame.topLeft());
 
     // A game can start and end with it open.
     QVERIFY(startGame(f.main));
