@@ -196,6 +196,11 @@ void TestSittingWindows::limitClosesPlay()
     QCOMPARE(f.table.app().bank, bank);
     f.click(QStringLiteral("coinsin"));
     QCOMPARE(f.table.app().bank, bank + 5);
+    // The menu refuses auto-play too, and leaves every window open to the player.
+    QCOMPARE(f.table.availability(), Availability::LimitReached);
+    QVERIFY(!f.menus.mnuAutoPlay()->isEnabled());
+    for (QAction* a : {f.menus.mnuabout(), f.menus.mnudetails(), f.menus.mnuLimits(), f.menus.mnuRealityCheck()})
+        QVERIFY2(a->isEnabled(), qPrintable(a->objectName()));
 }
 
 void TestSittingWindows::realityCheckDialog()
