@@ -11,7 +11,7 @@
 namespace zandore::assets {
 
 struct Image {
-    const char* name; // resource ":/images/<name>.png"
+    const char* name; // assets/images/<name>.png, embedded as ":/pictures/<name>.pix"
     int width;        // pixels
     int height;
 };

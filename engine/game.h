@@ -107,6 +107,7 @@ enum class PlayResult {
     NoCredit,    // refused: bank < totalbet; games and wager unchanged
     Started,     // accepted: the script holds the whole main draw
     Busy,        // refused: a game is still in progress; nothing changed
+    LimitReached, // refused by the player's own limit for the sitting; nothing changed
 };
 
 // What one played flute holds when a stage ends.

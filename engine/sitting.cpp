@@ -4,8 +4,6 @@ namespace zandore {
 
 namespace {
 
-constexpr int64_t kMinuteMs = 60'000;
-
 // A limit of 0 is none, so it is looser than any other.
 bool tighter(int64_t wanted, int64_t inForce) { return wanted > 0 && (inForce <= 0 || wanted < inForce); }
 

@@ -9,6 +9,9 @@
 
 namespace zandore {
 
+// A minute of a sitting, in the milliseconds its clock counts.
+inline constexpr int64_t kMinuteMs = 60'000;
+
 struct SittingFigures {
     int64_t startMs = 0; // when the sitting began
     int games = 0;

@@ -29,9 +29,9 @@ void chooseBet(TableState& t, int button);
 // the first; the first when `betsize` is none of theirs.
 int nextBetButton(int16_t betsize);
 
-// The quick credit of the options window: so many coins at once, granted only
-// while the credit stays within its limit. Coins put in this way count as
-// invested, as inserted coins do.
+// The quick credit a player may take between games: so many coins at once,
+// granted only while the credit stays within its limit. Coins put in this way
+// count as invested, as inserted coins do.
 inline constexpr int32_t kQuickCredit = 500;
 inline constexpr int32_t kQuickCreditLimit = 5000;
 

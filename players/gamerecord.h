@@ -2,6 +2,7 @@
 // What a finished game leaves behind for the player to look back on.
 
 #include "engine/replay.h"
+#include "engine/table.h"
 
 #include <QDateTime>
 #include <cstdint>
@@ -38,7 +39,7 @@ struct GameRecord {
     // cannot draw them again.
     std::optional<ReplayKey> replay;
 
-    int64_t wagered() const { return int64_t(bet) * int64_t(flutes.size()); }
+    int64_t wagered() const { return gameCost(int16_t(bet), int(flutes.size())); }
     bool operator==(const GameRecord&) const = default;
 };
 

@@ -49,15 +49,12 @@ HistoryStatistics historyStatistics(const std::vector<GameRecord>& games)
 {
     HistoryStatistics s;
     for (const GameRecord& g : games) {
-        if (!g.replay) {
+        const std::optional<ReplayOrder> order = replayOrderOf(g);
+        if (!order) {
             ++s.skipped;
             continue;
         }
-        const std::optional<GameResult> result = replayGame(ReplayOrder{.spots = g.spots,
-                                                                        .bet = g.bet,
-                                                                        .flutes = int(g.flutes.size()),
-                                                                        .seed = g.replay->seed,
-                                                                        .wildcount = g.replay->wildcount});
+        const std::optional<GameResult> result = replayGame(*order);
         if (!result || result->digest != g.replay->digest) {
             ++s.unmatched;
             continue;

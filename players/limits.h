@@ -1,7 +1,8 @@
 #pragma once
 // The players' own limits for a sitting, one set per slot, kept in the
 // settings file's [limits] group as "lossN=" and "timeN=" (N the slot,
-// minutes for the time), apart from the records; 0 or missing is none.
+// minutes for the time), apart from the records; 0 or missing is none. Both
+// are written at once.
 
 #include "engine/sitting.h"
 #include "players/settings.h"

@@ -5,6 +5,7 @@
 // the other for it.
 
 #include "engine/gamestate.h"
+#include "players/settingtable.h"
 
 #include <QString>
 #include <array>
@@ -43,25 +44,6 @@ inline constexpr std::array<RecordKey, kRecordKeyCount> kRecordKeys{{
     {.name = "games", .wide = &AppState::games},
     {.name = "currentplayer", .text = &AppState::currentplayer},
 }};
-
-// The user's own switches, kept beside the records in the group of their
-// own, [settings], as "on" or "off"; each with the value a file that does not
-// say otherwise gives it. They belong to whoever uses the computer, not to a
-// player slot. The group is not "General": the settings library reads a group
-// of that name, in any case, as the file's ungrouped keys, and writes it back
-// under another.
-inline constexpr char kSettingsGroup[] = "settings";
-struct SettingKey {
-    const char* name;
-    bool fallback;
-};
-inline constexpr SettingKey kSoundSetting{.name = "sound", .fallback = true};
-inline constexpr SettingKey kKeepCreditSetting{.name = "keepcredit", .fallback = false};
-// Minutes between reality checks, 0 or missing for none.
-inline constexpr char kRealityCheckSetting[] = "realitycheck";
-// The players' own limits for a sitting, kept apart from their records:
-// "lossN" and "timeN" for slot N, 0 or missing for none.
-inline constexpr char kLimitsGroup[] = "limits";
 
 // A name a player types: 1 to 12 characters as a player counts them (not
 // UTF-16 units), blanks included and kept.

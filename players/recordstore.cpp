@@ -23,16 +23,6 @@ static_assert(kRecordKeys[kNameKey].text == &AppState::currentplayer);
 
 } // namespace
 
-QString freeAsideName(const QString& file)
-{
-    const QString stem = file + QStringLiteral(".unreadable-")
-        + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    QString name = stem;
-    for (int n = 2; QFileInfo::exists(name) || QFileInfo(name).isSymLink(); ++n)
-        name = stem + QStringLiteral("-%1").arg(n);
-    return name;
-}
-
 namespace {
 
 // Which file, and whether it changed since it was read: the text is read

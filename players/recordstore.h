@@ -101,10 +101,6 @@ QString backUpBeside(const QString& file, const QByteArray& original);
 // Why there is no records file at all: the environment names no folder.
 QString noHomeMessage();
 
-// A name beside `file` for keeping it when nothing in it can be read:
-// file.unreadable-DATE-TIME, never one taken already.
-QString freeAsideName(const QString& file);
-
 // What the player is told when `kept` holds a records file that could not be
 // read, lines separated by a carriage return alone.
 QString setAsideMessage(const QString& file, const QString& kept, bool tooLarge = false);

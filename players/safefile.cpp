@@ -336,4 +336,14 @@ QString describeFailure(const FileResult& r, const QString& file)
     return QCoreApplication::translate("PlayerFiles", "The disk may be full, or another program may be holding the file.");
 }
 
+QString freeAsideName(const QString& file)
+{
+    const QString stem = file + QStringLiteral(".unreadable-")
+        + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString name = stem;
+    for (int n = 2; QFileInfo::exists(name) || QFileInfo(name).isSymLink(); ++n)
+        name = stem + QStringLiteral("-%1").arg(n);
+    return name;
+}
+
 } // namespace zandore

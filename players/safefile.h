@@ -60,6 +60,10 @@ void removeLeftovers(const QString& file);
 // Why `r` failed for `file`, in words for the player.
 QString describeFailure(const FileResult& r, const QString& file);
 
+// A name beside `file` for keeping it when nothing in it can be read:
+// file.unreadable-DATE-TIME, never one taken already.
+QString freeAsideName(const QString& file);
+
 // The calls that put bytes on the disk. Tests put a stand-in here that fails
 // as a full disk or a failing device would.
 class FileLayer {

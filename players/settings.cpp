@@ -5,6 +5,7 @@
 #include "players/safefile.h"
 
 #include <QCoreApplication>
+#include <optional>
 
 namespace zandore {
 namespace {
@@ -45,9 +46,10 @@ Settings::Settings() : Settings(RecordStore().fileName()) {}
 
 Settings::Settings(QString file) : file_(std::move(file)) {}
 
-QByteArray Settings::valueOf(const QByteArray& bytes, const QByteArray& key) { return valueIn(bytes, group(), key); }
+namespace {
 
-QByteArray Settings::valueIn(const QByteArray& bytes, const QString& group, const QByteArray& key)
+// The value of `key` in `group`, unescaped; null when the file has none.
+QByteArray valueIn(const QByteArray& bytes, const QString& group, const QByteArray& key)
 {
     const Place p = find(bytes, group, key);
     if (p.valueStart < 0)
@@ -56,23 +58,16 @@ QByteArray Settings::valueIn(const QByteArray& bytes, const QString& group, cons
     return v.isNull() ? QByteArray("") : v;
 }
 
-QByteArray Settings::withValue(const QByteArray& bytes, const QByteArray& key, const QByteArray& value,
-                               bool* replacedForeign)
-{
-    std::optional<QByteArray> old;
-    const QByteArray out = withValueIn(bytes, group(), key, value, &old);
-    if (replacedForeign)
-        *replacedForeign = old && *old != "on" && *old != "off";
-    return out;
-}
-
-QByteArray Settings::withValueIn(const QByteArray& bytes, const QString& group, const QByteArray& key,
-                                 const QByteArray& value, std::optional<QByteArray>* replaced)
+// `bytes` with `key` of the group set to `value`: the value replaced where it
+// stands, else a line added to the group, else the group added at the end.
+// `replaced` receives the text replaced, as it stood.
+QByteArray withValueIn(const QByteArray& bytes, const QString& group, const QByteArray& key, const QByteArray& value,
+                       std::optional<QByteArray>* replaced)
 {
     const Place p = find(bytes, group, key);
     QByteArray out = bytes;
     const QByteArray& nl = p.newline;
-    if (replaced && p.valueStart >= 0)
+    if (p.valueStart >= 0)
         *replaced = bytes.mid(p.valueStart, p.valueEnd - p.valueStart);
     if (p.valueStart >= 0)
         return out.replace(p.valueStart, p.valueEnd - p.valueStart, value);
@@ -81,23 +76,60 @@ QByteArray Settings::withValueIn(const QByteArray& bytes, const QString& group, 
     return out + groupAtEnd(bytes, nl, group.toUtf8(), key + '=' + value + nl);
 }
 
-bool Settings::onOff(const SettingKey& key) const
+std::optional<int> countOf(const QByteArray& text)
 {
+    bool ok = false;
+    const int n = text.toInt(&ok);
+    if (!ok || n < 0 || text != QByteArray::number(n))
+        return std::nullopt;
+    return n;
+}
+
+} // namespace
+
+QByteArray Settings::keyOf(const SettingRow& row, int slot)
+{
+    return row.perSlot ? row.key + QByteArray::number(slot) : QByteArray(row.key);
+}
+
+int Settings::parsed(const SettingRow& row, const QByteArray& stored)
+{
+    const QByteArray text = stored.trimmed();
+    switch (row.type) {
+    case SettingType::OnOff:
+        if (text.toLower() == "on")
+            return 1;
+        if (text.toLower() == "off")
+            return 0;
+        return row.fallback;
+    case SettingType::Count:
+        return countOf(text).value_or(row.fallback);
+    }
+    return row.fallback;
+}
+
+QByteArray Settings::written(const SettingRow& row, int value)
+{
+    switch (row.type) {
+    case SettingType::OnOff:
+        return value ? "on" : "off";
+    case SettingType::Count:
+        return QByteArray::number(qMax(0, value));
+    }
+    return {};
+}
+
+int Settings::value(SettingId id, int slot) const
+{
+    const SettingRow& row = settingRow(id);
     QByteArray bytes;
     if (!readFileSafely(file_, bytes).ok())
-        return key.fallback;
-    const QByteArray other = key.fallback ? "off" : "on";
-    return valueOf(bytes, key.name).trimmed().toLower() != other ? key.fallback : !key.fallback;
+        return row.fallback;
+    const QByteArray text = valueIn(bytes, QLatin1String(row.group), keyOf(row, slot));
+    return text.isNull() ? row.fallback : parsed(row, text);
 }
 
-bool Settings::setOnOff(const SettingKey& setting, bool on)
-{
-    return write(group(), {{setting.name, on ? "on" : "off"}},
-                 [](const QByteArray& old) { return old != "on" && old != "off"; });
-}
-
-bool Settings::write(const QString& group, const std::vector<std::pair<QByteArray, QByteArray>>& values,
-                     const std::function<bool(const QByteArray&)>& foreignText)
+bool Settings::set(std::initializer_list<Change> changes)
 {
     error_.clear();
     if (file_.isEmpty()) {
@@ -112,10 +144,13 @@ bool Settings::write(const QString& group, const std::vector<std::pair<QByteArra
     }
     QByteArray edited = bytes;
     bool foreign = false;
-    for (const auto& [key, value] : values) {
+    for (const Change& c : changes) {
+        const SettingRow& row = settingRow(c.id);
+        const QByteArray text = written(row, c.value);
         std::optional<QByteArray> old;
-        edited = withValueIn(edited, group, key, value, &old);
-        foreign = foreign || (old && foreignText(*old));
+        edited = withValueIn(edited, QLatin1String(row.group), keyOf(row, c.slot), text, &old);
+        // What this program writes is exactly the row's written form of a value.
+        foreign = foreign || (old && *old != written(row, parsed(row, *old)));
     }
     if (read.ok() && edited == bytes)
         return true;
@@ -131,53 +166,5 @@ bool Settings::write(const QString& group, const std::vector<std::pair<QByteArra
     }
     return true;
 }
-
-QByteArray Settings::textOf(const QString& group, const QByteArray& key) const
-{
-    QByteArray bytes;
-    if (!readFileSafely(file_, bytes).ok())
-        return {};
-    return valueIn(bytes, group, key);
-}
-
-bool Settings::isCount(const QByteArray& text)
-{
-    bool ok = false;
-    const qlonglong n = text.trimmed().toLongLong(&ok);
-    return ok && n >= 0 && text.trimmed() == QByteArray::number(n);
-}
-
-std::optional<int> Settings::count(const QString& group, const QByteArray& key) const
-{
-    const QByteArray text = textOf(group, key).trimmed();
-    bool ok = false;
-    const int n = text.toInt(&ok);
-    return ok && n >= 0 && isCount(text) ? std::optional<int>(n) : std::nullopt;
-}
-
-bool Settings::setCount(const QString& group, const QByteArray& key, int value)
-{
-    return setCounts(group, {{key, value}});
-}
-
-bool Settings::setCounts(const QString& group, const std::vector<std::pair<QByteArray, int>>& values)
-{
-    std::vector<std::pair<QByteArray, QByteArray>> texts;
-    for (const auto& [key, value] : values)
-        texts.emplace_back(key, QByteArray::number(qMax(0, value)));
-    return write(group, texts, [](const QByteArray& old) { return !isCount(old); });
-}
-
-int Settings::realityCheck() const { return count(group(), kRealityCheckSetting).value_or(0); }
-
-bool Settings::setRealityCheck(int minutes) { return setCount(group(), kRealityCheckSetting, minutes); }
-
-bool Settings::sound() const { return onOff(kSoundSetting); }
-
-bool Settings::setSound(bool on) { return setOnOff(kSoundSetting, on); }
-
-bool Settings::keepCredit() const { return onOff(kKeepCreditSetting); }
-
-bool Settings::setKeepCredit(bool on) { return setOnOff(kKeepCreditSetting, on); }
 
 } // namespace zandore

@@ -1,20 +1,18 @@
 #pragma once
 // The computer user's own choices, as opposed to a player slot's record: kept
-// in the same settings file as the records, in a group of their own, and
-// saved the moment they change.
+// in the same settings file as the records, in groups of their own, and
+// saved the moment they change. What each one is, is declared once in
+// settingtable.h; this is the one reader and the one writer of them all.
 //
 // The file is shared with the records and may hold what this program never
-// wrote, so a change here edits the one line it owns (or adds it) and leaves
+// wrote, so a change here edits the lines it owns (or adds them) and leaves
 // every other byte as it was.
 
-#include "players/recordtext.h"
+#include "players/settingtable.h"
 
 #include <QByteArray>
 #include <QString>
-#include <functional>
-#include <optional>
-#include <utility>
-#include <vector>
+#include <initializer_list>
 
 namespace zandore {
 
@@ -26,57 +24,37 @@ public:
 
     QString fileName() const { return file_; }
 
-    // Sound on unless the file says "off".
-    bool sound() const;
-    // False when the choice did not reach the file; it still holds for this
-    // run, and error() says why.
-    bool setSound(bool on);
-    // "Keep credit between runs": off unless the file says "on".
-    bool keepCredit() const;
-    bool setKeepCredit(bool on);
-    // Minutes between reality checks; 0, the fallback, is none. Any
-    // positive number the file holds is honoured.
-    int realityCheck() const;
-    bool setRealityCheck(int minutes);
+    // The setting as the file holds it, else its row's fallback; `slot`
+    // (1..6) names the player for a player's own setting.
+    int value(SettingId id, int slot = 0) const;
 
-    // A whole number of 0 or more kept as `key` in `group`, for the choices
-    // kept in groups of their own; none when missing or not such a number.
-    std::optional<int> count(const QString& group, const QByteArray& key) const;
-    bool setCount(const QString& group, const QByteArray& key, int value);
-    // Several such numbers of one group in one write, so that a crash leaves
-    // all of them or none: what one dialog's OK changes goes this way.
-    bool setCounts(const QString& group, const std::vector<std::pair<QByteArray, int>>& values);
+    struct Change {
+        SettingId id;
+        int value;
+        int slot = 0;
+    };
+    // Every change at once, in one safe write of the file: false when they
+    // did not reach it, and error() says why. They still hold for this run.
+    bool set(std::initializer_list<Change> changes);
+    bool set(SettingId id, int value, int slot = 0) { return set({Change{id, value, slot}}); }
+
+    bool sound() const { return value(SettingId::Sound) != 0; }
+    bool setSound(bool on) { return set(SettingId::Sound, on); }
+    bool keepCredit() const { return value(SettingId::KeepCredit) != 0; }
+    bool setKeepCredit(bool on) { return set(SettingId::KeepCredit, on); }
+    int realityCheck() const { return value(SettingId::RealityCheck); }
+    bool setRealityCheck(int minutes) { return set(SettingId::RealityCheck, minutes); }
 
     // Why the last change did not reach the file, in words for the player.
     QString error() const { return error_; }
 
-    static QString group() { return QLatin1String(kSettingsGroup); }
-
-    // `bytes` with the setting `key` of the group set to `value`: the value
-    // replaced where it stands, else a line added to the group, else the
-    // group added at the end. `replacedForeign` tells whether the text
-    // replaced was other than "on" or "off", which this program writes.
-    static QByteArray withValue(const QByteArray& bytes, const QByteArray& key, const QByteArray& value,
-                                bool* replacedForeign = nullptr);
-    // The value of `key` in the group; null when the file has none.
-    static QByteArray valueOf(const QByteArray& bytes, const QByteArray& key);
-    // The same for any group; `replaced` receives the text replaced, if any.
-    static QByteArray withValueIn(const QByteArray& bytes, const QString& group, const QByteArray& key,
-                                  const QByteArray& value, std::optional<QByteArray>* replaced = nullptr);
-    static QByteArray valueIn(const QByteArray& bytes, const QString& group, const QByteArray& key);
+    // The key a row is kept under for `slot`: "sound", "loss3".
+    static QByteArray keyOf(const SettingRow& row, int slot);
+    // What a row makes of the text stored, and the text it writes.
+    static int parsed(const SettingRow& row, const QByteArray& stored);
+    static QByteArray written(const SettingRow& row, int value);
 
 private:
-    // The switch as the file says it, else its fallback.
-    bool onOff(const SettingKey& key) const;
-    bool setOnOff(const SettingKey& key, bool on);
-    QByteArray textOf(const QString& group, const QByteArray& key) const;
-    // Sets values of one group through the safe-write path, in one write; a
-    // value replaced that `foreignText` says this program did not write is
-    // kept in a copy first.
-    bool write(const QString& group, const std::vector<std::pair<QByteArray, QByteArray>>& values,
-               const std::function<bool(const QByteArray&)>& foreignText);
-    static bool isCount(const QByteArray& text);
-
     QString file_;
     QString error_;
 };

@@ -24,6 +24,17 @@ inline QString shownName(const QString& name)
     return name.first(n);
 }
 
+// A player as every title and text but the table's own names them: the
+// name cut as above, in capitals as the table writes it, or "PLAYER 3" for a
+// slot without a name.
+inline QString playerLabel(const QString& name, int slot)
+{
+    if (!name.trimmed().isEmpty())
+        return shownName(name).toUpper();
+    //: Who a window is about when the player has no name; %1 is the player's slot, 1 to 6.
+    return QCoreApplication::translate("zandore::Menus", "PLAYER %1").arg(slot);
+}
+
 // The main window's title once a player is chosen: "Current Player       NAME".
 inline QString playerTitle(const QString& name)
 {

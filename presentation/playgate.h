@@ -8,9 +8,11 @@ namespace zandore {
 class PlayGate {
 public:
     virtual ~PlayGate() = default;
-    // Before a game starts, from a click on PLAY or from auto-play: false
-    // refuses it, and the gate tells the player why.
-    virtual bool mayStart() = 0;
+    // Whether a game may start now, from a click on PLAY or from auto-play:
+    // a question only. A refusal comes back as PlayResult::LimitReached
+    // through TableCoordinator::playRefused, where the gate tells the player
+    // why.
+    virtual bool mayStart() const = 0;
     // A game has been paid and gameEnded told: whether an auto-play run goes
     // on, waits for TableCoordinator::resumeAutoPlay(), or ends.
     enum class After { Go, Hold, Stop };

@@ -1,17 +1,24 @@
 #include "presentation/recordkeeper.h"
 
+#include "presentation/savereport.h"
+
 #include <string>
 
 namespace zandore {
 
-RecordKeeper::RecordKeeper(TableCoordinator& table, RecordStore& store, HistoryStore& history, QObject* parent)
-    : QObject(parent), table_(table), store_(store), history_(history)
+RecordKeeper::RecordKeeper(TableCoordinator& table, RecordStore& store, HistoryStore& history, SaveReporter& saves,
+                           QObject* parent)
+    : QObject(parent), table_(table), store_(store), history_(history), saves_(saves)
 {
 }
 
 void RecordKeeper::readFirst(AppState& a) const { store_.readRecord(a, 1); }
 
-bool RecordKeeper::save() { return store_.saverecord(table_.app()); }
+bool RecordKeeper::save(QWidget* parent)
+{
+    const bool saved = store_.saverecord(table_.app());
+    return saves_.report(SaveReporter::Kind::Records, store_.fileName(), saved, store_.saveError(), parent);
+}
 
 void RecordKeeper::selectSlot(int n, bool keepInMemory)
 {
@@ -35,12 +42,12 @@ NameCheck RecordKeeper::rename(const QString& typed)
     return check;
 }
 
-bool RecordKeeper::clearDetails()
+bool RecordKeeper::clearDetails(QWidget* parent)
 {
     AppState a = table_.app();
     zandore::clearDetails(a);
     table_.setRecord(a, RecordChange::Details);
-    const bool saved = save();
+    const bool saved = save(parent);
     // A history that cannot be cleared is only a history the longer.
     history_.clear(table_.slot());
     emit detailsCleared(table_.slot());
@@ -65,10 +72,10 @@ void RecordKeeper::chooseSpeed(int choice)
     table_.setRecord(a, RecordChange::Speed);
 }
 
-void RecordKeeper::saveIfKept()
+void RecordKeeper::saveIfKept(QWidget* parent)
 {
     if (keepCredit_)
-        emit creditKept(save());
+        save(parent);
 }
 
 } // namespace zandore

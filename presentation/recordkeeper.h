@@ -14,14 +14,20 @@
 
 #include <QObject>
 
+class QWidget;
+
 namespace zandore {
+
+class SaveReporter;
 
 class RecordKeeper : public QObject {
     Q_OBJECT
 public:
     // The record of `table`, stored in `store`; `history` is the one Delete
-    // details clears. The references must outlive this object.
-    RecordKeeper(TableCoordinator& table, RecordStore& store, HistoryStore& history, QObject* parent = nullptr);
+    // details clears; a save that fails is told through `saves`. The
+    // references must outlive this object.
+    RecordKeeper(TableCoordinator& table, RecordStore& store, HistoryStore& history, SaveReporter& saves,
+                 QObject* parent = nullptr);
 
     const TableCoordinator& table() const { return table_; }
     const AppState& record() const { return table_.app(); }
@@ -33,8 +39,9 @@ public:
     void readFirst(AppState& a) const;
 
     // Stores the record in play; false when the store refused it, and then
-    // store().saveError() says why.
-    bool save();
+    // store().saveError() says why, and the player hears of it over `parent`
+    // (once until a save works again).
+    bool save(QWidget* parent = nullptr);
 
     // Makes slot `n` the active one. Its stored record is read unless
     // `keepInMemory`: then the record in play is kept under that slot. A read
@@ -45,7 +52,7 @@ public:
     NameCheck rename(const QString& typed);
     // Clears the details of the active player, stores the record and forgets
     // the slot's history; false when the store refused the record.
-    bool clearDetails();
+    bool clearDetails(QWidget* parent = nullptr);
     QuickCredit quickCredit();
     // Speed button 0..4 of kReelSpeeds.
     void chooseSpeed(int choice);
@@ -54,19 +61,18 @@ public:
     // and when the game closes.
     void setKeepCredit(bool on) { keepCredit_ = on; }
     bool keepsCredit() const { return keepCredit_; }
-    // Saves the record when credit is kept, and says how through creditKept.
-    void saveIfKept();
+    // Saves the record when credit is kept.
+    void saveIfKept(QWidget* parent = nullptr);
 
 signals:
     // The details of `slot` were cleared, its history with them.
     void detailsCleared(int slot);
-    // With credit kept between runs, the record was saved, or failed to be.
-    void creditKept(bool saved);
 
 private:
     TableCoordinator& table_;
     RecordStore& store_;
     HistoryStore& history_;
+    SaveReporter& saves_;
     bool keepCredit_ = false;
 };
 

@@ -13,8 +13,6 @@ namespace zandore {
 
 namespace {
 
-constexpr int64_t kMinuteMs = 60'000;
-
 QString minutesText(int64_t n)
 {
     //: %1 is a number of minutes, written with its thousands grouped.
@@ -78,6 +76,9 @@ Sitting::Sitting(TableCoordinator& table, Clock& clock, Settings& settings, QObj
 {
     connect(&table_, &TableCoordinator::gameEnded, this, &Sitting::gameEnded);
     connect(&table_, &TableCoordinator::recordChanged, this, &Sitting::recordChanged);
+    connect(&table_, &TableCoordinator::playRefused, this, &Sitting::playRefused);
+    // A limit reached, or lifted by a new sitting, is the table's to publish.
+    connect(this, &Sitting::changed, &table_, &TableCoordinator::refreshAvailability);
     table_.setGate(this);
     // The strip's clock shows minutes; a second's tick keeps it on time.
     tick_ = new QTimer(this);
@@ -184,19 +185,23 @@ QString Sitting::limitText() const
     return which + QLatin1Char('\r') + closed + QLatin1Char('\r') + playedText(figures_, nowMs());
 }
 
+LimitReached Sitting::reachedNow() const
+{
+    return reached_ != LimitReached::None ? reached_ : limitReached(limits(), figures_, nowMs());
+}
+
 bool Sitting::closedNow()
 {
-    if (reached_ == LimitReached::None)
-        reached_ = limitReached(limits(), figures_, nowMs());
+    reached_ = reachedNow();
     return reached_ != LimitReached::None;
 }
 
-bool Sitting::mayStart()
+bool Sitting::mayStart() const { return reachedNow() == LimitReached::None; }
+
+void Sitting::playRefused(PlayResult why)
 {
-    if (!closedNow())
-        return true;
-    emit limitBox(limitText());
-    return false;
+    if (why == PlayResult::LimitReached && closedNow())
+        emit limitBox(limitText());
 }
 
 PlayGate::After Sitting::afterGame()

@@ -6,6 +6,7 @@
 // waits on a check and ends on a limit; the boxes themselves are the view's,
 // told through the signals. Another player chosen starts a new sitting.
 
+#include "engine/game.h"
 #include "engine/sitting.h"
 #include "players/settings.h"
 #include "presentation/clock.h"
@@ -70,11 +71,13 @@ public:
     bool setLimits(const SittingLimits& wanted);
     // The limit that has closed play in this sitting, if any.
     LimitReached reached() const { return reached_; }
+    // The limit reached by now, whether or not play has been refused yet.
+    LimitReached reachedNow() const;
     // What the box says when a limit closes play.
     QString limitText() const;
 
     // PlayGate
-    bool mayStart() override;
+    bool mayStart() const override;
     After afterGame() override;
 
 signals:
@@ -89,6 +92,7 @@ signals:
 private:
     void gameEnded(const GameRecord& record);
     void recordChanged();
+    void playRefused(PlayResult why);
     void tick();
     bool closedNow();
 

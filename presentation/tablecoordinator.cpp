@@ -34,6 +34,31 @@ TableCoordinator::TableCoordinator(Random& draws, Random& picks, Clock& clock, Q
     autoTimer_->setObjectName(QStringLiteral("autoTimer"));
     autoTimer_->setInterval(20);
     connect(autoTimer_, &QTimer::timeout, this, &TableCoordinator::autoTick);
+    for (auto changed : {&TableCoordinator::gameStarted, &TableCoordinator::replayStarted, &TableCoordinator::replayEnded})
+        connect(this, changed, this, &TableCoordinator::refreshAvailability);
+    connect(this, &TableCoordinator::autoPlayChanged, this, &TableCoordinator::refreshAvailability);
+}
+
+Availability TableCoordinator::availability() const
+{
+    if (autoPlaying())
+        return Availability::AutoPlay;
+    if (replaying())
+        return Availability::Replay;
+    if (gameInProgress())
+        return Availability::Game;
+    if (gate_ && !gate_->mayStart())
+        return Availability::LimitReached;
+    return Availability::Free;
+}
+
+void TableCoordinator::refreshAvailability()
+{
+    const Availability now = availability();
+    if (now == published_)
+        return;
+    published_ = now;
+    emit availabilityChanged(now);
 }
 
 TableCoordinator::~TableCoordinator() = default;
@@ -49,6 +74,7 @@ void TableCoordinator::load(const std::function<void(AppState&)>& readRecord)
         readRecord(app_);
     normaliseRecord(app_);
     table_.betsize = 1;
+    emit recordChanged(RecordChange::Loaded);
 }
 
 void TableCoordinator::setRecord(const AppState& record, RecordChange change)
@@ -59,7 +85,13 @@ void TableCoordinator::setRecord(const AppState& record, RecordChange change)
 
 // ------------------------------------------------------- the table between games
 
-CoinInsert TableCoordinator::insertCoins() { return zandore::insertCoins(app_, game_.inProgress() || replaying()); }
+CoinInsert TableCoordinator::insertCoins()
+{
+    const CoinInsert result = zandore::insertCoins(app_, game_.inProgress() || replaying());
+    if (result == CoinInsert::Inserted)
+        emit recordChanged(RecordChange::Coins);
+    return result;
+}
 
 void TableCoordinator::chooseBet(int button) { zandore::chooseBet(table_, button); }
 
@@ -75,14 +107,18 @@ PlayResult TableCoordinator::play(int flutes)
 {
     if (game_.inProgress() || replaying())
         return PlayResult::Busy;
-    // Refused as a game under way is: the gate has told the player why.
-    if (gate_ && !gate_->mayStart())
-        return PlayResult::Busy;
+    if (gate_ && !gate_->mayStart()) {
+        refreshAvailability();
+        emit playRefused(PlayResult::LimitReached);
+        return PlayResult::LimitReached;
+    }
     lastFlutes_ = flutes;
     emit gameStarting(flutes);
     const PlayResult result = game_.play(flutes, script_);
-    if (result == PlayResult::Started)
+    if (result == PlayResult::Started) {
+        emit recordChanged(RecordChange::Payment);
         emit gameStarted();
+    }
     else
         emit playRefused(result);
     return result;
@@ -133,8 +169,11 @@ DrawEnd TableCoordinator::endExtraBalls()
 
 void TableCoordinator::gamePaid(const DrawEnd& end)
 {
+    emit recordChanged(RecordChange::Payment);
     emit gameEnded(recordOf(end));
     const PlayGate::After after = gate_ ? gate_->afterGame() : PlayGate::After::Go;
+    // The game's figures may have closed play.
+    refreshAvailability();
     if (!autoPlaying())
         return;
     ++autoPlayed_;
@@ -255,6 +294,7 @@ void TableCoordinator::resumeAutoPlay(bool carryOn)
 void TableCoordinator::autoNext()
 {
     if (gate_ && !gate_->mayStart()) {
+        emit playRefused(PlayResult::LimitReached);
         autoFinish(AutoStop::Limit);
         return;
     }

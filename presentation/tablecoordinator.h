@@ -33,12 +33,24 @@ enum class ReplayStart {
 // What a change of the record outside a game was, so each view shows what
 // that change shows.
 enum class RecordChange {
+    Loaded,   // the record the game starts with, as read
     Replaced, // the whole record, by a caller of its own
     Slot,     // another player made the active one
     Name,     // the player renamed
     Details,  // the credit and statistics cleared
     Credit,   // a quick credit
     Speed,    // another ball speed
+    Coins,    // coins inserted
+    Payment,  // a game took its stake, or was paid; the window shows each as its drop reaches it
+};
+
+// Whether the table is free for a command that waits for it, and if not, why.
+enum class Availability {
+    Free,
+    Game,        // a game is under way
+    AutoPlay,    // an auto-play run is under way
+    Replay,      // a kept game is being replayed
+    LimitReached, // the player's limit has closed play for the sitting
 };
 
 class TableCoordinator : public QObject {
@@ -60,13 +72,20 @@ public:
     bool gameInProgress() const { return game_.inProgress(); }
     // A game, an auto-play run or a replay: the other windows wait for each.
     bool busy() const { return gameInProgress() || autoPlaying() || replaying(); }
+    // What the table's state allows now; availabilityChanged says each
+    // change, so a command is bound to it rather than asking.
+    Availability availability() const;
+    // The gate's answer may have changed (a limit reached, or lifted by a new
+    // sitting): says so through availabilityChanged.
+    void refreshAvailability();
     // The flutes of the last PLAY button pressed; 10 before any.
     int lastFlutes() const { return lastFlutes_; }
     // What the next game on lastFlutes() costs at the chosen bet.
     int32_t nextGameCost() const { return gameCost(table_.betsize, lastFlutes_); }
 
     // ----------------------------------------------------------- the record
-    // Slot 1's record as `readRecord` reads it, with the first bet chosen.
+    // Slot 1's record as `readRecord` reads it, with the first bet chosen;
+    // says recordChanged(Loaded).
     void load(const std::function<void(AppState&)>& readRecord);
     // The record as changed between games; the record keeper makes every
     // such change.
@@ -83,7 +102,7 @@ public:
     // A click on PLAY(flutes), or auto-play's next game. Unless Busy, it says
     // gameStarting and then either gameStarted, when script() holds the spot
     // column and the main drop for the window to play before endDraw(), or
-    // playRefused.
+    // playRefused; a limit's refusal says playRefused alone.
     PlayResult play(int flutes);
     const Script& script() const { return script_; }
     // The main drop has been shown. When the game is over it is paid, kept
@@ -115,7 +134,11 @@ public:
     bool autoHeld() const { return autoPhase_ == AutoPhase::Held; }
     // Asked before every game and after every paid one; may be null. It
     // must outlive this object or be unset first.
-    void setGate(PlayGate* gate) { gate_ = gate; }
+    void setGate(PlayGate* gate)
+    {
+        gate_ = gate;
+        refreshAvailability();
+    }
     // Why the last run ended; None while one runs or before any.
     AutoStop autoStop() const { return autoStop_; }
     // Takes the extra balls or starts the next game once its second has come.
@@ -138,11 +161,14 @@ signals:
     // replayEnded.
     void replayStarted();
     void replayEnded();
-    // The record was changed by setRecord().
+    // The record was changed: read at the start, by setRecord(), by coins or
+    // by a game's payments.
     void recordChanged(RecordChange change);
     // A game has been paid, with or without extra balls.
     void gameEnded(const GameRecord& record);
     void autoPlayChanged(bool running);
+    // availability() is now `now`.
+    void availabilityChanged(Availability now);
     // A run's next game, the `game`-th of `games`, is about to be asked for.
     void autoProgress(int game, int games);
     // The run will end when the game under way is paid.
@@ -189,6 +215,7 @@ private:
 
     std::unique_ptr<Replay> replay_;
     PlayGate* gate_ = nullptr;
+    Availability published_ = Availability::Free;
 };
 
 } // namespace zandore

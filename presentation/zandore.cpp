@@ -260,14 +260,19 @@ void Zandore::recordChanged(RecordChange change)
         showCredit(QString::number(a.bank));
         return;
     case RecordChange::Credit:
+    case RecordChange::Coins:
         showCredit(QString::number(a.bank));
         return;
     case RecordChange::Details:
         // Cleared, not a credit of 0: the panel stands empty until a coin.
         showCredit(QString());
         return;
+    // The load handler shows the record it reads, and the drop shows each
+    // payment as it reaches it.
+    case RecordChange::Loaded:
     case RecordChange::Replaced:
     case RecordChange::Speed:
+    case RecordChange::Payment:
         return;
     }
 }
@@ -306,7 +311,6 @@ void Zandore::coinsinClick()
         break;
     }
     s_.sound.play(sound103);
-    showCredit(QString::number(table_.app().bank));
 }
 
 void Zandore::betClick(int i)

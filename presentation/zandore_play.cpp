@@ -17,9 +17,10 @@ void Zandore::showTableButtons()
     const bool on = !table_.busy();
     // Shown in the order a player's eye meets them; hidden all at once.
     for (QWidget* w : std::initializer_list<QWidget*>{control("AUTOSELECT"), control("RUBBER"), betButton(1), betButton(2),
-                                                      betButton(3), betButton(4), playButton(10), playButton(5),
-                                                      playButton(3), playButton(1)})
+                                                      betButton(3), betButton(4)})
         w->setVisible(on);
+    for (auto f = kFlutesChoices.rbegin(); f != kFlutesChoices.rend(); ++f)
+        playButton(*f)->setVisible(on);
     // An auto-play run keeps the buttons away between its games and says
     // where it stands in GOOD LUCK's place; so does a replay.
     const bool status = table_.autoPlaying() || table_.replaying();
@@ -64,6 +65,8 @@ void Zandore::playRefused(PlayResult why)
         return;
     case PlayResult::Busy:
     case PlayResult::Started:
+    // The sitting's own box says which limit closed play.
+    case PlayResult::LimitReached:
         return;
     }
 }

@@ -92,7 +92,7 @@ AboutZandore::AboutZandore(QWidget& owner, LinkOpener& links, MessageBoxes& mess
     Label2_->setObjectName(QStringLiteral("Label2"));
     Label2_->setGeometry(twipRect(180, 960, 2175, 375));
     fitInto(*Label2_, timesNewRoman(12, true), kSeeMore, Label2_->width());
-    Label2_->setPalette(withText(Label2_->palette(), QColor(0, 0, 255)));
+    Label2_->setPalette(withText(Label2_->palette(), style::kBlue));
 
     cmdsite_ = new Command3D(this);
     cmdsite_->setObjectName(QStringLiteral("cmdsite"));
@@ -133,16 +133,6 @@ void AboutZandore::cmdsiteClick()
 {
     const QUrl document = aboutDocument();
     openLink(document, document.toLocalFile(), links_, messages_, this);
-}
-
-void centreform(QWidget& form, const QWidget& mainwindow)
-{
-    if (mainwindow.isMinimized() || mainwindow.isMaximized())
-        return;
-    const QScreen* screen = mainwindow.screen();
-    if (!screen)
-        return;
-    form.move(centredTopLeft(screen->geometry(), form.frameGeometry().size()));
 }
 
 } // namespace zandore

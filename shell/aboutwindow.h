@@ -52,8 +52,4 @@ private:
     Command3D* cmdsite_ = nullptr;
 };
 
-// Centres `form` on the screen the main window is on. Does nothing while the
-// main window is minimised or maximised, so the form keeps its place.
-void centreform(QWidget& form, const QWidget& mainwindow);
-
 } // namespace zandore

@@ -1,6 +1,7 @@
 #include "shell/creditchart.h"
 
 #include "presentation/language.h"
+#include "presentation/style.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -83,7 +84,7 @@ void CreditChart::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.fillRect(rect(), kBackground);
     const QRect plot = plotRect();
-    p.setPen(QColor(192, 192, 192));
+    p.setPen(style::kSilver);
     p.drawRect(plot.adjusted(-1, -1, 0, 0));
 
     p.setPen(Qt::black);

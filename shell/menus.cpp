@@ -1,6 +1,9 @@
 #include "shell/menus.h"
 
 #include "players/history.h"
+#include "players/settingtable.h"
+#include "presentation/identity.h"
+#include "presentation/tablecoordinator.h"
 #include "presentation/zandore.h"
 #include "shell/aboutwindow.h"
 #include "shell/autoplaydialog.h"
@@ -10,28 +13,83 @@
 #include "shell/placement.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 
 namespace zandore {
 
+namespace {
+
+struct MenuEntry {
+    const char* name;
+    // The entry's words, translated in `context`; none for a setting's entry,
+    // which shows its row's.
+    const char* context;
+    const char* text;
+    const char* shortcut;
+    // The drop-down it sits in; null for the bar itself.
+    const char* menu;
+    MenuWhen when;
+    // Null: supplied with Menus::setHandler.
+    void (Menus::*handler)() = nullptr;
+    std::optional<SettingId> setting = std::nullopt;
+    // The drop-down `name` itself, not an entry.
+    bool isMenu = false;
+};
+
+// The menu bar, in the order it shows. A switch among the settings takes its
+// words from its row and shows a tick.
+const MenuEntry kMenuEntries[] = {
+    {"mnuabout", "zandore::Menus", QT_TRANSLATE_NOOP("zandore::Menus", "&About"), "", nullptr, MenuWhen::TableFree, &Menus::mnuaboutClick},
+    {"mnuexit", "zandore::Menus", QT_TRANSLATE_NOOP("zandore::Menus", "&Exit"), "", nullptr, MenuWhen::Always, &Menus::mnuexitClick},
+    {"mnupay", "zandore::Menus", QT_TRANSLATE_NOOP("zandore::Menus", "&Payout Schedule"), "", nullptr, MenuWhen::TableFree, &Menus::mnupayClick},
+    {"mnudetails", "zandore::Menus", QT_TRANSLATE_NOOP("zandore::Menus", "Options"), "", nullptr, MenuWhen::TableFree},
+    {"mnuGame", "zandore::Menus", QT_TRANSLATE_NOOP("zandore::Menus", "&Game"), "", nullptr, MenuWhen::Always, nullptr, std::nullopt, true},
+    {"mnuSound", nullptr, nullptr, "", "mnuGame", MenuWhen::Always, nullptr, SettingId::Sound},
+    {"mnuKeepCredit", nullptr, nullptr, "", "mnuGame", MenuWhen::Always, nullptr, SettingId::KeepCredit},
+    {"mnuAutoPlay", "zandore::Menus", QT_TRANSLATE_NOOP("zandore::Menus", "&Auto Play..."), "", "mnuGame", MenuWhen::AutoPlay, &Menus::mnuAutoPlayClick},
+    {"mnuHistory", "zandore::Menus", QT_TRANSLATE_NOOP("zandore::Menus", "&History"), "", "mnuGame", MenuWhen::Always, &Menus::mnuHistoryClick},
+    {"mnuStatistics", "zandore::Menus", QT_TRANSLATE_NOOP("zandore::Menus", "S&tatistics"), "", "mnuGame", MenuWhen::Always, &Menus::mnuStatisticsClick},
+    {"mnuRealityCheck", nullptr, nullptr, "", "mnuGame", MenuWhen::TableFree, nullptr, SettingId::RealityCheck},
+    // The sitting's entry keeps the words its dialogs are translated with.
+    {"mnuLimits", "zandore::SittingWindows", QT_TRANSLATE_NOOP("zandore::SittingWindows", "&Limits..."), "", "mnuGame", MenuWhen::TableFree},
+    {"mnuhelp", "zandore::Menus", QT_TRANSLATE_NOOP("zandore::Menus", "&Help"), "", nullptr, MenuWhen::TableFree, &Menus::mnuhelpClick},
+};
+
+QString entryText(const MenuEntry& e)
+{
+    if (e.setting)
+        return QCoreApplication::translate(settingRow(*e.setting).context, settingRow(*e.setting).label);
+    return QCoreApplication::translate(e.context, e.text);
+}
+
+} // namespace
+
+bool menuAllows(MenuWhen when, Availability now)
+{
+    switch (when) {
+    case MenuWhen::Always:
+        return true;
+    case MenuWhen::TableFree:
+        // A limit closes play alone; every window stays open to the player.
+        return now == Availability::Free || now == Availability::LimitReached;
+    case MenuWhen::AutoPlay:
+        return now == Availability::Free || now == Availability::AutoPlay;
+    }
+    return false;
+}
+
 Menus::Menus(Zandore& main, TableCoordinator& table, MessageBoxes& messages, LinkOpener& links)
     : main_(main), table_(table), messages_(messages), links_(links)
 {
     build();
-    connect(mnuabout_, &QAction::triggered, this, &Menus::mnuaboutClick);
-    connect(mnuexit_, &QAction::triggered, &main, &Zandore::exitNow);
-    connect(mnupay_, &QAction::triggered, this, &Menus::mnupayClick);
-    connect(mnudetails_, &QAction::triggered, this, &Menus::mnudetailsClick);
-    connect(mnuhelp_, &QAction::triggered, this, &Menus::mnuhelpClick);
-    connect(mnuAutoPlay_, &QAction::triggered, this, &Menus::mnuAutoPlayClick);
-    connect(mnuHistory_, &QAction::triggered, this, &Menus::mnuHistoryClick);
-    QAction* statistics = mnuGame_->addAction(tr("S&tatistics"));
-    statistics->setObjectName(QStringLiteral("mnuStatistics"));
-    connect(statistics, &QAction::triggered, this, &Menus::mnuStatisticsClick);
     connect(&table, &TableCoordinator::autoPlayChanged, this, [this](bool running) {
-        mnuAutoPlay_->setText(running ? tr("Stop &Auto Play") : tr("&Auto Play..."));
+        mnuAutoPlay()->setText(running ? tr("Stop &Auto Play") : tr("&Auto Play..."));
     });
+    connect(&table, &TableCoordinator::availabilityChanged, this, &Menus::bind);
+    bind(table.availability());
     // A new name shows in the history window's title at once.
     connect(&table, &TableCoordinator::recordChanged, this, [this] {
         if (history_)
@@ -55,38 +113,63 @@ Menus::~Menus()
 void Menus::build()
 {
     QMenuBar* bar = main_.menuBar();
-    auto add = [bar](const char* name, const QString& text) {
-        QAction* a = bar->addAction(text);
-        a->setObjectName(QLatin1String(name));
-        return a;
-    };
-    mnuabout_ = add("mnuabout", tr("&About"));
-    mnuexit_ = add("mnuexit", tr("&Exit"));
-    mnupay_ = add("mnupay", tr("&Payout Schedule"));
-    mnudetails_ = add("mnudetails", tr("Options"));
-    mnuGame_ = bar->addMenu(tr("&Game"));
-    mnuGame_->setObjectName(QStringLiteral("mnuGame"));
-    auto item = [this](const char* name, const QString& text) {
-        QAction* a = mnuGame_->addAction(text);
-        a->setObjectName(QLatin1String(name));
-        return a;
-    };
-    mnuSound_ = item("mnuSound", tr("&Sound"));
-    mnuSound_->setCheckable(true);
-    mnuSound_->setChecked(true);
-    mnuKeepCredit_ = item("mnuKeepCredit", tr("&Keep Credit Between Runs"));
-    mnuKeepCredit_->setCheckable(true);
-    mnuAutoPlay_ = item("mnuAutoPlay", tr("&Auto Play..."));
-    mnuHistory_ = item("mnuHistory", tr("&History"));
-    mnuhelp_ = add("mnuhelp", tr("&Help"));
+    std::map<std::string, QMenu*> menus;
+    for (std::size_t i = 0; i < std::size(kMenuEntries); ++i) {
+        const MenuEntry& e = kMenuEntries[i];
+        if (e.isMenu) {
+            QMenu* m = bar->addMenu(entryText(e));
+            m->setObjectName(QLatin1String(e.name));
+            menus[e.name] = m;
+            actions_.push_back(m->menuAction());
+            continue;
+        }
+        QAction* a = e.menu ? menus.at(e.menu)->addAction(entryText(e)) : bar->addAction(entryText(e));
+        a->setObjectName(QLatin1String(e.name));
+        if (*e.shortcut)
+            a->setShortcut(QKeySequence(QLatin1String(e.shortcut)));
+        if (e.setting && settingRow(*e.setting).type == SettingType::OnOff) {
+            a->setCheckable(true);
+            a->setChecked(settingRow(*e.setting).fallback != 0);
+        }
+        if (e.handler)
+            handlers_[e.name] = [this, h = e.handler] { (this->*h)(); };
+        connect(a, &QAction::triggered, this, [this, i] { run(i); });
+        actions_.push_back(a);
+    }
+    mnuGame_ = menus.at("mnuGame");
     // The window was sized for its table alone; the bar sits above it.
     main_.setFixedSize(main_.sizeHint());
 }
 
+QAction* Menus::action(const char* name) const
+{
+    for (std::size_t i = 0; i < actions_.size(); ++i)
+        if (qstrcmp(kMenuEntries[i].name, name) == 0)
+            return actions_[i];
+    return nullptr;
+}
+
+void Menus::setHandler(const char* name, std::function<void()> handler) { handlers_[name] = std::move(handler); }
+
+void Menus::bind(Availability now)
+{
+    for (std::size_t i = 0; i < actions_.size(); ++i)
+        actions_[i]->setEnabled(menuAllows(kMenuEntries[i].when, now));
+}
+
+void Menus::run(std::size_t entry)
+{
+    // A choice the table refuses is not remembered for later.
+    if (!menuAllows(kMenuEntries[entry].when, table_.availability()))
+        return;
+    if (const auto h = handlers_.find(kMenuEntries[entry].name); h != handlers_.end() && h->second)
+        h->second();
+}
+
+void Menus::mnuexitClick() { main_.exitNow(); }
+
 void Menus::mnuaboutClick()
 {
-    if (table_.busy())
-        return;
     if (about_) {
         about_->raise();
         about_->activateWindow();
@@ -104,8 +187,6 @@ void Menus::mnuaboutClick()
 
 void Menus::mnupayClick()
 {
-    if (table_.busy())
-        return;
     if (paysheet_) {
         bringForward(*paysheet_);
         return;
@@ -119,17 +200,11 @@ void Menus::mnupayClick()
 
 void Menus::mnudetailsClick()
 {
-    if (table_.busy() || !openOptions_)
-        return;
-    openOptions_();
+    if (const auto h = handlers_.find("mnudetails"); h != handlers_.end() && h->second)
+        h->second();
 }
 
-void Menus::mnuhelpClick()
-{
-    if (table_.busy())
-        return;
-    showHelp(messages_, &main_);
-}
+void Menus::mnuhelpClick() { showHelp(messages_, &main_); }
 
 void Menus::mnuAutoPlayClick()
 {
@@ -137,7 +212,7 @@ void Menus::mnuAutoPlayClick()
         table_.stopAutoPlay();
         return;
     }
-    if (table_.busy() || autoPlay_)
+    if (autoPlay_)
         return;
     autoPlay_ = new AutoPlayDialog(main_, table_.lastFlutes(), table_.table().betsize);
     connect(autoPlay_, &QDialog::accepted, this, [this] {
@@ -194,11 +269,7 @@ void Menus::refreshStatistics()
 
 QString Menus::historyWho() const
 {
-    const QString name = QString::fromStdString(table_.app().currentplayer).toUpper();
-    if (!name.isEmpty())
-        return name;
-    //: Who the history belongs to when the player has no name; %1 is the player's slot, 1 to 6.
-    return tr("PLAYER %1").arg(table_.slot());
+    return playerLabel(QString::fromStdString(table_.app().currentplayer), table_.slot());
 }
 
 void Menus::refreshHistory()

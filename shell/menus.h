@@ -1,18 +1,27 @@
 #pragma once
-// The main window's menu bar and the entries that open the secondary
-// windows: About, Payout Schedule, Options, Help, and in the Game menu Auto
-// Play, History and Statistics. None but History and Statistics acts while a
-// game or an auto-play run is under way, and a choice made then is not
-// remembered. Exit ends the program; Sound and Keep Credit Between Runs are
-// the program's to connect.
+// The main window's menu bar, declared in one table (menus.cpp): each entry
+// with its words, shortcut, handler and the table states that refuse it,
+// built in the table's order. An entry the table's state refuses is shown
+// disabled while refused: About, Payout Schedule, Options, Help, Reality
+// Check and Limits while a game, an auto-play run or a replay is under way,
+// Auto Play while a game or replay runs or a limit has closed play (during a
+// run it reads "Stop Auto Play"). Exit is always there. The entries whose
+// windows are the program's or the sitting's take their handlers from them
+// through setHandler(); they add no entries of their own.
 
+#include "shell/aboutwindow.h"
 #include "shell/autoplaydialog.h"
 #include "shell/historywindow.h"
+#include "shell/paysheet.h"
 #include "shell/statisticswindow.h"
 
 #include <QObject>
 #include <QPointer>
 #include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
 
 class QAction;
 class QMenu;
@@ -26,6 +35,15 @@ class MessageBoxes;
 class PaySheet;
 class TableCoordinator;
 class Zandore;
+enum class Availability;
+
+// When an entry may run.
+enum class MenuWhen {
+    Always,
+    TableFree, // no game, auto-play run or replay under way
+    AutoPlay,  // the table free, or a run to stop
+};
+bool menuAllows(MenuWhen when, Availability now);
 
 class Menus : public QObject {
     Q_OBJECT
@@ -36,11 +54,14 @@ public:
     Menus(Zandore& main, TableCoordinator& table, MessageBoxes& messages, LinkOpener& links);
     ~Menus() override;
 
-    // What "Options" opens. It runs only when no game is being played, and is
-    // responsible for disabling the main window while the options window is
-    // open and enabling it when it closes. Until it is set the entry does
-    // nothing.
-    void setOptionsOpener(std::function<void()> open) { openOptions_ = std::move(open); }
+    // What "Options" opens. It is responsible for disabling the main window
+    // while the options window is open and enabling it when it closes. Until
+    // it is set the entry does nothing.
+    void setOptionsOpener(std::function<void()> open) { setHandler("mnudetails", std::move(open)); }
+    // What the entry `name` runs, for the entries whose windows are another's.
+    void setHandler(const char* name, std::function<void()> handler);
+    // The entry named `name` in the table; null for none.
+    QAction* action(const char* name) const;
     // Where History reads the active player's games; until it is set the
     // window opens empty.
     void setHistoryStore(const HistoryStore* store) { historyStore_ = store; }
@@ -54,20 +75,25 @@ public:
 
     // The entries: "&About", "&Exit", "&Payout Schedule", "Options", the
     // "&Game" drop-down ("&Sound", "&Keep Credit Between Runs", "&Auto
-    // Play...", "&History", "S&tatistics") and "&Help".
-    QAction* mnuabout() const { return mnuabout_; }
-    QAction* mnuexit() const { return mnuexit_; }
-    QAction* mnupay() const { return mnupay_; }
-    QAction* mnudetails() const { return mnudetails_; }
-    QAction* mnuhelp() const { return mnuhelp_; }
+    // Play...", "&History", "S&tatistics", "&Reality Check...", "&Limits...")
+    // and "&Help".
+    QAction* mnuabout() const { return action("mnuabout"); }
+    QAction* mnuexit() const { return action("mnuexit"); }
+    QAction* mnupay() const { return action("mnupay"); }
+    QAction* mnudetails() const { return action("mnudetails"); }
+    QAction* mnuhelp() const { return action("mnuhelp"); }
     QMenu* mnuGame() const { return mnuGame_; }
-    QAction* mnuSound() const { return mnuSound_; }
-    QAction* mnuKeepCredit() const { return mnuKeepCredit_; }
-    QAction* mnuAutoPlay() const { return mnuAutoPlay_; }
-    QAction* mnuHistory() const { return mnuHistory_; }
+    QAction* mnuSound() const { return action("mnuSound"); }
+    QAction* mnuKeepCredit() const { return action("mnuKeepCredit"); }
+    QAction* mnuAutoPlay() const { return action("mnuAutoPlay"); }
+    QAction* mnuHistory() const { return action("mnuHistory"); }
+    QAction* mnuStatistics() const { return action("mnuStatistics"); }
+    QAction* mnuRealityCheck() const { return action("mnuRealityCheck"); }
+    QAction* mnuLimits() const { return action("mnuLimits"); }
 
-    // The handlers, as the menu entries run them.
+    // The handlers, as the menu entries run them once the table allows.
     void mnuaboutClick();
+    void mnuexitClick();
     void mnupayClick();
     void mnudetailsClick();
     void mnuhelpClick();
@@ -85,25 +111,20 @@ public:
 
 private:
     void build();
+    void bind(Availability now);
+    void run(std::size_t entry);
     QString historyWho() const;
     void refreshStatistics();
 
-    QAction* mnuabout_ = nullptr;
-    QAction* mnuexit_ = nullptr;
-    QAction* mnupay_ = nullptr;
-    QAction* mnudetails_ = nullptr;
-    QAction* mnuhelp_ = nullptr;
     QMenu* mnuGame_ = nullptr;
-    QAction* mnuSound_ = nullptr;
-    QAction* mnuKeepCredit_ = nullptr;
-    QAction* mnuAutoPlay_ = nullptr;
-    QAction* mnuHistory_ = nullptr;
+    // The table's entries by their index in it.
+    std::vector<QAction*> actions_;
+    std::map<std::string, std::function<void()>> handlers_;
 
     Zandore& main_;
     TableCoordinator& table_;
     MessageBoxes& messages_;
     LinkOpener& links_;
-    std::function<void()> openOptions_;
     QPointer<AboutZandore> about_;
     QPointer<PaySheet> paysheet_;
     QPointer<AutoPlayDialog> autoPlay_;

@@ -4,6 +4,7 @@
 #include "presentation/identity.h"
 #include "presentation/imagelists.h"
 #include "presentation/language.h"
+#include "presentation/savereport.h"
 #include "presentation/style.h"
 #include "presentation/twips.h"
 
@@ -25,10 +26,7 @@ namespace zandore {
 namespace {
 
 // The title of the boxes the options show; the game's name.
-QString messageTitle()
-{
-    return QCoreApplication::translate("zandore::OptionsWindow", "Slot_Zandore");
-}
+QString messageTitle() { return recordsTitle(); }
 
 // The captions of lblcurrentplayer differ only in their run of blanks, and
 // each moment of the window has its own; %1 is the player's name.
@@ -361,96 +359,7 @@ void OptionsWindow::tell(const QString& text)
     messages_.show(this, text, MessageIcon::Information, messageTitle());
 }
 
-void tellSetAside(RecordStore& store, MessageBoxes& messages, QWidget* parent)
-{
-    const QString kept = store.takeSetAsideNotice();
-    if (!kept.isEmpty())
-        messages.show(parent, setAsideMessage(store.fileName(), kept, store.setAsideTooLarge()), MessageIcon::Warning,
-                      messageTitle());
-}
-
-namespace {
-
-QString recordsText(const char* text)
-{
-    return QCoreApplication::translate("RecordMessages", text);
-}
-
-QString nativeName(const QString& file)
-{
-    return QDir::toNativeSeparators(file);
-}
-
-} // namespace
-
-// Each box names the file when there is one; without one, the reason says
-// what is missing, and a blank line would only puzzle.
-void tellUnusable(const RecordStore& store, MessageBoxes& messages, QWidget* parent)
-{
-    const QString why = store.whyUnusable();
-    if (why.isEmpty())
-        return;
-    const QString file = store.fileName();
-    //: %1 is the file's name, %2 the reason it cannot be used.
-    const QString text = !file.isEmpty()
-        ? recordsText(QT_TRANSLATE_NOOP("RecordMessages", "The player records file\r%1\rcannot be used.\r%2\r"
-                                                          "The game starts with empty records, and nothing can be saved "
-                                                          "until this is put right."))
-              .arg(nativeName(file), why)
-        //: %1 is the reason the records cannot be kept.
-        : recordsText(QT_TRANSLATE_NOOP("RecordMessages", "The player records cannot be kept.\r%1\r"
-                                                          "The game starts with empty records, and nothing can be saved "
-                                                          "until this is put right."))
-              .arg(why);
-    messages.show(parent, text, MessageIcon::Warning, messageTitle());
-}
-
-void tellNotSaved(const RecordStore& store, MessageBoxes& messages, QWidget* parent)
-{
-    const QString file = store.fileName();
-    //: %1 is the file's name, %2 the reason it could not be saved.
-    const QString text = !file.isEmpty()
-        ? recordsText(QT_TRANSLATE_NOOP("RecordMessages", "The player records could not be saved to\r%1\r%2\r"
-                                                          "The game goes on, but what was not saved is lost when it ends."))
-              .arg(nativeName(file), store.saveError())
-        //: %1 is the reason the records could not be saved.
-        : recordsText(QT_TRANSLATE_NOOP("RecordMessages", "The player records could not be saved.\r%1\r"
-                                                          "The game goes on, but what was not saved is lost when it ends."))
-              .arg(store.saveError());
-    messages.show(parent, text, MessageIcon::Warning, messageTitle());
-}
-
-void tellSettingNotSaved(const QString& file, const QString& why, MessageBoxes& messages, QWidget* parent)
-{
-    //: %1 is the file's name, %2 the reason the setting could not be saved.
-    const QString text = !file.isEmpty()
-        ? recordsText(QT_TRANSLATE_NOOP("RecordMessages", "The setting could not be saved to\r%1\r%2\r"
-                                                          "It holds until the game ends."))
-              .arg(nativeName(file), why)
-        //: %1 is the reason the setting could not be saved.
-        : recordsText(QT_TRANSLATE_NOOP("RecordMessages", "The setting could not be saved.\r%1\rIt holds until the game ends."))
-              .arg(why);
-    messages.show(parent, text, MessageIcon::Warning, messageTitle());
-}
-
-bool OptionsWindow::save()
-{
-    const bool saved = records_.save();
-    warnIfNotSaved(saved);
-    return saved;
-}
-
-void OptionsWindow::warnIfNotSaved(bool saved)
-{
-    if (saved) {
-        warnedSaveFailed_ = false;
-        return;
-    }
-    if (!warnedSaveFailed_) {
-        warnedSaveFailed_ = true;
-        tellNotSaved(records_.store(), messages_, this);
-    }
-}
+bool OptionsWindow::save() { return records_.save(this); }
 
 void OptionsWindow::giveBackOwner(bool andShow)
 {
@@ -528,7 +437,7 @@ void OptionsWindow::nameEntered()
 
 void OptionsWindow::deleteDetails()
 {
-    warnIfNotSaved(records_.clearDetails());
+    records_.clearDetails(this);
     setCurrentPlayer(kPlayerDeleted);
     setStats(StatsText::Values);
     // Nothing is returned of nothing wagered: the caption ends at "% ".

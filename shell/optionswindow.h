@@ -23,17 +23,6 @@ class QLineEdit;
 
 namespace zandore {
 
-// Tells the player, once, where a records file in which nothing could be read
-// was kept.
-void tellSetAside(RecordStore& store, MessageBoxes& messages, QWidget* parent);
-// Tells the player that the records file cannot be used and why, when it
-// cannot; for the start, before anything is played that could not be saved.
-void tellUnusable(const RecordStore& store, MessageBoxes& messages, QWidget* parent);
-// Tells the player why the last save of the records failed.
-void tellNotSaved(const RecordStore& store, MessageBoxes& messages, QWidget* parent);
-// Tells the player that a change of the user's own settings was not saved.
-void tellSettingNotSaved(const QString& file, const QString& why, MessageBoxes& messages, QWidget* parent);
-
 class OptionsWindow : public QWidget {
     Q_OBJECT
 public:
@@ -72,7 +61,6 @@ private:
     void closing();
 
     bool save();
-    void warnIfNotSaved(bool saved);
     void giveBackOwner(bool andShow);
     const AppState& app() const { return records_.record(); }
     QString upperName() const;
@@ -89,8 +77,6 @@ private:
     // While set, a slot selection keeps the record in memory instead of
     // reloading it: the opening save failed, so the stored copy is stale.
     bool keepRecord_ = false;
-    // One warning per run of failing saves, not one per save.
-    bool warnedSaveFailed_ = false;
     bool closed_ = false;
 
     Frame3D* framemain_ = nullptr;

@@ -129,4 +129,14 @@ void bringForward(QWidget& window)
     window.activateWindow();
 }
 
+void centreform(QWidget& form, const QWidget& mainwindow)
+{
+    if (mainwindow.isMinimized() || mainwindow.isMaximized())
+        return;
+    const QScreen* screen = mainwindow.screen();
+    if (!screen)
+        return;
+    form.move(centredTopLeft(screen->geometry(), form.frameGeometry().size()));
+}
+
 } // namespace zandore

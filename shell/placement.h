@@ -15,6 +15,10 @@ namespace zandore {
 // than the area hangs out by the same amount on both sides.
 QPoint centredTopLeft(const QRect& area, const QSize& window);
 
+// Centres `form` on the screen the main window is on. Does nothing while the
+// main window is minimised or maximised, so the form keeps its place.
+void centreform(QWidget& form, const QWidget& mainwindow);
+
 // Where a window that should leave `owner` in sight goes inside `area` (all
 // frames, in screen pixels): beside or below it, in the room that keeps most
 // of `wanted`, shrunk to that room but never below `least`. When no side has

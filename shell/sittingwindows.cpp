@@ -2,11 +2,15 @@
 
 #include "engine/sitting.h"
 #include "players/settings.h"
+#include "players/settingtable.h"
+#include "presentation/identity.h"
 #include "presentation/messages.h"
+#include "presentation/savereport.h"
 #include "presentation/sitting.h"
 #include "presentation/style.h"
 #include "presentation/tablecoordinator.h"
 #include "presentation/zandore.h"
+#include "shell/menus.h"
 #include "shell/optionswindow.h"
 #include "shell/placement.h"
 
@@ -23,6 +27,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <span>
 
 namespace zandore {
 
@@ -74,7 +79,8 @@ RealityCheckDialog::RealityCheckDialog(QWidget& mainwindow, int minutes) : QDial
     column->addWidget(new QLabel(tr("Show how long you have played, and what it has cost,\n"
                                     "at the end of a game once this much time has passed:"),
                                  this));
-    std::vector<int> offered{0, 15, 30, 60};
+    const std::span<const int> choices = settingRow(SettingId::RealityCheck).choices;
+    std::vector<int> offered(choices.begin(), choices.end());
     if (minutes > 0 && std::find(offered.begin(), offered.end(), minutes) == offered.end())
         offered.push_back(minutes);
     for (int m : offered) {
@@ -123,25 +129,23 @@ LimitsDialog::LimitsDialog(QWidget& mainwindow, const QString& who, const Sittin
                                    .arg(who),
                                this),
                     0, 0, 1, 2);
-    auto spin = [this](const char* name, int64_t value, const QString& suffix, int most) {
+    auto spin = [this, grid](const char* name, int64_t value, SettingId id) {
+        const SettingRow& row = settingRow(id);
+        const int line = grid->rowCount();
+        grid->addWidget(new QLabel(QCoreApplication::translate(row.context, row.label), this), line, 0);
         auto* s = new QSpinBox(this);
         s->setObjectName(QLatin1String(name));
-        s->setRange(0, most);
+        s->setRange(0, row.most);
         //: Shown in a limit's box when it is 0: no limit.
         s->setSpecialValueText(tr("none"));
-        s->setSuffix(suffix);
-        s->setValue(int(std::clamp<int64_t>(value, 0, most)));
+        s->setSuffix(QCoreApplication::translate(row.context, row.unit));
+        s->setValue(int(std::clamp<int64_t>(value, 0, row.most)));
         connect(s, &QSpinBox::valueChanged, this, &LimitsDialog::updateNote);
+        grid->addWidget(s, line, 1);
         return s;
     };
-    grid->addWidget(new QLabel(tr("Loss limit (net loss)"), this), 1, 0);
-    //: After a number of coins in a box; its blank keeps them apart.
-    loss_ = spin("loss", stored.loss, tr(" coins"), 100'000'000);
-    grid->addWidget(loss_, 1, 1);
-    grid->addWidget(new QLabel(tr("Time limit"), this), 2, 0);
-    //: After a number of minutes in a box; its blank keeps them apart.
-    time_ = spin("time", stored.minutes, tr(" minutes"), 10'000);
-    grid->addWidget(time_, 2, 1);
+    loss_ = spin("loss", stored.loss, SettingId::LossLimit);
+    time_ = spin("time", stored.minutes, SettingId::TimeLimit);
     note_ = new QLabel(this);
     note_->setObjectName(QStringLiteral("note"));
     grid->addWidget(note_, 3, 0, 1, 2);
@@ -170,16 +174,12 @@ void LimitsDialog::updateNote()
 
 // ---------------------------------------------------------------- SittingWindows
 
-SittingWindows::SittingWindows(Zandore& main, QMenu& gameMenu, TableCoordinator& table, Sitting& sitting, Settings& settings,
-                               MessageBoxes& messages)
-    : main_(main), table_(table), sitting_(sitting), settings_(settings), messages_(messages)
+SittingWindows::SittingWindows(Zandore& main, Menus& menus, TableCoordinator& table, Sitting& sitting, Settings& settings,
+                               MessageBoxes& messages, SaveReporter& saves)
+    : main_(main), table_(table), sitting_(sitting), settings_(settings), messages_(messages), saves_(saves)
 {
-    mnuRealityCheck_ = gameMenu.addAction(tr("&Reality Check..."));
-    mnuRealityCheck_->setObjectName(QStringLiteral("mnuRealityCheck"));
-    mnuLimits_ = gameMenu.addAction(tr("&Limits..."));
-    mnuLimits_->setObjectName(QStringLiteral("mnuLimits"));
-    connect(mnuRealityCheck_, &QAction::triggered, this, &SittingWindows::mnuRealityCheckClick);
-    connect(mnuLimits_, &QAction::triggered, this, &SittingWindows::mnuLimitsClick);
+    menus.setHandler("mnuRealityCheck", [this] { mnuRealityCheckClick(); });
+    menus.setHandler("mnuLimits", [this] { mnuLimitsClick(); });
     connect(&sitting, &Sitting::changed, this, &SittingWindows::refreshStrip);
     connect(&sitting, &Sitting::realityCheckDue, this, &SittingWindows::showCheck);
     // After the game's own end has been shown: the box comes up over a table
@@ -233,7 +233,7 @@ void SittingWindows::showCheck(const QString& text)
 
 void SittingWindows::mnuRealityCheckClick()
 {
-    if (table_.busy() || realityDialog_)
+    if (realityDialog_)
         return;
     realityDialog_ = new RealityCheckDialog(main_, settings_.realityCheck());
     connect(realityDialog_, &QDialog::accepted, this, [this] {
@@ -241,28 +241,27 @@ void SittingWindows::mnuRealityCheckClick()
             return;
         const int minutes = realityDialog_->minutes();
         sitting_.setRealityCheck(minutes);
-        if (!settings_.setRealityCheck(minutes))
-            tellSettingNotSaved(settings_.fileName(), settings_.error(), messages_, &main_);
+        const bool saved = settings_.setRealityCheck(minutes);
+        saves_.report(SaveReporter::Kind::Setting, settings_.fileName(), saved, settings_.error(), &main_);
     });
     realityDialog_->show();
 }
 
 void SittingWindows::mnuLimitsClick()
 {
-    if (table_.busy() || limitsDialog_)
+    if (limitsDialog_)
         return;
-    const QString name = QString::fromStdString(table_.app().currentplayer).trimmed();
-    //: Who the limits are for when the player has no name; %1 is the player's slot, 1 to 6.
-    const QString who = name.isEmpty() ? tr("Player %1").arg(table_.slot()) : name;
+    const QString who = playerLabel(QString::fromStdString(table_.app().currentplayer), table_.slot());
     limitsDialog_ = new LimitsDialog(main_, who, sitting_.limits(), sitting_.storedLimits());
     connect(limitsDialog_, &QDialog::accepted, this, [this] {
         if (!limitsDialog_)
             return;
         const SittingLimits wanted = limitsDialog_->limits();
         const bool waits = limitsWait(sitting_.limits(), wanted);
-        if (!sitting_.setLimits(wanted))
-            tellSettingNotSaved(settings_.fileName(), settings_.error(), messages_, &main_);
-        else if (waits)
+        const bool saved = sitting_.setLimits(wanted);
+        if (!saves_.report(SaveReporter::Kind::Setting, settings_.fileName(), saved, settings_.error(), &main_))
+            return;
+        if (waits)
             messages_.show(&main_,
                            tr("The limits are saved. A limit you raised or removed takes effect the next time "
                               "the game starts;\runtil then the one in force still holds."),

@@ -1,6 +1,6 @@
 #pragma once
-// What the player sees of the sitting beyond the strip: the Game menu's
-// "Reality Check..." and "Limits..." entries with their dialogs, the box
+// What the player sees of the sitting beyond the strip: the dialogs of the
+// Game menu's "Reality Check..." and "Limits..." entries, the box
 // titled "Reality Check" when a check falls due, and the box that says a
 // limit has closed play. None of it acts until the player turns it on.
 
@@ -22,7 +22,9 @@ class QSpinBox;
 
 namespace zandore {
 
+class Menus;
 class MessageBoxes;
+class SaveReporter;
 class Settings;
 class Sitting;
 class TableCoordinator;
@@ -71,13 +73,13 @@ private:
 class SittingWindows : public QObject {
     Q_OBJECT
 public:
-    // Adds the entries to the main window's Game menu and shows the sitting
-    // in its strip. The references must outlive this object.
-    SittingWindows(Zandore& main, QMenu& gameMenu, TableCoordinator& table, Sitting& sitting, Settings& settings, MessageBoxes& messages);
+    // Handles the menu bar's Reality Check and Limits entries and shows the
+    // sitting in the main window's strip. The references must outlive this
+    // object.
+    SittingWindows(Zandore& main, Menus& menus, TableCoordinator& table, Sitting& sitting, Settings& settings, MessageBoxes& messages,
+                   SaveReporter& saves);
     ~SittingWindows() override;
 
-    QAction* mnuRealityCheck() const { return mnuRealityCheck_; }
-    QAction* mnuLimits() const { return mnuLimits_; }
     void mnuRealityCheckClick();
     void mnuLimitsClick();
 
@@ -95,8 +97,7 @@ private:
     Sitting& sitting_;
     Settings& settings_;
     MessageBoxes& messages_;
-    QAction* mnuRealityCheck_ = nullptr;
-    QAction* mnuLimits_ = nullptr;
+    SaveReporter& saves_;
     QPointer<QMessageBox> checkBox_;
     QPointer<RealityCheckDialog> realityDialog_;
     QPointer<LimitsDialog> limitsDialog_;

@@ -32,28 +32,19 @@ Program::Program(ProgramServices s)
     , soundSwitch(s.sound)
     , table(s.draws, s.picks, s.clock)
     , window(Services{soundSwitch, s.messages, s.clock}, table)
-    , records(table, s.store, s.history)
-    , historyKeeper(s.history, s.messages)
+    , saves(s.messages)
+    , records(table, s.store, s.history, saves)
+    , historyKeeper(s.history, s.messages, saves)
     , menus(window, table, s.messages, s.links)
     , sitting(table, s.clock, s.settings)
-    , sittingWindows(window, *menus.mnuGame(), table, sitting, s.settings, s.messages)
+    , sittingWindows(window, menus, table, sitting, s.settings, s.messages, saves)
 {
     menus.setOptionsOpener([this] { openOptions(); });
     menus.setHistoryStore(&history);
-    QObject::connect(menus.mnuSound(), &QAction::triggered, &window, [this](bool on) { switchSound(on); });
+    menus.setHandler("mnuSound", [this] { switchSound(menus.mnuSound()->isChecked()); });
     // The keeper keeps the credit as the menu's tick says, however it is set.
     QObject::connect(menus.mnuKeepCredit(), &QAction::toggled, &records, &RecordKeeper::setKeepCredit);
-    QObject::connect(menus.mnuKeepCredit(), &QAction::triggered, &window, [this](bool on) { switchKeepCredit(on); });
-    QObject::connect(&records, &RecordKeeper::creditKept, &window, [this](bool saved) {
-        // Once until a save works again: a warning after every game would
-        // stop play.
-        if (saved) {
-            warnedSaveFailed_ = false;
-        } else if (!warnedSaveFailed_) {
-            warnedSaveFailed_ = true;
-            tellNotSaved(store, services.messages, &window);
-        }
-    });
+    menus.setHandler("mnuKeepCredit", [this] { switchKeepCredit(menus.mnuKeepCredit()->isChecked()); });
     QObject::connect(&table, &TableCoordinator::gameEnded, &window, [this](const GameRecord& r) { keepGame(r); });
     QObject::connect(&records, &RecordKeeper::detailsCleared, &menus, [this] { menus.refreshHistory(); });
 }
@@ -61,15 +52,15 @@ Program::Program(ProgramServices s)
 void Program::switchSound(bool on)
 {
     applySound(on);
-    if (!settings.setSound(on))
-        tellSettingNotSaved(settings.fileName(), settings.error(), services.messages, &window);
+    const bool saved = settings.setSound(on);
+    saves.report(SaveReporter::Kind::Setting, settings.fileName(), saved, settings.error(), &window);
 }
 
 void Program::switchKeepCredit(bool on)
 {
-    if (!settings.setKeepCredit(on))
-        tellSettingNotSaved(settings.fileName(), settings.error(), services.messages, &window);
-    records.saveIfKept();
+    const bool saved = settings.setKeepCredit(on);
+    saves.report(SaveReporter::Kind::Setting, settings.fileName(), saved, settings.error(), &window);
+    records.saveIfKept(&window);
 }
 
 void Program::applySound(bool on)
@@ -141,8 +132,8 @@ void Program::soundUnavailable(const SoundModule& module)
         QCoreApplication::translate("Program", "OK"));
     if (off) {
         soundSwitch.setOn(false);
-        if (!settings.setSound(false))
-            tellSettingNotSaved(settings.fileName(), settings.error(), services.messages, &window);
+        const bool saved = settings.setSound(false);
+        saves.report(SaveReporter::Kind::Setting, settings.fileName(), saved, settings.error(), &window);
     }
 }
 
@@ -180,11 +171,11 @@ private:
 void Program::keepGame(const GameRecord& record)
 {
     historyKeeper.keep(table.slot(), record, &window);
-    records.saveIfKept();
+    records.saveIfKept(&window);
     menus.addToHistory(record);
 }
 
-void Program::finish() { records.saveIfKept(); }
+void Program::finish() { records.saveIfKept(&window); }
 
 void Program::openOptions()
 {

@@ -7,10 +7,11 @@
 #include "players/recordstore.h"
 #include "players/settings.h"
 #include "presentation/sitting.h"
+#include "presentation/historykeeper.h"
 #include "presentation/recordkeeper.h"
+#include "presentation/savereport.h"
 #include "presentation/sound.h"
 #include "presentation/zandore.h"
-#include "shell/historykeeper.h"
 #include "shell/aboutwindow.h"
 #include "shell/clockrandom.h"
 #include "shell/menus.h"
@@ -85,6 +86,8 @@ public:
     SoundSwitch soundSwitch;
     TableCoordinator table;
     Zandore window;
+    // Every save that fails is told here, once a file until it works again.
+    SaveReporter saves;
     RecordKeeper records;
     // Each paid game into the active player's history, telling the player
     // when it cannot be.
@@ -121,7 +124,6 @@ private:
     // The sound module cannot be used: the player is told once, and the
     // Sound entry says so instead of showing the sound on.
     void soundUnavailable(const SoundModule& module);
-    bool warnedSaveFailed_ = false;
     bool soundUnavailable_ = false;
     bool firstFrameShown_ = false;
 };

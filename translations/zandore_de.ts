@@ -846,7 +846,7 @@ Spielen gesperrt, bis ein anderer Spieler gewählt wird oder das Spiel neu start
     </message>
     <message>
         <source>PLAYER %1</source>
-        <extracomment>Who the history belongs to when the player has no name; %1 is the player&apos;s slot, 1 to 6.</extracomment>
+        <extracomment>Who a window is about when the player has no name; %1 is the player&apos;s slot, 1 to 6.</extracomment>
         <translation>SPIELER %1</translation>
     </message>
 </context>
@@ -1181,11 +1181,6 @@ sobald so viel Zeit vergangen ist:</translation>
     <message>
         <source>Stop Playing</source>
         <translation>Aufhören</translation>
-    </message>
-    <message>
-        <source>Player %1</source>
-        <extracomment>Who the limits are for when the player has no name; %1 is the player&apos;s slot, 1 to 6.</extracomment>
-        <translation>Spieler %1</translation>
     </message>
     <message>
         <source>The limits are saved. A limit you raised or removed takes effect the next time the game starts;<byte value="xd"/>until then the one in force still holds.</source>

@@ -846,7 +846,7 @@ quedan bloqueados hasta que se elija otro jugador o el juego se inicie de nuevo.
     </message>
     <message>
         <source>PLAYER %1</source>
-        <extracomment>Who the history belongs to when the player has no name; %1 is the player&apos;s slot, 1 to 6.</extracomment>
+        <extracomment>Who a window is about when the player has no name; %1 is the player&apos;s slot, 1 to 6.</extracomment>
         <translation>JUGADOR %1</translation>
     </message>
 </context>
@@ -1180,11 +1180,6 @@ al final de una partida, una vez pasado este tiempo:</translation>
     <message>
         <source>Stop Playing</source>
         <translation>Dejar de jugar</translation>
-    </message>
-    <message>
-        <source>Player %1</source>
-        <extracomment>Who the limits are for when the player has no name; %1 is the player&apos;s slot, 1 to 6.</extracomment>
-        <translation>Jugador %1</translation>
     </message>
     <message>
         <source>The limits are saved. A limit you raised or removed takes effect the next time the game starts;<byte value="xd"/>until then the one in force still holds.</source>

@@ -846,7 +846,7 @@ restent bloqués jusqu&apos;au choix d&apos;un autre joueur ou au prochain lance
     </message>
     <message>
         <source>PLAYER %1</source>
-        <extracomment>Who the history belongs to when the player has no name; %1 is the player&apos;s slot, 1 to 6.</extracomment>
+        <extracomment>Who a window is about when the player has no name; %1 is the player&apos;s slot, 1 to 6.</extracomment>
         <translation>JOUEUR %1</translation>
     </message>
 </context>
@@ -1180,11 +1180,6 @@ at the end of a game once this much time has passed:</source>
     <message>
         <source>Stop Playing</source>
         <translation>Arrêter de jouer</translation>
-    </message>
-    <message>
-        <source>Player %1</source>
-        <extracomment>Who the limits are for when the player has no name; %1 is the player&apos;s slot, 1 to 6.</extracomment>
-        <translation>Joueur %1</translation>
     </message>
     <message>
         <source>The limits are saved. A limit you raised or removed takes effect the next time the game starts;<byte value="xd"/>until then the one in force still holds.</source>

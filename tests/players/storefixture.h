@@ -60,22 +60,23 @@ public:
     // The settings reader notices a rewritten file by its size and time; give
     // every file a time of its own so two texts of equal length never look
     // like the same file.
-    void write(const QByteArray& bytes)
+    // False when the file could not be written so.
+    [[nodiscard]] bool write(const QByteArray& bytes)
     {
         QFile f(expectedFile());
-        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(bytes);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
+            return false;
         f.close();
-        QVERIFY(f.open(QIODevice::ReadWrite));
-        QVERIFY(f.setFileTime(QDateTime::fromSecsSinceEpoch(1'000'000'000 + 60 * ++stamp_), QFileDevice::FileModificationTime));
+        return f.open(QIODevice::ReadWrite)
+            && f.setFileTime(QDateTime::fromSecsSinceEpoch(1'000'000'000 + 60 * ++stamp_), QFileDevice::FileModificationTime);
     }
 
-    void writeRecord(int slot, const QList<QPair<QString, QString>>& keys)
+    [[nodiscard]] bool writeRecord(int slot, const QList<QPair<QString, QString>>& keys)
     {
         QByteArray text = "[" + recordSection(slot).toUtf8() + "]\n";
         for (const auto& [key, value] : keys)
             text += key.toUtf8() + "=" + value.toUtf8() + "\n";
-        write(text);
+        return write(text);
     }
 
     QByteArray bytes() const

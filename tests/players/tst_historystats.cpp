@@ -183,8 +183,8 @@ void TestHistoryStats::csvReadsBack()
         QVERIFY(row[3].isEmpty() || row[3] == QLatin1String("hot") || row[3] == QLatin1String("cold"));
     }
     QCOMPARE(total, s.counts.numbered);
-    QCOMPARE(hot, kHotCold);
-    QCOMPARE(cold, kHotCold);
+    QCOMPARE(hot, 10);
+    QCOMPARE(cold, 10);
 }
 
 void TestHistoryStats::numbersFileSitsBesideTheGames_data()

@@ -5,7 +5,7 @@
 #include "players/history.h"
 #include "players/recordstore.h"
 #include "players/settings.h"
-#include "shell/optionswindow.h"
+#include "presentation/savereport.h"
 #include "storecheck.h"
 #include "storefixture.h"
 #include "tests/fakes/fakefiles.h"
@@ -176,7 +176,7 @@ void TestHostileStore::hostileFiles()
     QFETCH(int, bank2);
     QFETCH(bool, setAside);
     QFETCH(bool, copied);
-    store_.write(bytes);
+    QVERIFY(store_.write(bytes));
 
     RecordStore rs;
     AppState one; // as at start-up
@@ -217,7 +217,7 @@ void TestHostileStore::hostileFiles()
 
 void TestHostileStore::setAsideIsToldOnce()
 {
-    store_.write(bytesOf("\x01\x02 not records"));
+    QVERIFY(store_.write(bytesOf("\x01\x02 not records")));
     RecordStore rs;
     QVERIFY(rs.takeSetAsideNotice().isEmpty()); // nothing read yet
     QVERIFY(rs.readslotname(1).isEmpty());
@@ -261,7 +261,7 @@ void TestHostileStore::copiesNeverOverwriteEachOther()
 {
     QVERIFY(QFile(store_.folder() + "/Zandor.ini.bak").open(QIODevice::WriteOnly));
     const QByteArray first = "[player1]\nbank=1e3\n[player2]\nbank=0x10\n";
-    store_.write(first);
+    QVERIFY(store_.write(first));
     RecordStore rs;
     QVERIFY(rs.saverecord(player(1, "A", "1")));
     QCOMPARE(rs.backupFile(), store_.folder() + "/Zandor.ini.bak-2");
@@ -271,7 +271,7 @@ void TestHostileStore::copiesNeverOverwriteEachOther()
     QVERIFY(readAll(store_.folder() + "/Zandor.ini.bak").isEmpty());
 
     const QByteArray second = "[player3]\nbank=+5\n";
-    store_.write(second);
+    QVERIFY(store_.write(second));
     QVERIFY(rs.saverecord(player(3, "C", "3")));
     QCOMPARE(backups().size(), 3);
     QCOMPARE(readAll(rs.backupFile()), second);
@@ -421,13 +421,13 @@ void TestHostileStore::linkToAFileStaysALink()
 // The file is read again only when it changed, and every change is seen.
 void TestHostileStore::changesAreNoticed()
 {
-    store_.writeRecord(1, {{"bank", "40"}, {"currentplayer", "Ann"}});
+    QVERIFY(store_.writeRecord(1, {{"bank", "40"}, {"currentplayer", "Ann"}}));
     RecordStore rs;
     QCOMPARE(rs.readslotname(1), QString("Ann"));
     // Another program replaces the text with one of the same size and time:
     // still a change, since the file's status time moved.
     const QByteArray text = store_.bytes();
-    store_.write(QByteArray(text).replace("Ann", "Bob"));
+    QVERIFY(store_.write(QByteArray(text).replace("Ann", "Bob")));
     QCOMPARE(rs.readslotname(1), QString("Bob"));
 }
 
@@ -459,7 +459,7 @@ void TestHostileStore::fullDiskLeavesEveryFile()
     for (int n = 1; n <= kPlayerSlots; ++n)
         records += "[player" + QByteArray::number(n) + "]\nbank=" + QByteArray::number(100 * n) + "\ncurrentplayer=P"
             + QByteArray::number(n) + "\n";
-    store_.write(records + "[settings]\nsound=on\n");
+    QVERIFY(store_.write(records + "[settings]\nsound=on\n"));
     HistoryStore history(folder);
     QVERIFY(history.append(1, game(1)));
     QVERIFY(history.append(1, game(2)));
@@ -543,9 +543,9 @@ void TestHostileStore::unusableStoreIsTold()
     const QByteArray path = QFile::encodeName(file);
     std::optional<Unprivileged> unprivileged;
     if (kind == "records" || kind == "mode 000")
-        store_.writeRecord(1, {{"bank", "40"}});
+        QVERIFY(store_.writeRecord(1, {{"bank", "40"}}));
     if (kind == "settings")
-        store_.write("[settings]\nsound=off\nnot a key, not a group\n");
+        QVERIFY(store_.write("[settings]\nsound=off\nnot a key, not a group\n"));
     if (kind == "mode 000") {
         QVERIFY(QFile::setPermissions(file, {}));
         unprivileged.emplace(QStringList{store_.root(), store_.folder(), file});
@@ -596,11 +596,14 @@ void TestHostileStore::unusableStoreIsTold()
         QVERIFY(!history.append(1, game(1)));
         QVERIFY(history.error().contains("HOME"));
         // Every message says what is missing where a file name would stand.
-        tellNotSaved(rs, messages, nullptr);
-        tellSettingNotSaved(settings.fileName(), settings.error(), messages, nullptr);
-        for (const test::ShownMessage& m : messages.shown) {
-            QVERIFY2(m.text.contains("HOME"), qPrintable(m.text));
-            QVERIFY2(!m.text.contains("\r\r") && !m.text.startsWith('\r'), qPrintable(m.text));
+        QStringList texts{SaveReporter::failureText(SaveReporter::Kind::Records, rs.fileName(), rs.saveError()),
+                          SaveReporter::failureText(SaveReporter::Kind::Setting, settings.fileName(), settings.error()),
+                          SaveReporter::failureText(SaveReporter::Kind::Game, history.fileName(1), history.error())};
+        for (const test::ShownMessage& m : messages.shown)
+            texts << m.text;
+        for (const QString& text : texts) {
+            QVERIFY2(text.contains("HOME"), qPrintable(text));
+            QVERIFY2(!text.contains("\r\r") && !text.startsWith('\r'), qPrintable(text));
         }
     }
 }
@@ -677,7 +680,7 @@ void TestHostileStore::modeAndOwnerAreKept()
     QFETCH(bool, saved);
     const QString file = store_.expectedFile();
     const QByteArray path = QFile::encodeName(file);
-    store_.writeRecord(1, {{"bank", "40"}});
+    QVERIFY(store_.writeRecord(1, {{"bank", "40"}}));
     if (hardLink)
         QCOMPARE(::link(path.constData(), QFile::encodeName(store_.folder() + "/twin.ini").constData()), 0);
     if (otherOwner && (::geteuid() != 0 || ::chown(path.constData(), 65534, 65534) != 0))

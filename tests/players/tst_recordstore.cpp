@@ -114,7 +114,7 @@ void TestRecordStore::storedText()
     QFETCH(QString, text);
     QFETCH(bool, reads);
     QFETCH(qlonglong, value);
-    store_.writeRecord(1, {{key, text}});
+    QVERIFY(store_.writeRecord(1, {{key, text}}));
 
     auto field = [&](AppState& a) -> qlonglong {
         if (key == QLatin1String("bank"))
@@ -195,7 +195,7 @@ void TestRecordStore::nameRoundTrip()
 
 void TestRecordStore::saveTouchesOnlyItsSlot()
 {
-    store_.writeRecord(1, {{"bank", "900"}, {"currentplayer", "Keep"}});
+    QVERIFY(store_.writeRecord(1, {{"bank", "900"}, {"currentplayer", "Keep"}}));
     RecordStore rs;
     QVERIFY(rs.saverecord(record(2, 0, 0, 0, 5, 0, "", "6")));
     QCOMPARE(store_.raw(1, "bank"), QString("900"));
@@ -264,7 +264,7 @@ void TestRecordStore::unreadableFileIsSetAside()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(bool, unreadable);
-    store_.write(bytes);
+    QVERIFY(store_.write(bytes));
 
     RecordStore rs;
     AppState start;
@@ -292,9 +292,9 @@ void TestRecordStore::setAsideNeverOverwrites()
     const QByteArray first("\x01 first");
     const QByteArray second("\x01 second");
     RecordStore rs;
-    store_.write(first);
+    QVERIFY(store_.write(first));
     QVERIFY(rs.readslotname(1).isEmpty());
-    store_.write(second);
+    QVERIFY(store_.write(second));
     QVERIFY(rs.readslotname(1).isEmpty());
 
     const QStringList aside = store_.setAsideFiles();
@@ -327,10 +327,10 @@ void TestRecordStore::failedSaveIsReported()
     if (obstacle == QLatin1String("folder")) {
         QVERIFY(QDir().mkpath(file));
     } else if (obstacle == QLatin1String("read-only file")) {
-        store_.writeRecord(1, {{"bank", "40"}});
+        QVERIFY(store_.writeRecord(1, {{"bank", "40"}}));
         QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadUser));
     } else if (obstacle == QLatin1String("write-only file")) {
-        store_.writeRecord(1, {{"bank", "40"}});
+        QVERIFY(store_.writeRecord(1, {{"bank", "40"}}));
         QVERIFY(QFile::setPermissions(file, QFile::WriteOwner | QFile::WriteUser));
     } else {
         QVERIFY(QFile::setPermissions(store_.folder(), QFile::ReadOwner | QFile::ExeOwner));

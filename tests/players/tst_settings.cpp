@@ -55,6 +55,9 @@ private slots:
     void limitsApartFromTheRecords();
     void bothLimitsInOneWrite_data();
     void bothLimitsInOneWrite();
+    void everySetting_data();
+    void everySetting();
+    void limitsInOneWrite();
 
 private:
     StoreFixture store_;
@@ -103,7 +106,7 @@ void TestSettings::onlyItsOwnLineChanges()
     QFETCH(QByteArray, before);
     QFETCH(QByteArray, off);
     QFETCH(bool, copied);
-    store_.write(before);
+    QVERIFY(store_.write(before));
     QVERIFY(Settings().setSound(false));
     QCOMPARE(store_.bytes(), off);
     QVERIFY(!Settings().sound());
@@ -155,7 +158,7 @@ void TestSettings::storedText()
 {
     QFETCH(QByteArray, text);
     QFETCH(bool, on);
-    store_.write("[player1]\nbank=5\n[settings]\nsound=" + text + "\n");
+    QVERIFY(store_.write("[player1]\nbank=5\n[settings]\nsound=" + text + "\n"));
     QCOMPARE(Settings().sound(), on);
 }
 
@@ -203,7 +206,7 @@ void TestSettings::realityCheckMinutes()
 {
     QFETCH(QByteArray, text);
     QFETCH(int, minutes);
-    store_.write("[settings]\nsound=off\n" + (text.isNull() ? QByteArray() : "realitycheck=" + text + "\n"));
+    QVERIFY(store_.write("[settings]\nsound=off\n" + (text.isNull() ? QByteArray() : "realitycheck=" + text + "\n")));
     QCOMPARE(Settings().realityCheck(), minutes);
     QVERIFY(Settings().setRealityCheck(15));
     QCOMPARE(Settings().realityCheck(), 15);
@@ -236,7 +239,7 @@ void TestSettings::limitsApartFromTheRecords()
     QCOMPARE(readLimits(Settings(), 3), (SittingLimits{.loss = 20, .minutes = 90}));
 
     // A file holding nothing but limits is the game's, not one to move aside.
-    store_.write("[limits]\nloss1=20\n");
+    QVERIFY(store_.write("[limits]\nloss1=20\n"));
     QCOMPARE(RecordStore().readslotname(1), QString());
     QCOMPARE(store_.bytes(), QByteArray("[limits]\nloss1=20\n"));
     QCOMPARE(readLimits(Settings(), 1).loss, int64_t(20));
@@ -256,7 +259,7 @@ void TestSettings::bothLimitsInOneWrite()
 {
     QFETCH(QByteArray, before);
     if (!before.isNull())
-        store_.write(before);
+        QVERIFY(store_.write(before));
     Settings settings;
     CountingFiles files;
     QVERIFY(writeLimits(settings, 2, SittingLimits{.loss = 50, .minutes = 90}));
@@ -264,6 +267,68 @@ void TestSettings::bothLimitsInOneWrite()
     QCOMPARE(readLimits(Settings(), 2), (SittingLimits{.loss = 50, .minutes = 90}));
     if (before.contains("loss1=7"))
         QCOMPARE(readLimits(Settings(), 1), (SittingLimits{.loss = 7, .minutes = 0}));
+}
+
+void TestSettings::everySetting_data()
+{
+    QTest::addColumn<int>("which");
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QByteArray>("file"); // the file the value alone makes
+    QTest::addColumn<QByteArray>("foreign"); // a value this program never writes, read as the fallback
+    QTest::newRow("sound") << int(SettingId::Sound) << 0 << 0 << QByteArray("[settings]\nsound=off\n") << QByteArray("ON");
+    QTest::newRow("keepcredit") << int(SettingId::KeepCredit) << 0 << 1 << QByteArray("[settings]\nkeepcredit=on\n")
+                                << QByteArray("yes");
+    QTest::newRow("realitycheck") << int(SettingId::RealityCheck) << 0 << 30
+                                  << QByteArray("[settings]\nrealitycheck=30\n") << QByteArray("99999999999");
+    QTest::newRow("loss") << int(SettingId::LossLimit) << 3 << 250 << QByteArray("[limits]\nloss3=250\n")
+                          << QByteArray("-5");
+    QTest::newRow("time") << int(SettingId::TimeLimit) << 6 << 90 << QByteArray("[limits]\ntime6=90\n")
+                          << QByteArray("1h");
+}
+
+// Each row round-trips through the store alone, and text it did not write is
+// copied aside before it is replaced.
+void TestSettings::everySetting()
+{
+    QFETCH(int, which);
+    const auto id = SettingId(which);
+    QFETCH(int, slot);
+    QFETCH(int, value);
+    QFETCH(QByteArray, file);
+    QFETCH(QByteArray, foreign);
+    const SettingRow& row = settingRow(id);
+    QCOMPARE(Settings().value(id, slot), row.fallback);
+    QVERIFY(Settings().set(id, value, slot));
+    QCOMPARE(store_.bytes(), file);
+    QCOMPARE(Settings().value(id, slot), value);
+    QVERIFY(!QFile::exists(store_.expectedFile() + ".bak"));
+
+    const QByteArray line = file.mid(file.indexOf('\n') + 1);
+    const QByteArray key = line.left(line.indexOf('='));
+    const QByteArray byHand = "[player1]\nbank=5\n[" + QByteArray(row.group) + "]\n" + key + " = " + foreign + "\n";
+    QVERIFY(store_.write(byHand));
+    QCOMPARE(Settings().value(id, slot), row.fallback);
+    QVERIFY(Settings().set(id, value, slot));
+    QCOMPARE(store_.bytes(), "[player1]\nbank=5\n[" + QByteArray(row.group) + "]\n" + key + " = "
+                 + line.mid(line.indexOf('=') + 1));
+    QFile copy(store_.expectedFile() + ".bak");
+    QVERIFY(copy.open(QIODevice::ReadOnly));
+    QCOMPARE(copy.readAll(), byHand);
+}
+
+// The Limits dialog's OK is one write: two hand-written values make one copy.
+void TestSettings::limitsInOneWrite()
+{
+    const QByteArray byHand("[limits]\nloss2=lots\ntime2=ages\n");
+    QVERIFY(store_.write(byHand));
+    Settings settings;
+    QVERIFY(writeLimits(settings, 2, SittingLimits{.loss = 40, .minutes = 45}));
+    QCOMPARE(store_.bytes(), QByteArray("[limits]\nloss2=40\ntime2=45\n"));
+    QFile copy(store_.expectedFile() + ".bak");
+    QVERIFY(copy.open(QIODevice::ReadOnly));
+    QCOMPARE(copy.readAll(), byHand);
+    QVERIFY(!QFile::exists(store_.expectedFile() + ".bak-2"));
 }
 
 QTEST_MAIN(TestSettings)

@@ -17,8 +17,6 @@ using namespace zandore::test;
 
 namespace {
 
-constexpr qint64 kMinuteMs = 60'000;
-
 // The sums of what the history keeps.
 SittingFigures sumOf(const std::vector<GameRecord>& games)
 {
@@ -246,7 +244,7 @@ void TestSitting::lossLimitEndsThePlayAfterTheGameThatCrossesIt()
     // PLAY and auto-play are refused from now on, each with the box; the
     // coins and the credit stay as they were, and nothing is kept.
     const AppState before = s.table.app();
-    QCOMPARE(s.playOne(), PlayResult::Busy);
+    QCOMPARE(s.playOne(), PlayResult::LimitReached);
     s.startRun(10);
     QVERIFY(!s.table.autoPlaying());
     QCOMPARE(s.table.autoStop(), AutoStop::Limit);
@@ -267,7 +265,13 @@ void TestSitting::timeLimitClosesPlayBetweenGames()
     QCOMPARE(s.playOne(), PlayResult::Started);
     QCOMPARE(s.sitting->reached(), LimitReached::None);
     s.clock.advanceMs(1);
-    QCOMPARE(s.playOne(), PlayResult::Busy);
+    // Asking whether play may start changes nothing and shows no box.
+    const auto boxes = s.boxes.size();
+    QVERIFY(!s.sitting->mayStart());
+    QCOMPARE(s.boxes.size(), boxes);
+    QCOMPARE(s.sitting->reached(), LimitReached::None);
+    QCOMPARE(s.table.availability(), Availability::LimitReached);
+    QCOMPARE(s.playOne(), PlayResult::LimitReached);
     QCOMPARE(s.sitting->reached(), LimitReached::Time);
     QCOMPARE(s.ended.size(), std::size_t(2));
     QVERIFY(s.boxes.back().startsWith(QStringLiteral("Your time limit of 2 minutes for this sitting has been reached.")));
@@ -325,7 +329,7 @@ void TestSitting::anotherPlayerStartsAnotherSitting()
     QCOMPARE(s.playOne(), PlayResult::Started);
     QCOMPARE(s.sitting->figures().games, 1);
     s.clock.advanceMs(kMinuteMs);
-    QCOMPARE(s.playOne(), PlayResult::Busy);
+    QCOMPARE(s.playOne(), PlayResult::LimitReached);
     QCOMPARE(s.sitting->reached(), LimitReached::Time);
 }
 

@@ -116,8 +116,9 @@ void TestZandore::stackingAndStartState()
     for (int k = 1; k <= 10; ++k)
         QVERIFY(!t.w.spotBall(k)->isEnabled());
     QCOMPARE(t.get<QTimer>(QStringLiteral("ballflash"))->isActive(), false);
-    // EXTRA BALLS blinks in step with the winning balls.
-    QCOMPARE(t.get<QTimer>(QStringLiteral("extraballtimer"))->interval(), t.get<QTimer>(QStringLiteral("ballflash"))->interval());
+    // EXTRA BALLS blinks in step with the winning balls, every 100 ms.
+    QCOMPARE(t.get<QTimer>(QStringLiteral("extraballtimer"))->interval(), 100);
+    QCOMPARE(t.get<QTimer>(QStringLiteral("ballflash"))->interval(), 100);
     QVERIFY(t.w.dropball(60) && !t.w.dropball(61));
 
     QVERIFY(t.get(QStringLiteral("autostatus"))->isHidden());

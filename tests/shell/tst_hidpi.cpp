@@ -4,6 +4,7 @@
 // is a small bitmap blown up. The layout itself is checked at this scale by
 // running the window's own tests with the factor set.
 
+#include "presentation/savereport.h"
 #include "shell/optionswindow.h"
 #include "players/recordstore.h"
 #include "presentation/zandore.h"
@@ -107,7 +108,8 @@ void TestHiDpi::picturesComeLarge()
     FakeLinkOpener links;
     RecordStore store;
     HistoryStore history;
-    RecordKeeper keeper(t.table, store, history);
+    SaveReporter saves(messages);
+    RecordKeeper keeper(t.table, store, history, saves);
     AboutZandore about(t.w, links, messages);
     PaySheet paysheet(t.w);
     OptionsWindow options(keeper, messages, &t.w, QIcon());
@@ -141,7 +143,8 @@ void TestHiDpi::drawnSharply()
     FakeLinkOpener links;
     RecordStore store;
     HistoryStore history;
-    RecordKeeper keeper(t.table, store, history);
+    SaveReporter saves(messages);
+    RecordKeeper keeper(t.table, store, history, saves);
 
     // A picture box with a number on it: both the picture and the number
     // must be sharp. The number is judged by the pixels it changes, which a

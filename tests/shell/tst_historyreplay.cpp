@@ -63,7 +63,7 @@ struct Fixture {
     HistoryWindow& history() { return *menus.history(); }
 
     // Coins, the spots, a bet and PLAY, the extra balls clicked when they come.
-    void playGame(const QList<int>& spots, int bet, int flutes, uint64_t seed)
+    [[nodiscard]] bool playGame(const QList<int>& spots, int bet, int flutes, uint64_t seed)
     {
         for (int i = 0; i < 20; ++i)
             clickCentre(main.findChild<QWidget*>(QStringLiteral("coinsin")));
@@ -72,14 +72,17 @@ struct Fixture {
             clickCentre(main.cell(n));
         clickCentre(main.betButton(bet));
         seeds.push_back(seed);
-        QVERIFY(playToEnd(main, clock, flutes));
+        return playToEnd(main, clock, flutes);
     }
 
-    void pressReplay(int row)
+    // False when the button is not there to press.
+    [[nodiscard]] bool pressReplay(int row)
     {
         history().table()->selectRow(row);
-        QVERIFY(history().replayButton()->isEnabled());
+        if (!history().replayButton()->isEnabled())
+            return false;
         history().replayButton()->click();
+        return true;
     }
 
     // Plays the replay on until three seconds pass with nothing to show: the
@@ -192,7 +195,7 @@ void TestHistoryReplay::replayDropsTheSameBalls()
     QVERIFY(seed != 0);
 
     Fixture f;
-    f.playGame(spots, bet, flutes, seed);
+    QVERIFY(f.playGame(spots, bet, flutes, seed));
     QCOMPARE(f.ended.size(), std::size_t(1));
     QCOMPARE(std::any_of(f.ended[0].flutes.begin(), f.ended[0].flutes.end(), [](const FluteRecord& r) { return r.extraballs; }),
              extra);
@@ -202,7 +205,7 @@ void TestHistoryReplay::replayDropsTheSameBalls()
     const TableState drawn = f.table.table();
     const AppState record = f.table.app();
 
-    f.pressReplay(0);
+    QVERIFY(f.pressReplay(0));
     QVERIFY(f.table.replaying());
     QVERIFY(f.main.windowTitle().contains(QStringLiteral("REPLAY")));
     f.runReplay();
@@ -235,15 +238,15 @@ void TestHistoryReplay::endingGivesTheTableBack()
     QFETCH(bool, midDrop);
     QFETCH(bool, byClick);
     Fixture f;
-    f.playGame({5, 6, 7, 8, 9, 10, 11, 12}, 3, 10, 99);
-    f.playGame({70, 71, 72}, 1, 3, 7);
+    QVERIFY(f.playGame({5, 6, 7, 8, 9, 10, 11, 12}, 3, 10, 99));
+    QVERIFY(f.playGame({70, 71, 72}, 1, 3, 7));
     QCOMPARE(f.ended.size(), std::size_t(2));
     const QStringList before = tableShows(f.main);
     const TableState table = f.table.table();
     const AppState record = f.table.app();
     const QString title = f.main.windowTitle();
 
-    f.pressReplay(1);
+    QVERIFY(f.pressReplay(1));
     QVERIFY(f.table.replaying());
     QCOMPARE(f.table.table().spotcount, 8);
     if (midDrop) {
@@ -293,7 +296,7 @@ void TestHistoryReplay::refusedWhileBusy()
 {
     QFETCH(QString, busy);
     Fixture f;
-    f.playGame({1, 2, 3}, 1, 1, 5);
+    QVERIFY(f.playGame({1, 2, 3}, 1, 1, 5));
     const GameRecord kept = f.ended[0];
     if (busy == "game") {
         clickCentre(f.main.playButton(1));
@@ -306,14 +309,14 @@ void TestHistoryReplay::refusedWhileBusy()
         QVERIFY(f.table.autoPlaying());
         QVERIFY(!f.table.gameInProgress());
     } else {
-        f.pressReplay(0);
+        QVERIFY(f.pressReplay(0));
         QVERIFY(f.table.replaying());
     }
     const Script script = f.table.script();
     const int games = f.table.app().games;
 
     QCOMPARE(f.table.startReplay(kept), ReplayStart::Busy);
-    f.pressReplay(0);
+    QVERIFY(f.pressReplay(0));
     QCOMPARE(f.table.replaying(), busy == "replay");
     QCOMPARE(f.table.script().size(), script.size());
     QCOMPARE(f.table.app().games, games);
@@ -372,7 +375,7 @@ void TestHistoryReplay::aRowThatCannotBeReplayedSaysWhy()
     QFETCH(QString, row);
     QFETCH(QString, says);
     Fixture f;
-    f.playGame({4, 5, 6, 7}, 2, 1, 77);
+    QVERIFY(f.playGame({4, 5, 6, 7}, 2, 1, 77));
     GameRecord g = f.ended.at(0);
     if (row == "seedless")
         g.replay.reset();

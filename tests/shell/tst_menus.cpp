@@ -13,6 +13,8 @@
 #include "tests/presentation/tablefixture.h"
 
 #include "players/history.h"
+#include "engine/replay.h"
+#include "tests/fakes/keptgame.h"
 
 #include <QAction>
 #include <QApplication>
@@ -75,7 +77,8 @@ void TestMenus::menuBarAsBuilt()
     QStringList game;
     for (QAction* a : f.menus.mnuGame()->actions())
         game << a->text();
-    QCOMPARE(game, QStringList({"&Sound", "&Keep Credit Between Runs", "&Auto Play...", "&History", "S&tatistics"}));
+    QCOMPARE(game, QStringList({"&Sound", "&Keep Credit Between Runs", "&Auto Play...", "&History", "S&tatistics",
+                                "&Reality Check...", "&Limits..."}));
     QVERIFY(f.menus.mnuKeepCredit()->isCheckable() && !f.menus.mnuKeepCredit()->isChecked());
     QVERIFY(f.menus.mnuSound()->isCheckable() && f.menus.mnuSound()->isChecked());
 
@@ -96,49 +99,75 @@ void TestMenus::menuBarAsBuilt()
 
 void TestMenus::entriesIgnoredDuringGame_data()
 {
-    QTest::addColumn<QString>("entry");
-    QTest::newRow("About") << "mnuabout";
-    QTest::newRow("Payout Schedule") << "mnupay";
-    QTest::newRow("Options") << "mnudetails";
-    QTest::newRow("Help") << "mnuhelp";
-    QTest::newRow("Auto Play") << "mnuAutoPlay";
+    QTest::addColumn<QString>("busy");
+    QTest::newRow("a game") << "game";
+    QTest::newRow("auto-play") << "auto";
+    QTest::newRow("a replay") << "replay";
 }
 
-// While a game runs an entry does nothing and is not remembered; once it
-// ends the same entry works.
+// While the table is taken every entry it refuses is shown disabled, does
+// nothing when chosen and is not remembered; afterwards each works again.
 void TestMenus::entriesIgnoredDuringGame()
 {
-    QFETCH(QString, entry);
+    QFETCH(QString, busy);
     Fixture f;
-    QAction* action = f.main.findChild<QAction*>(entry);
-    QVERIFY(action);
-    auto opened = [&] {
-        if (entry == "mnuabout")
-            return f.menus.about() != nullptr && f.menus.about()->isVisible() && !f.main.isEnabled();
-        if (entry == "mnupay")
-            return f.menus.paysheet() != nullptr && f.menus.paysheet()->isVisible();
-        if (entry == "mnudetails")
-            return f.optionsOpened == 1;
-        if (entry == "mnuAutoPlay")
-            return f.menus.autoPlayDialog() != nullptr && f.menus.autoPlayDialog()->isVisible();
-        return f.messages.shown.size() == 1;
-    };
+    const QStringList refused{"mnuabout", "mnupay", "mnudetails", "mnuhelp", "mnuRealityCheck", "mnuLimits"};
+    const QStringList always{"mnuexit", "mnuSound", "mnuKeepCredit", "mnuHistory", "mnuStatistics"};
+    auto enabled = [&f](const QString& name) { return f.main.findChild<QAction*>(name)->isEnabled(); };
+    for (const QString& name : refused + always + QStringList{"mnuAutoPlay"})
+        QVERIFY2(enabled(name), qPrintable(name));
 
-    QVERIFY(startGame(f.main));
-    action->trigger();
-    QVERIFY(!opened());
+    if (busy == "game") {
+        QVERIFY(startGame(f.main));
+    } else if (busy == "auto") {
+        for (int i = 0; i < 4; ++i)
+            clickCentre(f.main.findChild<QWidget*>(QStringLiteral("coinsin")));
+        for (int n : {11, 22, 33})
+            clickCentre(f.main.cell(n));
+        AutoPlayOrder run;
+        run.games = 2;
+        f.table.startAutoPlay(run);
+        QVERIFY(f.table.autoPlaying());
+    } else {
+        const ReplayOrder order{.spots = {5, 6, 7}, .bet = 1, .flutes = 1, .seed = 7, .wildcount = 0};
+        QCOMPARE(f.table.startReplay(keptGame(order, *replayGame(order), QDateTime::currentDateTime(), 0)),
+                 ReplayStart::Started);
+    }
+    for (const QString& name : refused)
+        QVERIFY2(!enabled(name), qPrintable(name));
+    for (const QString& name : always)
+        QVERIFY2(enabled(name), qPrintable(name));
+    // During a run the entry stops it.
+    QCOMPARE(enabled("mnuAutoPlay"), busy == "auto");
+
+    f.menus.mnuabout()->trigger();
+    f.menus.mnupay()->trigger();
+    f.menus.mnudetails()->trigger();
+    f.menus.mnuhelp()->trigger();
+    if (busy != "auto")
+        f.menus.mnuAutoPlay()->trigger();
+    QVERIFY(!f.menus.about() && !f.menus.paysheet() && !f.menus.autoPlayDialog());
     QVERIFY(f.main.isEnabled());
     QVERIFY(f.messages.shown.empty());
     QCOMPARE(f.optionsOpened, 0);
-    QVERIFY(!f.menus.about());
-    QVERIFY(!f.menus.paysheet());
-    QVERIFY(!f.menus.autoPlayDialog());
 
-    runAnimation(f.main, f.clock);
-    QVERIFY(!f.main.coordinator().gameInProgress());
-    QVERIFY(!opened()); // nothing was held back for later
-    action->trigger();
-    QVERIFY(opened());
+    if (busy == "replay") {
+        f.table.endReplay();
+    } else {
+        for (int i = 0; i < 20 && f.table.busy(); ++i) {
+            runAnimation(f.main, f.clock);
+            f.clock.advanceMs(2000);
+            f.table.autoTick();
+        }
+    }
+    QVERIFY(!f.table.busy());
+    for (const QString& name : refused + always + QStringList{"mnuAutoPlay"})
+        QVERIFY2(enabled(name), qPrintable(name));
+    QVERIFY(!f.menus.about() && !f.menus.paysheet()); // nothing was held back for later
+    f.menus.mnudetails()->trigger();
+    QCOMPARE(f.optionsOpened, 1);
+    f.menus.mnupay()->trigger();
+    QVERIFY(f.menus.paysheet() && f.menus.paysheet()->isVisible());
 }
 
 void TestMenus::helpTextLineByLine()
@@ -282,11 +311,12 @@ void TestMenus::centreform()
 
     zandore::centreform(form, mainwindow);
 
-    const QRect screen = mainwindow.screen()->geometry();
-    const QSize outer = form.frameGeometry().size(); // the frame counts
-    const QPoint centred
-        = screen.topLeft() + twipPoint((screen.width() - outer.width()) * 15 / 2, (screen.height() - outer.height()) * 15 / 2);
-    QCOMPARE(form.pos(), moves ? centred : before);
+    // The offscreen screen is 800 by 800 and its frame 2 pixels a side, so
+    // the form with its frame is centred at (800 - 386) / 2 across and
+    // (800 - 127) / 2 down, cut to whole pixels.
+    QCOMPARE(mainwindow.screen()->geometry(), QRect(0, 0, 800, 800));
+    QCOMPARE(form.frameGeometry().size(), QSize(386, 127));
+    QCOMPARE(form.pos(), moves ? QPoint(207, 336) : before);
 }
 
 void TestMenus::centredTopLeft_data()
@@ -364,7 +394,11 @@ void TestMenus::paysheetLifecycle()
     // Grown to hold the odds: the whole schedule shows.
     QVERIFY(QRect(QPoint(), first->size()).contains(QRect(0, 0, kScheduleWidth, kScheduleHeight)));
     const QRect screen = f.main.screen()->geometry();
-    QCOMPARE(first->pos(), zandore::centredTopLeft(screen, first->frameGeometry().size()));
+    // Centred on the 800 by 800 screen, to the pixel the halves allow.
+    QCOMPARE(screen, QRect(0, 0, 800, 800));
+    const QRect frame = first->frameGeometry();
+    QVERIFY(qAbs(frame.left() - (799 - frame.right())) <= 1 && qAbs(frame.top() - (799 - frame.bottom())) <= 1);
+    QCOMPARE(first->pos(), frame.topLeft());
 
     // A game can start and end with it open.
     QVERIFY(startGame(f.main));

@@ -3,6 +3,7 @@
 // what it tells the player when the records cannot be saved.
 
 #include "tests/fakes/recordingstore.h"
+#include "presentation/savereport.h"
 #include "shell/optionswindow.h"
 #include "presentation/zandore.h"
 #include "tests/players/storefixture.h"
@@ -108,6 +109,7 @@ private:
     std::unique_ptr<TableCoordinator> table_;
     std::unique_ptr<RecordingStore> records_;
     HistoryStore history_;
+    std::unique_ptr<SaveReporter> saves_;
     std::unique_ptr<RecordKeeper> keeper_;
     FakeMessages messages_;
     // What the main window is told goes to its own message boxes, not the
@@ -122,7 +124,8 @@ void TestOptionsWindow::init()
     store_.clear();
     table_ = std::make_unique<TableCoordinator>(random_, random_, clock_);
     records_ = std::make_unique<RecordingStore>();
-    keeper_ = std::make_unique<RecordKeeper>(*table_, *records_, history_);
+    saves_ = std::make_unique<SaveReporter>(messages_);
+    keeper_ = std::make_unique<RecordKeeper>(*table_, *records_, history_, *saves_);
     messages_ = FakeMessages{};
     main_ = std::make_unique<Zandore>(Services{sound_, mainMessages_, clock_}, *table_);
     main_->setExitAction([] {});
@@ -236,8 +239,8 @@ void TestOptionsWindow::openingFirstRun()
 
 void TestOptionsWindow::openingStoredPlayer()
 {
-    store_.write("[player1]\nreelspeed=4\namountinvested=200\nwager=100\ntotal=29\nbank=120\ngames=4\ncurrentplayer=Anna\n"
-                 "[player5]\ncurrentplayer=zoë\n");
+    QVERIFY(store_.write("[player1]\nreelspeed=4\namountinvested=200\nwager=100\ntotal=29\nbank=120\ngames=4\ncurrentplayer=Anna\n"
+                 "[player5]\ncurrentplayer=zoë\n"));
     startUp();
     edit([](AppState& a) { a.bank = 130; }); // won since start-up: the opening must store it, not lose it
     openWindow();
@@ -260,8 +263,8 @@ void TestOptionsWindow::openingStoredPlayer()
 
 void TestOptionsWindow::slotSelection()
 {
-    store_.write("[player1]\nreelspeed=4\namountinvested=0\nwager=10\ntotal=5\nbank=7\ngames=2\ncurrentplayer=Anna\n"
-                 "[player2]\nreelspeed=60\namountinvested=50\nwager=0\ntotal=0\nbank=50\ngames=0\ncurrentplayer=Bo\n");
+    QVERIFY(store_.write("[player1]\nreelspeed=4\namountinvested=0\nwager=10\ntotal=5\nbank=7\ngames=2\ncurrentplayer=Anna\n"
+                 "[player2]\nreelspeed=60\namountinvested=50\nwager=0\ntotal=0\nbank=50\ngames=0\ncurrentplayer=Bo\n"));
     startUp();
     openWindow();
     QCOMPARE(checkedSpeed(), 3);
@@ -324,7 +327,7 @@ void TestOptionsWindow::storedRecordOnSelection()
     auto keys = fullRecord(speed, "5", "6", "7", bank, games, "Cy");
     if (games.isNull())
         keys.removeAt(5);
-    store_.writeRecord(2, keys);
+    QVERIFY(store_.writeRecord(2, keys));
     startUp();
     openWindow();
     window_->machine(2)->click();
@@ -356,7 +359,7 @@ void TestOptionsWindow::nameEntry()
     QFETCH(QString, typed);
     QFETCH(int, key);
     QFETCH(QString, message);
-    store_.writeRecord(1, fullRecord("10", "0", "0", "0", "35", "0", "Old"));
+    QVERIFY(store_.writeRecord(1, fullRecord("10", "0", "0", "0", "35", "0", "Old")));
     startUp();
     openWindow();
     QLineEdit* box = player1();
@@ -406,7 +409,7 @@ void TestOptionsWindow::quickCredit()
 {
     QFETCH(int, bank);
     QFETCH(bool, granted);
-    store_.writeRecord(1, fullRecord("10", "100", "0", "0", QString::number(bank), "0", "Al"));
+    QVERIFY(store_.writeRecord(1, fullRecord("10", "100", "0", "0", QString::number(bank), "0", "Al")));
     startUp();
     openWindow();
     main_->control<Panel3D>("credit")->setCaption("before");
@@ -435,7 +438,7 @@ void TestOptionsWindow::quickCredit()
 // loses them; a name and a delete are stored at once and survive.
 void TestOptionsWindow::switchingSlotsKeepsOnlyWhatWasSaved()
 {
-    store_.writeRecord(1, fullRecord("10", "300", "40", "20", "300", "4", "Al"));
+    QVERIFY(store_.writeRecord(1, fullRecord("10", "300", "40", "20", "300", "4", "Al")));
     startUp();
     openWindow();
 
@@ -462,7 +465,7 @@ void TestOptionsWindow::switchingSlotsKeepsOnlyWhatWasSaved()
 
 void TestOptionsWindow::deleteDetails()
 {
-    store_.writeRecord(1, fullRecord("30", "300", "40", "20", "280", "4", "Al"));
+    QVERIFY(store_.writeRecord(1, fullRecord("30", "300", "40", "20", "280", "4", "Al")));
     startUp();
     openWindow();
     button("Btndeletedetails")->click();
@@ -503,7 +506,7 @@ void TestOptionsWindow::speedChoice()
 
 void TestOptionsWindow::okSavesTwiceAndCloses()
 {
-    store_.writeRecord(2, fullRecord("0", "0", "0", "0", "10", "0", "Di"));
+    QVERIFY(store_.writeRecord(2, fullRecord("0", "0", "0", "0", "10", "0", "Di")));
     startUp();
     openWindow();
     window_->machine(2)->click();
@@ -616,7 +619,7 @@ void TestOptionsWindow::failedSaveWarnsOnceAndKeepsValues()
 // the first opening names the kept copy, later ones say nothing more.
 void TestOptionsWindow::setAsideFileIsToldOnce()
 {
-    store_.write(QByteArray("\x01\x02\x03 not records"));
+    QVERIFY(store_.write(QByteArray("\x01\x02\x03 not records")));
     startUp();
     QVERIFY(!records_->setAsideFile().isEmpty());
     openWindow();
@@ -644,7 +647,7 @@ void TestOptionsWindow::captionsStayReadable_data()
 void TestOptionsWindow::captionsStayReadable()
 {
     QFETCH(QString, name);
-    store_.writeRecord(1, fullRecord("10", "5", "20", "7", "5", "3", name));
+    QVERIFY(store_.writeRecord(1, fullRecord("10", "5", "20", "7", "5", "3", name)));
     startUp();
     openWindow();
 

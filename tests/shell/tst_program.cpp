@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMessageBox>
 #include <QScopeGuard>
@@ -103,6 +104,7 @@ private slots:
     void optionsKeepTheKeysAndEscCloses();
     void unusableSoundModuleIsToldOnce_data();
     void unusableSoundModuleIsToldOnce();
+    void aVeryLongNameIsCutEverywhere();
 
 private:
     QTemporaryDir config_;
@@ -375,32 +377,27 @@ void TestProgram::openHistoryAddsOneRowPerGame()
     Program program;
     program.start();
     QVERIFY(program.history.clear(1));
-    for (int i = 0; i < HistoryStore::kKept; ++i)
+    for (int i = 0; i < 200; ++i)
         QVERIFY(program.history.append(1, aGame(i, 1000 + i)));
     program.menus.mnuHistory()->trigger();
     HistoryWindow* h = program.menus.history();
     QVERIFY(h);
     QTableWidget* table = h->table();
-    QCOMPARE(table->rowCount(), HistoryStore::kKept);
+    QCOMPARE(table->rowCount(), 200);
     std::vector<QTableWidgetItem*> before;
     for (int row = 0; row < table->rowCount(); ++row)
         before.push_back(table->item(row, 6));
     QVERIFY(QFile::remove(program.history.fileName(1)));
 
     emit program.table.gameEnded(aGame(40, 5000));
-    QCOMPARE(table->rowCount(), HistoryStore::kKept);
+    QCOMPARE(table->rowCount(), 200);
     QCOMPARE(table->item(0, 6)->text(), QStringLiteral("5000"));
     for (int row = 1; row < table->rowCount(); ++row)
         QCOMPARE(table->item(row, 6), before[std::size_t(row - 1)]);
     QCOMPARE(table->item(table->rowCount() - 1, 6)->text(), QStringLiteral("1001")); // the oldest has gone
     // The totals follow: games 1..199 and the new one, 2 flutes of 2 coins each.
-    const int64_t won = int64_t(HistoryStore::kKept) * (HistoryStore::kKept - 1) / 2 + 40;
-    QCOMPARE(h->summary()->text(), QStringLiteral("%1 games    wagered %2    won %3    net %4    return %5 %")
-                                       .arg(HistoryStore::kKept)
-                                       .arg(4 * HistoryStore::kKept)
-                                       .arg(won)
-                                       .arg(won - 4 * HistoryStore::kKept)
-                                       .arg(QString::number(100.0 * double(won) / (4 * HistoryStore::kKept), 'f', 1)));
+    // 1 + 2 + ... + 199 + 40 = 19,940 won for 800 wagered.
+    QCOMPARE(h->summary()->text(), QStringLiteral("200 games    wagered 800    won 19940    net 19140    return 2492.5 %"));
     // What the file now holds is the new game alone, yet the window kept its list.
     QCOMPARE(program.history.read(1).size(), std::size_t(1));
     h->close();
@@ -520,6 +517,41 @@ void TestProgram::unusableSoundModuleIsToldOnce()
     QVERIFY2(entry->text().contains(QStringLiteral("unavailable")), qPrintable(entry->text()));
     QVERIFY(!sound.busy());
     QCOMPARE(Settings().sound(), !turnOff);
+}
+
+// A hand-edited name of 200,000 characters: every window that shows it opens
+// at once, naming the player no longer than the main title does.
+void TestProgram::aVeryLongNameIsCutEverywhere()
+{
+    AppState a;
+    a.playerslot = "1";
+    a.currentplayer = std::string(200'000, 'w');
+    a.reelspeed = 3;
+    a.bank = 50;
+    QVERIFY(RecordStore().saverecord(a));
+    auto remove = qScopeGuard([] { QFile::remove(RecordStore().fileName()); });
+    QElapsedTimer took;
+    took.start();
+    Program program;
+    program.start();
+    const QString title = program.window.windowTitle();
+    QCOMPARE(title, "Current Player       " + QString(40, 'w'));
+    const QString cut(40, 'W');
+    program.menus.mnuHistory()->trigger();
+    program.menus.mnuStatistics()->trigger();
+    program.menus.mnuLimits()->trigger();
+    QVERIFY(program.menus.history() && program.menus.statistics() && program.sittingWindows.limitsDialog());
+    QCOMPARE(program.menus.history()->windowTitle(), "History: " + cut);
+    QCOMPARE(program.menus.statistics()->windowTitle(), "Statistics: " + cut);
+    program.menus.mnudetails()->trigger();
+    QVERIFY(openOptionsWindow());
+    QWidgetList shown{program.sittingWindows.limitsDialog(), openOptionsWindow()};
+    for (QWidget* w : shown)
+        for (QLabel* l : w->findChildren<QLabel*>())
+            QVERIFY2(!l->text().contains(QString(41, 'W')) && !l->text().contains(QString(41, 'w')), qPrintable(l->text().left(80)));
+    QVERIFY2(took.elapsed() < 5000, qPrintable(QString::number(took.elapsed())));
+    delete openOptionsWindow();
+    delete program.sittingWindows.limitsDialog();
 }
 
 QTEST_MAIN(TestProgram)

@@ -7,7 +7,10 @@
 #include "presentation/sitting.h"
 #include "presentation/twips.h"
 #include "presentation/zandore.h"
+#include "presentation/savereport.h"
+#include "shell/menus.h"
 #include "shell/sittingwindows.h"
+#include "tests/fakes/fakelinks.h"
 #include "tests/presentation/tablefixture.h"
 
 #include <QAccessible>
@@ -30,7 +33,9 @@ namespace {
 struct Fixture : Table {
     QTemporaryDir dir;
     Settings settings{dir.path() + QStringLiteral("/Zandor.ini")};
-    QMenu gameMenu;
+    FakeLinkOpener links;
+    Menus menus{w, table, messages, links};
+    SaveReporter saves{messages};
     std::unique_ptr<Sitting> sitting;
     std::unique_ptr<SittingWindows> windows;
     std::vector<GameRecord> ended;
@@ -43,7 +48,7 @@ struct Fixture : Table {
                 f.write(file);
         }
         sitting = std::make_unique<Sitting>(table, clock, settings);
-        windows = std::make_unique<SittingWindows>(w, gameMenu, table, *sitting, settings, messages);
+        windows = std::make_unique<SittingWindows>(w, menus, table, *sitting, settings, messages, saves);
         sitting->setRealityCheck(settings.realityCheck());
         sitting->start();
         QObject::connect(&table, &TableCoordinator::gameEnded, [this](const GameRecord& r) { ended.push_back(r); });
@@ -191,14 +196,19 @@ void TestSittingWindows::limitClosesPlay()
     QCOMPARE(f.table.app().bank, bank);
     f.click(QStringLiteral("coinsin"));
     QCOMPARE(f.table.app().bank, bank + 5);
+    // The menu refuses auto-play too, and leaves every window open to the player.
+    QCOMPARE(f.table.availability(), Availability::LimitReached);
+    QVERIFY(!f.menus.mnuAutoPlay()->isEnabled());
+    for (QAction* a : {f.menus.mnuabout(), f.menus.mnudetails(), f.menus.mnuLimits(), f.menus.mnuRealityCheck()})
+        QVERIFY2(a->isEnabled(), qPrintable(a->objectName()));
 }
 
 void TestSittingWindows::realityCheckDialog()
 {
     Fixture f("[settings]\nrealitycheck=1\n");
-    QVERIFY(f.gameMenu.actions().contains(f.windows->mnuRealityCheck()));
-    QCOMPARE(f.windows->mnuRealityCheck()->text(), QStringLiteral("&Reality Check..."));
-    f.windows->mnuRealityCheck()->trigger();
+    QVERIFY(f.menus.mnuGame()->actions().contains(f.menus.mnuRealityCheck()));
+    QCOMPARE(f.menus.mnuRealityCheck()->text(), QStringLiteral("&Reality Check..."));
+    f.menus.mnuRealityCheck()->trigger();
     RealityCheckDialog* d = f.windows->realityCheckDialog();
     QVERIFY(d);
     // The offered choices, and the file's own number beside them, chosen.
@@ -214,7 +224,7 @@ void TestSittingWindows::realityCheckDialog()
 void TestSittingWindows::limitsDialog()
 {
     Fixture f("[limits]\nloss1=50\n");
-    f.windows->mnuLimits()->trigger();
+    f.menus.mnuLimits()->trigger();
     LimitsDialog* d = f.windows->limitsDialog();
     QVERIFY(d);
     QCOMPARE(d->loss()->value(), 50);
@@ -229,7 +239,7 @@ void TestSittingWindows::limitsDialog()
     QTRY_VERIFY(!f.windows->limitsDialog());
 
     // A raise: saved, not in force, and the window says so.
-    f.windows->mnuLimits()->trigger();
+    f.menus.mnuLimits()->trigger();
     d = f.windows->limitsDialog();
     QVERIFY(d);
     d->loss()->setValue(0);

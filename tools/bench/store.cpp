@@ -5,6 +5,7 @@
 
 #include "players/history.h"
 #include "players/recordkeys.h"
+#include "presentation/savereport.h"
 #include "shell/optionswindow.h"
 
 #include <QApplication>
@@ -71,7 +72,8 @@ double openWindow(const AppState& app, RecordStore& store)
     SteadyClock clock;
     TableCoordinator table(random, random, clock);
     HistoryStore history;
-    RecordKeeper keeper(table, store, history);
+    SaveReporter saves(messages);
+    RecordKeeper keeper(table, store, history, saves);
     table.setRecord(app);
     double took = 0;
     auto* w = new OptionsWindow(keeper, messages, nullptr);

@@ -119,7 +119,7 @@ Options parse(int argc, char** argv)
     };
     const Rule rules[] = {
         {"--spots", kMinSpots, kMaxSpots, {}, "3 to 10"},
-        {"--flutes", 1, kFlutes, {1, 3, 5, 10}, "1, 3, 5 or 10"},
+        {"--flutes", 1, kFlutes, {kFlutesChoices.begin(), kFlutesChoices.end()}, "1, 3, 5 or 10"},
         {"--bet", 1, 10, {1, 2, 5, 10}, "1, 2, 5 or 10"},
         {"--games", 1, uint64_t(std::numeric_limits<long long>::max()), {}, "1 to 9223372036854775807"},
         {"--seed", 0, std::numeric_limits<uint64_t>::max(), {}, "0 to 18446744073709551615"},

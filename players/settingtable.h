@@ -1,0 +1,97 @@
+#pragma once
+// Every choice the computer's user makes, as opposed to a player slot's
+// record, declared once: where it is kept, what it holds, what it is when the
+// file does not say, what a control may offer and the control's words. The
+// store reads and writes through these rows alone, the menus and dialogs take
+// their choices and words from them, and the tests walk them. A new setting
+// is one row here and its control.
+//
+// Every row follows the records' rule for text this program did not write
+// (anything but the row's written form: a comment after it, "ON", " 5"): the
+// file is copied beside itself as a .bak before that text is replaced.
+
+#include <QtGlobal>
+#include <array>
+#include <cstddef>
+#include <limits>
+#include <span>
+
+namespace zandore {
+
+// The groups, apart from the records. Not "General": the settings library
+// reads a group of that name, in any case, as the file's ungrouped keys, and
+// writes it back under another.
+inline constexpr char kSettingsGroup[] = "settings";
+inline constexpr char kLimitsGroup[] = "limits";
+
+enum class SettingType {
+    OnOff, // "on" or "off"; read in any case, written in lower case
+    Count, // a whole number from 0, in plain digits
+};
+
+enum class SettingId { Sound, KeepCredit, RealityCheck, LossLimit, TimeLimit };
+
+struct SettingRow {
+    SettingId id;
+    const char* group;
+    // A player's own setting is kept per slot, its number after the key:
+    // "loss3" for slot 3.
+    const char* key;
+    bool perSlot;
+    SettingType type;
+    // What the setting is when the file holds no value this row reads (1 is
+    // on for an OnOff row).
+    int fallback;
+    // The highest a control offers; a higher number in the file is honoured.
+    int most;
+    // What a control offers, in order; a number the file holds beside these
+    // is offered too. Empty: any number up to `most`.
+    std::span<const int> choices;
+    // The control's words, translated in `context`; `unit` follows a figure
+    // ("%1 coins"), with its blank.
+    const char* context;
+    const char* label;
+    const char* unit = nullptr;
+};
+
+inline constexpr int kRealityCheckChoices[] = {0, 15, 30, 60};
+
+inline constexpr std::array kSettingRows{
+    SettingRow{.id = SettingId::Sound, .group = kSettingsGroup, .key = "sound", .perSlot = false,
+               .type = SettingType::OnOff, .fallback = 1, .most = 1, .choices = {},
+               .context = "zandore::Menus", .label = QT_TRANSLATE_NOOP("zandore::Menus", "&Sound")},
+    SettingRow{.id = SettingId::KeepCredit, .group = kSettingsGroup, .key = "keepcredit", .perSlot = false,
+               .type = SettingType::OnOff, .fallback = 0, .most = 1, .choices = {},
+               .context = "zandore::Menus",
+               .label = QT_TRANSLATE_NOOP("zandore::Menus", "&Keep Credit Between Runs")},
+    // Minutes between reality checks, 0 for none.
+    SettingRow{.id = SettingId::RealityCheck, .group = kSettingsGroup, .key = "realitycheck", .perSlot = false,
+               .type = SettingType::Count, .fallback = 0, .most = std::numeric_limits<int>::max(),
+               .choices = kRealityCheckChoices, .context = "zandore::SittingWindows",
+               .label = QT_TRANSLATE_NOOP("zandore::SittingWindows", "&Reality Check...")},
+    // Coins of net loss in a sitting, 0 for none.
+    SettingRow{.id = SettingId::LossLimit, .group = kLimitsGroup, .key = "loss", .perSlot = true,
+               .type = SettingType::Count, .fallback = 0, .most = 100'000'000, .choices = {},
+               .context = "zandore::LimitsDialog",
+               .label = QT_TRANSLATE_NOOP("zandore::LimitsDialog", "Loss limit (net loss)"),
+               //: After a number of coins in a box; its blank keeps them apart.
+               .unit = QT_TRANSLATE_NOOP("zandore::LimitsDialog", " coins")},
+    // Minutes of a sitting, 0 for none.
+    SettingRow{.id = SettingId::TimeLimit, .group = kLimitsGroup, .key = "time", .perSlot = true,
+               .type = SettingType::Count, .fallback = 0, .most = 10'000, .choices = {},
+               .context = "zandore::LimitsDialog", .label = QT_TRANSLATE_NOOP("zandore::LimitsDialog", "Time limit"),
+               //: After a number of minutes in a box; its blank keeps them apart.
+               .unit = QT_TRANSLATE_NOOP("zandore::LimitsDialog", " minutes")},
+};
+
+constexpr const SettingRow& settingRow(SettingId id) { return kSettingRows[std::size_t(id)]; }
+
+// The rows stand in the order of their ids, so settingRow() is an index.
+static_assert([] {
+    for (std::size_t i = 0; i < kSettingRows.size(); ++i)
+        if (std::size_t(kSettingRows[i].id) != i)
+            return false;
+    return true;
+}());
+
+} // namespace zandore
