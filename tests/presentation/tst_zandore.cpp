@@ -116,8 +116,10 @@ void TestZandore::stackingAndStartState()
     for (int k = 1; k <= 10; ++k)
         QVERIFY(!t.w.spotBall(k)->isEnabled());
     QCOMPARE(t.get<QTimer>(QStringLiteral("ballflash"))->isActive(), false);
-    // EXTRA BALLS blinks in step with the winning balls.
-    QCOMPARE(t.get<QTimer>(QStringLiteral("extraballtimer"))->interval(), t.get<QTimer>(QStringLiteral("ballflash"))->interval());
+    // Each blinking timer ticks only when its picture changes: EXTRA BALLS
+    // shows or hides at every tick, the winning balls every third of its.
+    QCOMPARE(t.get<QTimer>(QStringLiteral("ballflash"))->interval(),
+             3 * t.get<QTimer>(QStringLiteral("extraballtimer"))->interval());
     QVERIFY(t.w.dropball(60) && !t.w.dropball(61));
 
     QVERIFY(t.get(QStringLiteral("autostatus"))->isHidden());
