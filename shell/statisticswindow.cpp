@@ -59,48 +59,51 @@ QColor shade(double share)
     return QColor(mix(pale.red(), deep.red()), mix(pale.green(), deep.green()), mix(pale.blue(), deep.blue()));
 }
 
-// A number of the board: its shade and rim are a palette and a frame of its
-// own rather than a style sheet, so a new count repaints the cell alone and
-// never sends the window through a style's polish again.
+// A number of the board, painted by itself: its shade and rim are colours
+// of its own rather than a style sheet, and its number and count two plain
+// lines rather than rich text, so a new count repaints this cell alone and
+// lays out no document.
 class NumberCell : public QLabel {
 public:
-    explicit NumberCell(QWidget* parent) : QLabel(parent)
+    NumberCell(int number, QWidget* parent) : QLabel(parent), number_(figureLocale().toString(number)) {}
+    void setCount(int64_t drawn, const QColor& back, const QColor& text, const QColor& rim, int rimWidth)
     {
-        setAutoFillBackground(true);
-        setContentsMargins(kRim, kRim, kRim, kRim);
-    }
-    void setLook(const QColor& back, const QColor& text, const QColor& rim, int rimWidth)
-    {
-        if (back == back_ && text == text_ && rim == rim_ && rimWidth == rimWidth_)
+        if (drawn == drawn_ && back == back_ && text == text_ && rim == rim_ && rimWidth == rimWidth_)
             return;
+        if (drawn != drawn_)
+            count_ = figureLocale().toString(qint64(drawn));
+        drawn_ = drawn;
         back_ = back;
         text_ = text;
         rim_ = rim;
         rimWidth_ = rimWidth;
-        QPalette pal = palette();
-        pal.setColor(QPalette::Window, back);
-        pal.setColor(QPalette::WindowText, text);
-        setPalette(pal);
         update();
     }
 
 protected:
-    void paintEvent(QPaintEvent* e) override
+    void paintEvent(QPaintEvent*) override
     {
-        QLabel::paintEvent(e);
         QPainter p(this);
-        const int w = rimWidth_;
         const QRect r = rect();
-        p.fillRect(QRect(r.left(), r.top(), r.width(), w), rim_);
-        p.fillRect(QRect(r.left(), r.bottom() - w + 1, r.width(), w), rim_);
-        p.fillRect(QRect(r.left(), r.top(), w, r.height()), rim_);
-        p.fillRect(QRect(r.right() - w + 1, r.top(), w, r.height()), rim_);
+        p.fillRect(r, rim_);
+        p.fillRect(r.adjusted(rimWidth_, rimWidth_, -rimWidth_, -rimWidth_), back_);
+        p.setPen(text_);
+        const QRect top(r.left(), r.top(), r.width(), r.height() / 2);
+        const QRect bottom(r.left(), r.top() + r.height() / 2, r.width(), r.height() - r.height() / 2);
+        QFont bold = font();
+        bold.setBold(true);
+        p.setFont(bold);
+        p.drawText(top, Qt::AlignHCenter | Qt::AlignBottom, number_);
+        p.setFont(font());
+        p.drawText(bottom, Qt::AlignHCenter | Qt::AlignTop, count_);
     }
 
 private:
-    static constexpr int kRim = 3;
-    QColor back_, text_, rim_;
-    int rimWidth_ = 0;
+    QString number_;
+    QString count_;
+    int64_t drawn_ = -1;
+    QColor back_{Qt::white}, text_{Qt::black}, rim_{160, 160, 160};
+    int rimWidth_ = 1;
 };
 
 } // namespace
@@ -165,7 +168,7 @@ StatisticsWindow::StatisticsWindow(QWidget& mainwindow)
     auto* board = new QGridLayout;
     board->setSpacing(2);
     for (int n = 1; n <= kBoardNumbers; ++n) {
-        auto* c = new NumberCell(this);
+        auto* c = new NumberCell(n, this);
         c->setObjectName(QStringLiteral("cell%1").arg(n));
         c->setAlignment(Qt::AlignCenter);
         c->setFixedSize(54, 40);
@@ -270,13 +273,11 @@ void StatisticsWindow::present(const HistoryStatistics& s)
         const double share = double(drawn) / double(most);
         const bool isHot = std::find(hot.begin(), hot.end(), n) != hot.end();
         const bool isCold = std::find(cold.begin(), cold.end(), n) != cold.end();
-        static_cast<NumberCell*>(cell)->setLook(shade(share), share > 0.55 ? Qt::white : Qt::black,
-                                                isHot    ? QColor(220, 0, 0)
-                                                : isCold ? QColor(0, 90, 255)
-                                                         : QColor(160, 160, 160),
-                                                isHot || isCold ? 3 : 1);
-        //: A number of the board in bold, above how often it was drawn.
-        cell->setText(tr("<b>%1</b><br>%2").arg(figureLocale().toString(n), figureLocale().toString(qint64(drawn))));
+        static_cast<NumberCell*>(cell)->setCount(drawn, shade(share), share > 0.55 ? Qt::white : Qt::black,
+                                                 isHot    ? QColor(220, 0, 0)
+                                                 : isCold ? QColor(0, 90, 255)
+                                                          : QColor(160, 160, 160),
+                                                 isHot || isCold ? 3 : 1);
         // A screen reader hears of a change only where there is one.
         if (const QString name = numberCellName(n, drawn, c.expected()); name != cell->accessibleName())
             cell->setAccessibleName(name);
