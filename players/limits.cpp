@@ -23,8 +23,8 @@ SittingLimits readLimits(const Settings& settings, int slot)
 bool writeLimits(Settings& settings, int slot, const SittingLimits& limits)
 {
     const auto clamp = [](int64_t v) { return int(std::clamp<int64_t>(v, 0, std::numeric_limits<int>::max())); };
-    return settings.setCount(limitsGroup(), lossKey(slot), clamp(limits.loss))
-        && settings.setCount(limitsGroup(), timeKey(slot), clamp(limits.minutes));
+    return settings.setCounts(limitsGroup(),
+                              {{lossKey(slot), clamp(limits.loss)}, {timeKey(slot), clamp(limits.minutes)}});
 }
 
 } // namespace zandore

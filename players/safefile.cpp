@@ -244,28 +244,43 @@ FileResult replaceFileSafely(const QString& file, const QByteArray& bytes)
     // The folder is not synced too: that costs a second flush of the disk's
     // journal, and a power cut before the rename reaches it leaves the old
     // file, which is whole.
-    removeLeftovers(QFile::decodeName(target));
+    removeLeftovers(file);
     return {};
 }
 
-void removeLeftovers(const QString& file)
+namespace {
+
+void removeLeftoversBeside(const QByteArray& target)
 {
-    QByteArray target = QFile::encodeName(file);
-    if (target.isEmpty())
-        return;
-    // Through a link the new file was made beside the file the link names.
-    if (char* real = ::realpath(target.constData(), nullptr)) {
-        target = real;
-        std::free(real);
-    }
     const QFileInfo info(QFile::decodeName(target));
-    QDir folder = info.dir();
-    const QDateTime before = QDateTime::currentDateTime().addSecs(-kLeftoverAgeS);
+    const QDir folder = info.dir();
+    const QDateTime now = QDateTime::currentDateTime();
     const QFileInfoList leftovers = folder.entryInfoList({QLatin1Char('.') + info.fileName() + QStringLiteral(".new-*")},
                                                          QDir::Files | QDir::Hidden | QDir::System);
+    // A file dated ahead of the clock (a clock set back, a file copied from
+    // elsewhere) is no save under way either.
     for (const QFileInfo& f : leftovers)
-        if (!f.isSymLink() && f.lastModified() < before)
+        if (!f.isSymLink() && std::abs(f.lastModified().secsTo(now)) > kLeftoverAgeS)
             ::unlink(QFile::encodeName(f.absoluteFilePath()).constData());
+}
+
+} // namespace
+
+void removeLeftovers(const QString& file)
+{
+    const QByteArray path = QFile::encodeName(file);
+    if (path.isEmpty())
+        return;
+    // Through a link the new file was made beside the file the link names;
+    // one beside the link itself is left by a save from before it was a
+    // link, or by a program that does not follow links.
+    removeLeftoversBeside(path);
+    if (char* real = ::realpath(path.constData(), nullptr)) {
+        const QByteArray target = real;
+        std::free(real);
+        if (target != path)
+            removeLeftoversBeside(target);
+    }
 }
 
 FileResult createFileSafely(const QString& file, const QByteArray& bytes)

@@ -92,11 +92,11 @@ bool Settings::onOff(const SettingKey& key) const
 
 bool Settings::setOnOff(const SettingKey& setting, bool on)
 {
-    return write(group(), setting.name, on ? "on" : "off",
+    return write(group(), {{setting.name, on ? "on" : "off"}},
                  [](const QByteArray& old) { return old != "on" && old != "off"; });
 }
 
-bool Settings::write(const QString& group, const QByteArray& key, const QByteArray& value,
+bool Settings::write(const QString& group, const std::vector<std::pair<QByteArray, QByteArray>>& values,
                      const std::function<bool(const QByteArray&)>& foreignText)
 {
     error_.clear();
@@ -110,9 +110,13 @@ bool Settings::write(const QString& group, const QByteArray& key, const QByteArr
         error_ = describeFailure(read, file_);
         return false;
     }
-    std::optional<QByteArray> old;
-    const QByteArray edited = withValueIn(bytes, group, key, value, &old);
-    const bool foreign = old && foreignText(*old);
+    QByteArray edited = bytes;
+    bool foreign = false;
+    for (const auto& [key, value] : values) {
+        std::optional<QByteArray> old;
+        edited = withValueIn(edited, group, key, value, &old);
+        foreign = foreign || (old && foreignText(*old));
+    }
     if (read.ok() && edited == bytes)
         return true;
     // The records' rule: text this program did not write is kept in a copy.
@@ -153,7 +157,15 @@ std::optional<int> Settings::count(const QString& group, const QByteArray& key) 
 
 bool Settings::setCount(const QString& group, const QByteArray& key, int value)
 {
-    return write(group, key, QByteArray::number(qMax(0, value)), [](const QByteArray& old) { return !isCount(old); });
+    return setCounts(group, {{key, value}});
+}
+
+bool Settings::setCounts(const QString& group, const std::vector<std::pair<QByteArray, int>>& values)
+{
+    std::vector<std::pair<QByteArray, QByteArray>> texts;
+    for (const auto& [key, value] : values)
+        texts.emplace_back(key, QByteArray::number(qMax(0, value)));
+    return write(group, texts, [](const QByteArray& old) { return !isCount(old); });
 }
 
 int Settings::realityCheck() const { return count(group(), kRealityCheckSetting).value_or(0); }

@@ -13,6 +13,8 @@
 #include <QString>
 #include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace zandore {
 
@@ -41,6 +43,9 @@ public:
     // kept in groups of their own; none when missing or not such a number.
     std::optional<int> count(const QString& group, const QByteArray& key) const;
     bool setCount(const QString& group, const QByteArray& key, int value);
+    // Several such numbers of one group in one write, so that a crash leaves
+    // all of them or none: what one dialog's OK changes goes this way.
+    bool setCounts(const QString& group, const std::vector<std::pair<QByteArray, int>>& values);
 
     // Why the last change did not reach the file, in words for the player.
     QString error() const { return error_; }
@@ -65,9 +70,10 @@ private:
     bool onOff(const SettingKey& key) const;
     bool setOnOff(const SettingKey& key, bool on);
     QByteArray textOf(const QString& group, const QByteArray& key) const;
-    // Sets one value through the safe-write path; a value replaced that
-    // `foreignText` says this program did not write is kept in a copy first.
-    bool write(const QString& group, const QByteArray& key, const QByteArray& value,
+    // Sets values of one group through the safe-write path, in one write; a
+    // value replaced that `foreignText` says this program did not write is
+    // kept in a copy first.
+    bool write(const QString& group, const std::vector<std::pair<QByteArray, QByteArray>>& values,
                const std::function<bool(const QByteArray&)>& foreignText);
     static bool isCount(const QByteArray& text);
 

@@ -1,9 +1,18 @@
 #include "presentation/sound.h"
 
+#include "players/recordkeys.h"
+#include "players/recordstore.h"
+#include "players/safefile.h"
+
 #include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QFile>
 #include <QFileInfo>
 #include <QLibrary>
 #include <QUrl>
+#include <algorithm>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace zandore {
 
@@ -23,43 +32,98 @@ public:
     void whenLoaded(std::function<void()>) override {}
 };
 
-using MakeEffect = Voice* (*)(const QUrl&);
-
-// The module's entry, looked up once. Where it is installed beside the game
-// comes first; the build's own copy serves the programs run from the build.
-// The module stays loaded to the end: its voices live as long as the game.
-MakeEffect effectMaker()
-{
-    static const MakeEffect maker = []() -> MakeEffect {
-        const QStringList places{
-            QCoreApplication::applicationDirPath() + QStringLiteral("/../" ZANDORE_SOUND_MODULE_INSTALLED),
-            QStringLiteral(ZANDORE_SOUND_MODULE_BUILT),
-        };
-        for (const QString& place : places) {
-            QLibrary module(place);
-            if (!QFileInfo::exists(place) || !module.load())
-                continue;
-            if (auto make = reinterpret_cast<MakeEffect>(module.resolve("zandoreEffectVoice")))
-                return make;
-        }
-        return nullptr;
-    }();
-    return maker;
-}
-
 } // namespace
 
-std::unique_ptr<Voice> QtSoundService::effectVoice(const QUrl& source)
+SoundModule::SoundModule(QStringList places, qint64 size, QByteArray sha256, QString marker)
+    : places_(std::move(places)), size_(size), sha256_(std::move(sha256)), marker_(std::move(marker))
 {
-    if (const MakeEffect make = effectMaker())
+}
+
+SoundModule& SoundModule::game()
+{
+    static SoundModule module = [] {
+        QStringList places;
+        if (const QString chosen = qEnvironmentVariable("ZANDORE_SOUND_MODULE"); !chosen.isEmpty())
+            places << chosen;
+        else
+            places << QCoreApplication::applicationDirPath() + QStringLiteral("/../" ZANDORE_SOUND_MODULE_INSTALLED)
+                   << QCoreApplication::applicationDirPath() + QStringLiteral("/zandore-sound.so");
+        const QString records = RecordStore().fileName();
+        const QString marker = records.isEmpty()
+            ? QString()
+            : QFileInfo(records).absolutePath() + QLatin1Char('/') + QLatin1String(kSettingsName)
+                + QStringLiteral(".loading-sound");
+        return SoundModule(places, builtSize(), builtSha256(), marker);
+    }();
+    return module;
+}
+
+QByteArray SoundModule::identityOf(const QString& file)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(file).constData(), &st) != 0)
+        return {};
+    return QByteArray::number(qulonglong(st.st_dev)) + ' ' + QByteArray::number(qulonglong(st.st_ino)) + ' '
+        + QByteArray::number(qlonglong(st.st_size)) + ' ' + QByteArray::number(qlonglong(st.st_mtim.tv_sec)) + '.'
+        + QByteArray::number(qlonglong(st.st_mtim.tv_nsec)) + '\n';
+}
+
+SoundModule::MakeEffect SoundModule::load()
+{
+    if (state_ != State::NotLoaded)
+        return make_;
+    file_ = places_.value(0);
+    auto found = std::find_if(places_.begin(), places_.end(), [](const QString& p) { return QFileInfo::exists(p); });
+    if (found == places_.end()) {
+        state_ = State::Missing;
+        return nullptr;
+    }
+    file_ = QFileInfo(*found).absoluteFilePath();
+    const QByteArray identity = identityOf(file_);
+    if (!marker_.isEmpty()) {
+        QByteArray mark;
+        if (readFileSafely(marker_, mark, 4096).ok()) {
+            if (mark == identity) {
+                state_ = State::Crashed;
+                return nullptr;
+            }
+            // Another file than the one that was being loaded.
+            ::unlink(QFile::encodeName(marker_).constData());
+        }
+    }
+    // The whole file is read and checked before the system maps any of it.
+    QByteArray bytes;
+    if (!readFileSafely(file_, bytes, size_).ok() || bytes.size() != size_
+        || QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex() != sha256_) {
+        state_ = State::Altered;
+        return nullptr;
+    }
+    const bool marked = !marker_.isEmpty() && replaceFileSafely(marker_, identity).ok();
+    // Loaded, the module stays to the end: its voices live as long as the game.
+    QLibrary module(file_);
+    if (module.load())
+        make_ = reinterpret_cast<MakeEffect>(module.resolve("zandoreEffectVoice"));
+    if (marked)
+        ::unlink(QFile::encodeName(marker_).constData());
+    state_ = make_ ? State::Loaded : State::Failed;
+    return make_;
+}
+
+std::unique_ptr<Voice> QtSoundService::effectVoice(const QUrl& source, SoundModule& module)
+{
+    if (const SoundModule::MakeEffect make = module.load())
         if (Voice* v = make(source))
             return std::unique_ptr<Voice>(v);
     return std::make_unique<SilentVoice>();
 }
 
-QtSoundService::QtSoundService()
-    : QtSoundService([](Sound s) { return effectVoice(QUrl(QStringLiteral("qrc") + resourcePath(s))); }, Prepare::Later)
+QtSoundService::QtSoundService() : QtSoundService(SoundModule::game()) {}
+
+QtSoundService::QtSoundService(SoundModule& module)
+    : QtSoundService([&module](Sound s) { return effectVoice(QUrl(QStringLiteral("qrc") + resourcePath(s)), module); },
+                     Prepare::Later)
 {
+    module_ = &module;
 }
 
 QtSoundService::QtSoundService(const std::function<QUrl(Sound)>& source)

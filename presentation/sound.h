@@ -4,6 +4,7 @@
 #include "engine/sounds.h"
 
 #include <QObject>
+#include <QStringList>
 #include <QUrl>
 #include <array>
 #include <functional>
@@ -13,6 +14,60 @@
 class QSoundEffect;
 
 namespace zandore {
+
+class Voice;
+
+// The module that holds the game's voices (zandore-sound.so), loaded only
+// when it is the very file this build made: a module cut short by an
+// interrupted install, or any other file in its place, would crash the game
+// as it is mapped, or run code that is not the game's. A start that dies
+// while loading it leaves a mark beside the records, and the next start
+// does not load that file again.
+class SoundModule {
+public:
+    enum class State {
+        NotLoaded, // not asked for yet
+        Loaded,
+        Missing, // no module where the game looks for it
+        Altered, // not the file this build made
+        Failed,  // the system would not load it
+        Crashed, // the start before died while loading this very file
+    };
+    using MakeEffect = Voice* (*)(const QUrl&);
+
+    // `places`: where to look, the first that exists is judged alone.
+    // `size`, `sha256`: the figures of the module this build made.
+    // `marker`: the file kept while loading; none when empty.
+    SoundModule(QStringList places, qint64 size, QByteArray sha256, QString marker);
+    // This build's module: ZANDORE_SOUND_MODULE when set (the programs run
+    // from the build), else where installing puts it beside the program,
+    // else beside the program itself; the mark beside the records.
+    static SoundModule& game();
+    // The figures this build recorded of its module.
+    static qint64 builtSize();
+    static QByteArray builtSha256();
+
+    // Judges and loads the module once; null when it cannot be used, and
+    // state() says why.
+    MakeEffect load();
+    State state() const { return state_; }
+    // The file judged, or where it was looked for first.
+    QString file() const { return file_; }
+    bool unavailable() const { return state_ != State::NotLoaded && state_ != State::Loaded; }
+
+    // What the mark says of the file being loaded: the file itself, not its
+    // name, so a file installed in its place is tried again.
+    static QByteArray identityOf(const QString& file);
+
+private:
+    QStringList places_;
+    qint64 size_;
+    QByteArray sha256_;
+    QString marker_;
+    QString file_;
+    State state_ = State::NotLoaded;
+    MakeEffect make_ = nullptr;
+};
 
 class SoundService {
 public:
@@ -59,9 +114,11 @@ public:
         Now,   // the voices are made with the service
         Later, // by prepare()
     };
-    // The embedded sounds, through the sound module; nothing is made or
-    // loaded before prepare().
+    // The embedded sounds, through the game's sound module; nothing is made
+    // or loaded before prepare().
     QtSoundService();
+    // The same through `module`, which must outlive the service.
+    explicit QtSoundService(SoundModule& module);
     // Loads each cue from where `source` says instead of the embedded files,
     // at once.
     explicit QtSoundService(const std::function<QUrl(Sound)>& source);
@@ -76,11 +133,14 @@ public:
     bool prepared() const { return prepared_; }
     // A cue is playing, or waits for its sound to load.
     bool busy() const { return playing_ || pending_; }
+    // The module the embedded sounds come through; null for voices made
+    // otherwise.
+    const SoundModule* module() const { return module_; }
 
     static QString resourcePath(Sound s); // ":/sounds/RESOURCE_ID_1xx.wav"
     // A voice of the sound module for the WAV at `source`; one that stays
     // silent (failed) when the module cannot be loaded.
-    static std::unique_ptr<Voice> effectVoice(const QUrl& source);
+    static std::unique_ptr<Voice> effectVoice(const QUrl& source, SoundModule& module = SoundModule::game());
 
 private:
     struct Cue {
@@ -90,6 +150,7 @@ private:
     void start(Sound s, bool looped);
     void loaded(Sound s);
     MakeVoice makeVoice_;
+    SoundModule* module_ = nullptr;
     bool prepared_ = false;
     std::array<Cue, kLastSound - kFirstSound + 1> cues_;
     Voice* playing_ = nullptr;

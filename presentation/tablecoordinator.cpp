@@ -183,6 +183,13 @@ ReplayStart TableCoordinator::startReplay(const GameRecord& game)
     if (!kept)
         return ReplayStart::NoSeed;
     const ReplayOrder& order = *kept;
+    // Drawn through to its end first: the record's digest covers the extra
+    // balls too, and a replay is worth showing only when it is that game.
+    const std::optional<GameResult> drawn = replayGame(order);
+    if (!drawn)
+        return ReplayStart::NotAGame;
+    if (drawn->digest != game.replay->digest)
+        return ReplayStart::Differs;
     auto replay = std::make_unique<Replay>(app_, table_, order.seed);
     if (!prepareReplay(order, replay->app, table_) || replay->game.play(order.flutes, script_) != PlayResult::Started) {
         table_ = replay->saved;

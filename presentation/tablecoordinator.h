@@ -27,6 +27,7 @@ enum class ReplayStart {
     Busy,     // a game, an auto-play run or a replay is under way
     NoSeed,   // the game was kept without what draws it again
     NotAGame, // its record holds no game the table could have played
+    Differs,  // drawn again from its seed, it is not the game its record says
 };
 
 // What a change of the record outside a game was, so each view shows what

@@ -30,7 +30,8 @@ std::vector<ControlSpec> build()
          .spoken = QT_TRANSLATE_NOOP("TableLayout", "Auto play")},
         {.name = "coinsin", .kind = K::Button, .twips = {10400, 100, 1500, 1050}, .picture = "coins",
          //: The button that inserts coins into the player's credit.
-         .spoken = QT_TRANSLATE_NOOP("TableLayout", "COINS"), .keys = {Qt::Key_C, 0}, .keyTip = "C", .tab = 1},
+         .spoken = QT_TRANSLATE_NOOP("TableLayout", "COINS"), .keys = {Qt::Key_C, 0}, .keyTip = "C", .tab = 1,
+         .roomIn = {{"es", 10310, 1680}}},
     };
     // The prize ladder, by panel from 9 down; each panel holds the prize of
     // its number of hits, the most hits at the top.
@@ -41,31 +42,40 @@ std::vector<ControlSpec> build()
         rows.push_back({.name = "SSPanel", .index = i, .kind = K::PrizePanel, .twips = {1065, 6840 - 600 * h, 1470, 600},
                         .hits = h});
     }
-    rows.push_back({.name = "coinsbet", .twips = {1100, 6360, 900, 450}, .picture = "bet"});
+    rows.push_back({.name = "coinsbet", .twips = {1100, 6360, 900, 450}, .picture = "bet",
+                    .roomIn = {{"de", 1050, 1350}, {"es", 1050, 1350}}});
     rows.push_back({.name = "Picture4", .twips = {1200, 0, 1380, 780}, .picture = "luckyballs"});
-    // Each PLAY button with the BET button above it, from the right.
+    // Each PLAY button with the BET button above it, from the right. German
+    // and Spanish need wider BET buttons for their word (EINSATZ, APUESTA),
+    // each over its PLAY button's left edge, the last reaching into the purple
+    // before AUTO SELECT.
     rows.insert(rows.end(), {
         {.name = "PLAY", .index = 10, .kind = K::Button, .twips = {7680, 7500, 1350, 450}, .picture = "play10",
          //: PLAY n plays a game on n flutes, the ten columns the balls fall into.
          .spoken = QT_TRANSLATE_NOOP("TableLayout", "PLAY 10"), .keys = {Qt::Key_0, 0}, .keyTip = "0", .tab = 10},
         {.name = "btnBET", .index = 4, .kind = K::Button, .twips = {7680, 7020, 1350, 450}, .picture = "bet10",
          //: BET n bets n coins on each flute played.
-         .spoken = QT_TRANSLATE_NOOP("TableLayout", "BET 10"), .keyTip = kNextBetTip, .tab = 6},
+         .spoken = QT_TRANSLATE_NOOP("TableLayout", "BET 10"), .keyTip = kNextBetTip, .tab = 6,
+         .roomIn = {{"de", 7680, 1590}, {"es", 7680, 1590}}},
         {.name = "PLAY", .index = 5, .kind = K::Button, .twips = {6120, 7500, 1350, 450}, .picture = "play5",
          .spoken = QT_TRANSLATE_NOOP("TableLayout", "PLAY 5"), .keys = {Qt::Key_5, 0}, .keyTip = "5", .tab = 9},
         {.name = "btnBET", .index = 3, .kind = K::Button, .twips = {6120, 7020, 1200, 450}, .picture = "bet5",
-         .spoken = QT_TRANSLATE_NOOP("TableLayout", "BET 5"), .keyTip = kNextBetTip, .tab = 5},
+         .spoken = QT_TRANSLATE_NOOP("TableLayout", "BET 5"), .keyTip = kNextBetTip, .tab = 5,
+         .roomIn = {{"de", 6120, 1470}, {"es", 6120, 1470}}},
         {.name = "PLAY", .index = 3, .kind = K::Button, .twips = {4560, 7500, 1200, 450}, .picture = "play3",
          .spoken = QT_TRANSLATE_NOOP("TableLayout", "PLAY 3"), .keys = {Qt::Key_3, 0}, .keyTip = "3", .tab = 8},
         {.name = "btnBET", .index = 2, .kind = K::Button, .twips = {4500, 7020, 1200, 450}, .picture = "bet2",
-         .spoken = QT_TRANSLATE_NOOP("TableLayout", "BET 2"), .keyTip = kNextBetTip, .tab = 4},
+         .spoken = QT_TRANSLATE_NOOP("TableLayout", "BET 2"), .keyTip = kNextBetTip, .tab = 4,
+         .roomIn = {{"de", 4560, 1470}, {"es", 4560, 1470}}},
         {.name = "PLAY", .index = 1, .kind = K::Button, .twips = {3000, 7500, 1350, 450}, .picture = "play1",
          .spoken = QT_TRANSLATE_NOOP("TableLayout", "PLAY 1"), .keys = {Qt::Key_1, 0}, .keyTip = "1", .tab = 7},
         {.name = "btnBET", .index = 1, .kind = K::Button, .twips = {3000, 7020, 1200, 450}, .picture = "bet1",
-         .spoken = QT_TRANSLATE_NOOP("TableLayout", "BET 1"), .keyTip = kNextBetTip, .tab = 3},
+         .spoken = QT_TRANSLATE_NOOP("TableLayout", "BET 1"), .keyTip = kNextBetTip, .tab = 3,
+         .roomIn = {{"de", 3000, 1440}, {"es", 3000, 1440}}},
     });
     rows.push_back({.name = "Picture7", .twips = {10600, 3420, 1200, 450}, .picture = "win"});
-    rows.push_back({.name = "Picture6", .twips = {10600, 2400, 900, 450}, .picture = "bet"});
+    rows.push_back({.name = "Picture6", .twips = {10600, 2400, 900, 450}, .picture = "bet",
+                    .roomIn = {{"de", 10600, 1350}, {"es", 10600, 1350}}});
     rows.push_back({.name = "Picture5", .twips = {10400, 1140, 1650, 450}, .picture = "credit"});
     rows.push_back({.name = "RUBBER", .kind = K::Button, .twips = {1020, 6840, 1500, 1050}, .picture = "erase",
                     //: The button that clears the player's marked numbers.
@@ -127,6 +137,14 @@ QString ControlSpec::objectName() const
     if (index == 0)
         return QLatin1String(name);
     return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+}
+
+QRect ControlSpec::twipsIn(const QString& language) const
+{
+    for (const Room& r : roomIn)
+        if (r.language && language == QLatin1String(r.language))
+            return {r.left, twips.y(), r.width, twips.height()};
+    return twips;
 }
 
 const std::vector<ControlSpec>& tableLayout()

@@ -42,6 +42,15 @@ struct ControlSpec {
     int tab = 0;
     // Its hits, for a prize panel.
     int hits = 0;
+    // Where a language's words need more room than the English picture
+    // gives them: that language's picture is drawn this wide, and the control
+    // stands at this left, in that language alone. Both in twips.
+    struct Room {
+        const char* language = nullptr;
+        int left = 0;
+        int width = 0;
+    };
+    Room roomIn[2] = {};
 
     // What a screen reader calls it and the tip naming its keys, in the
     // player's language; empty when the row has none.
@@ -49,6 +58,8 @@ struct ControlSpec {
     QString keyTipText() const;
     // The object name: "coinsin", "PLAY(10)", "a(37)", "SSPanel4".
     QString objectName() const;
+    // Its place in the table when the pictures speak `language`.
+    QRect twipsIn(const QString& language) const;
 };
 
 // Every control of the table, from the top of the stacking order down.

@@ -4,6 +4,7 @@
 #include "presentation/accessible.h"
 #include "presentation/fixedsize.h"
 #include "presentation/identity.h"
+#include "presentation/language.h"
 #include "presentation/pace.h"
 #include "presentation/style.h"
 #include "presentation/twips.h"
@@ -76,9 +77,10 @@ void Zandore::buildControls()
     buildStrip();
 
     QWidget* board = nullptr;
+    const QString language = gameLanguage();
     for (const ControlSpec& c : tableLayout()) {
         QWidget* parent = c.onBoard ? board : client_;
-        const QRect& r = c.twips;
+        const QRect r = c.twipsIn(language);
         QWidget* w = nullptr;
         switch (c.kind) {
         case ControlKind::Picture:

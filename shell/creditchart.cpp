@@ -46,8 +46,15 @@ void CreditChart::setTotals(int64_t wagered, int64_t won)
 
 QRect CreditChart::plotRect() const
 {
-    // Room on the left for the highest and lowest credit.
-    const int left = fontMetrics().horizontalAdvance(figureLocale().toString(2147483647)) / 2 + 2 * kMargin;
+    // Room on the left for the highest and lowest credit, whatever they are.
+    int labels = 0;
+    if (!points_.empty()) {
+        const auto [lo, hi] = std::minmax_element(points_.begin(), points_.end(),
+                                                  [](const Point& a, const Point& b) { return a.credit < b.credit; });
+        labels = std::max(fontMetrics().horizontalAdvance(figureLocale().toString(lo->credit)),
+                          fontMetrics().horizontalAdvance(figureLocale().toString(hi->credit)));
+    }
+    const int left = labels + 2 * kMargin;
     return QRect(QPoint(left, kMargin), QPoint(width() - kTotalsWidth - 2 * kMargin, height() - 1 - kMargin));
 }
 

@@ -281,6 +281,32 @@ bool HistoryWindow::exportTo(const QString& file)
     return true;
 }
 
+void HistoryWindow::tellReplay(ReplayStart outcome)
+{
+    QString why;
+    switch (outcome) {
+    case ReplayStart::Started:
+    case ReplayStart::Busy:
+        return;
+    case ReplayStart::NoSeed:
+        why = tr("This game cannot be replayed: it was kept without the seed that draws it again.");
+        break;
+    case ReplayStart::NotAGame:
+        why = tr("This game cannot be replayed: its row holds no game the table could have played (its spots, "
+                 "bet or flutes are out of range). The history file may have been edited.");
+        break;
+    case ReplayStart::Differs:
+        why = tr("This game is not replayed: drawn again from its seed, its balls differ from the ones its row "
+                 "records. The history file may have been edited, or written by another version of the game.");
+        break;
+    }
+    const QString title = tr("Replay");
+    if (messages_)
+        messages_->show(this, why, MessageIcon::Warning, title);
+    else
+        QtMessageBoxes().show(this, why, MessageIcon::Warning, title);
+}
+
 void HistoryWindow::tell(const QString& text, bool failed)
 {
     const QString title = tr("Export");

@@ -4,6 +4,7 @@
 // free, so it can stay open while games are played and follow them.
 
 #include "players/gamerecord.h"
+#include "presentation/tablecoordinator.h"
 
 #include <QWidget>
 #include <deque>
@@ -54,6 +55,10 @@ public:
     // it (numberCountsFile), each whole or not at all, and tells the player
     // which. False when either could not be written.
     bool exportTo(const QString& file);
+    // Tells the player why Replay did not start; nothing for a replay that
+    // started, or one that waits, as every command does, for the game under
+    // way.
+    void tellReplay(ReplayStart outcome);
     // The game listed in `row` (0 the newest); null outside the list.
     const GameRecord* gameAt(int row) const;
 

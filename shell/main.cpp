@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDir>
 #include <QGuiApplication>
 #include <QRegularExpression>
 #include <cerrno>
@@ -164,6 +165,11 @@ std::optional<int> answerCommandLine(int argc, char* argv[])
 
 int main(int argc, char* argv[])
 {
+    // The records ignore an XDG_CONFIG_HOME that is empty or not a full
+    // path, as the XDG rules say; so must the libraries the game loads (the
+    // sound server's would make a folder under the working folder).
+    if (qEnvironmentVariableIsSet("XDG_CONFIG_HOME") && !QDir::isAbsolutePath(qEnvironmentVariable("XDG_CONFIG_HOME")))
+        qunsetenv("XDG_CONFIG_HOME");
     if (const std::optional<int> answered = answerCommandLine(argc, argv))
         return *answered;
     defaultHandler = qInstallMessageHandler(quietAboutMissingAudio);

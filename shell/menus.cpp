@@ -156,7 +156,11 @@ void Menus::mnuHistoryClick()
     history_ = new HistoryWindow(main_);
     connect(history_, &HistoryWindow::closing, this, [this] { history_.clear(); });
     // Refused, as the other entries are, while a game or a run is under way.
-    connect(history_, &HistoryWindow::replayAsked, &table_, &TableCoordinator::startReplay);
+    connect(history_, &HistoryWindow::replayAsked, this, [this](const GameRecord& game) {
+        const ReplayStart outcome = table_.startReplay(game);
+        if (history_)
+            history_->tellReplay(outcome);
+    });
     history_->setMessages(&messages_);
     refreshHistory();
     history_->placeBeside(main_);

@@ -61,11 +61,20 @@ QString sheetText(const char* text)
 // English sheet is drawn as it always was.
 constexpr int kSmallestPixels = 11;
 
+// The width of the widest line of `text`: a long word may break over two.
+int widest(const QFont& f, const QString& text)
+{
+    int width = 0;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        width = std::max(width, QFontMetrics(f).horizontalAdvance(line));
+    return width;
+}
+
 QFont fitted(QFont f, const char* english, const QString& text, int room)
 {
     room = std::max(room, QFontMetrics(f).horizontalAdvance(QString::fromUtf8(english)));
     for (int look = 0; look < 3; ++look) {
-        const int width = QFontMetrics(f).horizontalAdvance(text);
+        const int width = widest(f, text);
         if (width <= room || f.pixelSize() <= kSmallestPixels)
             break;
         f.setPixelSize(std::max(kSmallestPixels, std::min(f.pixelSize() * room / width, f.pixelSize() - 1)));
@@ -121,7 +130,8 @@ void drawCell(QPainter& p, const QRect& r, const ScheduleCell& c)
 void drawReturns(QPainter& p)
 {
     p.setPen(kHeadingInk);
-    //: The heading of the row of returns: the share of all bets each spot count pays back.
+    //: The heading of the row of returns: the share of all bets each spot count pays back. A word too long for
+    //: its room may break over two lines ("Auszahlungs-" and "quote" on the next).
     drawFitted(p, comic(15), QRect(0, kReturnTop, kGridLeft - 4, kReturnHeight), Qt::AlignRight | Qt::AlignVCenter,
                QT_TRANSLATE_NOOP("zandore::PaySheet", "returns"));
     for (int spots = kMinSpots; spots <= kMaxSpots; ++spots) {

@@ -7,37 +7,16 @@
 // A lock file in the settings folder says which process runs the game; a lock
 // left by a game that crashed is noticed (its process is gone, or the file is
 // empty or unreadable) and taken over.
-// A local socket, named for the user and the folder, carries the request.
+// The request travels as handover.h carries it.
 
-#include <QLocalServer>
+#include "shell/handover.h"
+
 #include <QLockFile>
 #include <QObject>
 #include <QString>
 #include <memory>
 
 namespace zandore {
-
-// What a desktop gives a program it starts so that its window may take the
-// focus: on Wayland an xdg-activation token, on X11 a startup notification
-// id. A second start passes its own on, because the window to focus is the
-// running game's.
-struct Activation {
-    QString waylandToken; // XDG_ACTIVATION_TOKEN
-    QString startupId;    // DESKTOP_STARTUP_ID
-
-    // The start's own, from its environment.
-    static Activation fromEnvironment();
-    // Both taken out of the environment: they are used once, and a program
-    // started from here must not reuse them.
-    static void clearEnvironment();
-
-    // The request on the socket, one line, and its reading (an unknown or
-    // old request still asks for the window, without tokens).
-    QByteArray request() const;
-    static Activation fromRequest(const QByteArray& line);
-
-    bool operator==(const Activation&) const = default;
-};
 
 class SingleInstance : public QObject {
     Q_OBJECT
@@ -69,9 +48,8 @@ public:
     qint64 holderPid() const { return holderPid_; }
     QString holderHost() const { return holderHost_; }
 
-    // The socket's name for a folder: the same for every start of the same
-    // user on the same folder, and short enough for any socket path.
-    static QString serverName(const QString& folder);
+    // Where later starts reach this game (handover.h).
+    static QString serverName(const QString& folder) { return HandOver::serverName(folder); }
     static QString lockFileName(const QString& folder);
     QString lockFile() const { return lockFileName(folder_); }
 
@@ -80,7 +58,7 @@ signals:
     void raiseRequested(const zandore::Activation& activation);
 
 private:
-    bool askFirstToRaise() const;
+    bool askFirstToRaise(int patienceMs) const;
     void listen();
 
     QString folder_;
@@ -88,7 +66,7 @@ private:
     qint64 holderPid_ = 0;
     QString holderHost_;
     std::unique_ptr<QLockFile> lock_;
-    QLocalServer server_;
+    HandOver handOver_{folder_};
 };
 
 } // namespace zandore

@@ -6,11 +6,17 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSysInfo>
 #include <cerrno>
 #include <csignal>
+#include <fcntl.h>
 #include <limits>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/types.h>
+#include <unistd.h>
 
 namespace zandore {
 namespace {
@@ -66,6 +72,30 @@ LockOwner readLockOwner(const QString& lockFile)
     if (!readFileSafely(lockFile, content, kLargestLock).ok())
         return {};
     return judgeLock(content, QSysInfo::machineHostName(), processRuns);
+}
+
+bool removeUnusableLock(const QString& lockFile)
+{
+    const QByteArray path = QFile::encodeName(lockFile);
+    const QByteArray folder = QFile::encodeName(QFileInfo(lockFile).absolutePath());
+    struct stat dir {};
+    if (::stat(folder.constData(), &dir) != 0 || dir.st_uid != ::geteuid()
+        || ::access(folder.constData(), W_OK | X_OK) != 0)
+        return false;
+    struct stat st {};
+    if (::lstat(path.constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return false;
+    // A game that runs keeps its lock file locked; one this user may read
+    // is asked. One it may not read was not made by a game of this user,
+    // and no game answered for it.
+    const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY);
+    if (fd >= 0) {
+        const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
+        ::close(fd);
+        if (held)
+            return false;
+    }
+    return ::unlink(path.constData()) == 0;
 }
 
 std::optional<int> admitStart(SingleInstance& instance, MessageBoxes& messages)

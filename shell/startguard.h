@@ -35,6 +35,12 @@ LockOwner judgeLock(const QByteArray& content, const QString& thisHost, const st
 // The same for the file itself, on this host.
 LockOwner readLockOwner(const QString& lockFile);
 
+// A lock file this user can neither write nor perhaps read (mode 000 or
+// 0444, or left by a start as root) says nothing a damaged one would not.
+// When its folder is this user's own, the file may go all the same, unless a
+// game holds it: true once it is gone.
+bool removeUnusableLock(const QString& lockFile);
+
 // Claims the folder for this start. Nothing when the game is to run here;
 // otherwise the exit code: 0 when a running game was asked to come forward,
 // 1 when the player was told why this start ends or chose to end it.

@@ -10,6 +10,7 @@
 #include "shell/x11activation.h"
 
 #include <QAction>
+#include <QDir>
 #include <QEvent>
 #include <QFileInfo>
 #include <QTimer>
@@ -74,7 +75,8 @@ void Program::switchKeepCredit(bool on)
 void Program::applySound(bool on)
 {
     soundSwitch.setOn(on);
-    menus.mnuSound()->setChecked(on);
+    if (!soundUnavailable_)
+        menus.mnuSound()->setChecked(on);
     prepareSoundWhenDue();
 }
 
@@ -90,8 +92,58 @@ void Program::firstFrameShown()
 // before then (the start-up's own) plays once its sound has loaded.
 void Program::prepareSoundWhenDue()
 {
-    if (firstFrameShown_ && soundSwitch.isOn() && services.prepareSound)
-        services.prepareSound();
+    if (!firstFrameShown_ || !soundSwitch.isOn() || !services.prepareSound || soundUnavailable_)
+        return;
+    if (const SoundModule* module = services.prepareSound(); module && module->unavailable())
+        soundUnavailable(*module);
+}
+
+void Program::soundUnavailable(const SoundModule& module)
+{
+    soundUnavailable_ = true;
+    const QString file = QDir::toNativeSeparators(module.file());
+    QString why;
+    switch (module.state()) {
+    case SoundModule::State::Missing:
+        //: %1 is the sound module's file name.
+        why = QCoreApplication::translate("Program", "The game's sound module\r%1\ris missing, so the game plays without sound.");
+        break;
+    case SoundModule::State::Altered:
+        //: %1 is the sound module's file name.
+        why = QCoreApplication::translate("Program", "The game's sound module\r%1\ris not the one this game was built with: an "
+                                                     "interrupted install or a faulty disk may have damaged it. It was not "
+                                                     "loaded, so the game plays without sound.");
+        break;
+    case SoundModule::State::Crashed:
+        //: %1 is the sound module's file name.
+        why = QCoreApplication::translate("Program", "The game ended while loading its sound module\r%1\rat its last start, "
+                                                     "so it is not loaded again, and the game plays without sound.");
+        break;
+    default:
+        //: %1 is the sound module's file name.
+        why = QCoreApplication::translate("Program", "The game's sound module\r%1\rcould not be loaded, so the game plays "
+                                                     "without sound.");
+        break;
+    }
+    QAction* entry = menus.mnuSound();
+    entry->setChecked(false);
+    entry->setEnabled(false);
+    //: The Sound entry of the Game menu when the sound cannot be played.
+    entry->setText(QCoreApplication::translate("Program", "&Sound (unavailable)"));
+    entry->setToolTip(why.arg(file).replace(QLatin1Char('\r'), QLatin1Char(' ')));
+    entry->setStatusTip(entry->toolTip());
+    const bool off = services.messages.ask(
+        &window,
+        why.arg(file) + QLatin1Char('\r')
+            + QCoreApplication::translate("Program", "Installing the game again brings the sound back. Turning the sound "
+                                                     "off stops this message at later starts."),
+        MessageIcon::Warning, QString(), QCoreApplication::translate("Program", "Turn Sound Off"),
+        QCoreApplication::translate("Program", "OK"));
+    if (off) {
+        soundSwitch.setOn(false);
+        if (!settings.setSound(false))
+            tellSettingNotSaved(settings.fileName(), settings.error(), services.messages, &window);
+    }
 }
 
 namespace {

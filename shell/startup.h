@@ -38,9 +38,9 @@ struct ProgramServices {
     RecordStore& store;
     Settings& settings;
     HistoryStore& history;
-    // Makes the sound service ready once the first frame is shown; none when
-    // it needs no making.
-    std::function<void()> prepareSound = {};
+    // Makes the sound service ready once the first frame is shown, and says
+    // whether the sound module could be used; none when it needs no making.
+    std::function<const SoundModule*()> prepareSound = {};
 };
 
 // The system's own services.
@@ -57,7 +57,10 @@ struct SystemServices {
 
     ProgramServices bundle()
     {
-        return {sound, messages, draws, autoselect, clock, links, store, settings, history, [this] { sound.prepare(); }};
+        return {sound, messages, draws, autoselect, clock, links, store, settings, history, [this] {
+                    sound.prepare();
+                    return sound.module();
+                }};
     }
 };
 
@@ -115,7 +118,11 @@ public:
 private:
     explicit Program(std::unique_ptr<SystemServices> own);
     void prepareSoundWhenDue();
+    // The sound module cannot be used: the player is told once, and the
+    // Sound entry says so instead of showing the sound on.
+    void soundUnavailable(const SoundModule& module);
     bool warnedSaveFailed_ = false;
+    bool soundUnavailable_ = false;
     bool firstFrameShown_ = false;
 };
 

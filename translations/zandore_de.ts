@@ -37,7 +37,7 @@
     <message>
         <source>AUTO PLAY STOPPED: MARK FROM 3 TO 10 SPOTS</source>
         <extracomment>A spot is a number the player marks on the board.</extracomment>
-        <translation>AUTOMATISCHES SPIELEN GESTOPPT: KREUZEN SIE 3 BIS 10 ZAHLEN AN</translation>
+        <translation>AUTOMATISCHES SPIELEN GESTOPPT: WÄHLEN SIE 3 BIS 10 ZAHLEN</translation>
     </message>
     <message numerus="yes">
         <source>AUTO PLAY STOPPED AFTER %n GAME(S)</source>
@@ -67,7 +67,7 @@
         <source>1:-Insert some credit via the coins button or the Fast credit button in 
  the &apos;Options&apos; menu.</source>
         <extracomment>A spot is a number the player marks; a flute is one round of the game, with its own 20-ball draw. The words in capitals are the table&apos;s buttons and panels.</extracomment>
-        <translation>1:-Laden Sie Guthaben mit MÜNZEN oder mit Schnelles Geld im 
+        <translation>1:-Laden Sie Guthaben mit MÜNZEN oder mit Sofortguthaben im 
  Menü „Optionen“ auf.</translation>
     </message>
     <message>
@@ -79,7 +79,7 @@
     <message>
         <source>3:-Click on desired BET(BET 1 through to BET 10), 
  This is the amount you will be betting on each FLUTE </source>
-        <translation>3:-Klicken Sie auf den gewünschten Einsatz (SETZE 1 bis SETZE 10), 
+        <translation>3:-Klicken Sie auf den gewünschten EINSATZ (EINSATZ 1 bis EINSATZ 10). 
  Das ist der Betrag, den Sie auf jede RÖHRE setzen </translation>
     </message>
     <message>
@@ -90,9 +90,9 @@
         <source>5:-Click on PLAY 1,Play 3,Play 5,or PLAY 10:-
  PLAY 1 plays only the 1st.FLUTE.
  PLAY 3 plays the First 3 FLUTES and so on.</source>
-        <translation>5:-Klicken Sie auf SPIELE 1, SPIELE 3, SPIELE 5 oder SPIELE 10:-
- SPIELE 1 spielt nur die 1. RÖHRE.
- SPIELE 3 spielt die ersten 3 RÖHREN und so weiter.</translation>
+        <translation>5:-Klicken Sie auf SPIEL 1, SPIEL 3, SPIEL 5 oder SPIEL 10:-
+ SPIEL 1 spielt nur die 1. RÖHRE.
+ SPIEL 3 spielt die ersten 3 RÖHREN und so weiter.</translation>
     </message>
     <message>
         <source>6:-If amount of HITS exceed the line by &gt; 1  then you will be awarded 3 extra balls.</source>
@@ -104,7 +104,7 @@
     </message>
     <message>
         <source>8:-To change the amount of SPOTS marked click on ERASE then repeat process (2).</source>
-        <translation>8:-Um die Anzahl der angekreuzten ZAHLEN zu ändern, klicken Sie auf LÖSCHEN und wiederholen Schritt (2).</translation>
+        <translation>8:-Um die Anzahl der angekreuzten ZAHLEN zu ändern, klicken Sie auf LÖSCHEN und wiederholen Sie Schritt (2).</translation>
     </message>
     <message>
         <source>9:-To change the numbers selected whilst retaining the same amount of SPOTS marked click on AUTOSELECT.</source>
@@ -129,9 +129,9 @@
  Select a game there and press Replay to watch its balls drop again; Esc or a click ends it.
  Statistics counts the numbers those games drew and tests whether the draw looks fair.</source>
         <translation>13:-Das Menü „Spiel“: Ton schaltet alle Klänge aus oder ein und bleibt gespeichert.
- Automatisch spielen spielt 5 bis 100 Spiele mit Ihren ZAHLEN, Ihrem Einsatz und Ihrer letzten Wahl bei SPIELE; Esc oder ein Klick stoppt es.
+ Automatisch spielen spielt 5 bis 100 Spiele mit Ihren ZAHLEN, Ihrem EINSATZ und Ihrer letzten Wahl bei SPIEL; Esc oder ein Klick stoppt es.
  Verlauf zeigt Ihre letzten 200 Spiele, die neuesten zuerst, und ergänzt sie, solange er offen ist.
- Wählen Sie dort ein Spiel und drücken Sie Wiederholung, um seine Kugeln erneut fallen zu sehen; Esc oder ein Klick beendet sie.
+ Wählen Sie dort ein Spiel und klicken Sie auf „Wiederholung“, um seine Kugeln erneut fallen zu sehen; Esc oder ein Klick beendet sie.
  Statistik zählt die Zahlen, die diese Spiele gezogen haben, und prüft, ob die Ziehung fair aussieht.</translation>
     </message>
     <message>
@@ -152,10 +152,10 @@
  marks the number or presses the button. C COINS, A AUTO SELECT, E or Delete ERASE,
  B the next BET, 1 3 5 0 PLAY 1 3 5 10, X EXTRA BALLS, Esc stops Auto Play.
  In &apos;Options&apos; Enter is O.K. and Esc is Cancel.</source>
-        <translation>16:-Tasten: Tab und Umschalt+Tab gehen durch MÜNZEN, das Spielfeld, die Schaltflächen SETZE und SPIELE,
+        <translation>16:-Tasten: Tab und Umschalt+Tab gehen durch MÜNZEN, das Spielfeld, die Schaltflächen EINSATZ und SPIEL,
  QUICKTIPP, LÖSCHEN und EXTRAKUGELN; die Pfeiltasten bewegen sich auf dem Spielfeld; Leertaste oder Enter
  kreuzt die Zahl an oder drückt die Schaltfläche. C MÜNZEN, A QUICKTIPP, E oder Entf LÖSCHEN,
- B nächstes SETZE, 1 3 5 0 SPIELE 1 3 5 10, X EXTRAKUGELN, Esc stoppt Automatisch spielen.
+ B den nächsten EINSATZ, 1 3 5 0 SPIEL 1 3 5 10, X EXTRAKUGELN, Esc stoppt das automatische Spielen.
  In „Optionen“ ist Enter O.K. und Esc Abbrechen.</translation>
     </message>
     <message>
@@ -169,9 +169,9 @@
         <translation>17:-Der Streifen unter dem Tisch zeigt diese Sitzung (seit dem Spielstart oder der Wahl eines anderen Spielers):
  Dauer, Spiele, eingesetzte und gewonnene Münzen und Saldo; dazu ein Spiel, das weniger auszahlte, als es kostete.
  Menü „Spiel“, Realitätscheck: aus, außer Sie wählen alle 15, 30 oder 60 Minuten; dann zeigt ein Fenster
- am Ende eines Spiels Ihre Zeit und Münzen, und Automatisch spielen wartet auf Ihre Antwort.
- Menü „Spiel“, Limits: keine, außer Sie legen sie fest; ein Verlustlimit (Münzen Nettoverlust) und ein Zeitlimit
- (Minuten) je Sitzung. Ist eines erreicht, stoppen SPIELE und Automatisch spielen für den Rest der Sitzung.
+ am Ende eines Spiels Ihre Zeit und Münzen, und das automatische Spielen wartet auf Ihre Antwort.
+ Menü „Spiel“, Limits: keine, außer Sie legen sie fest; ein Verlustlimit (Nettoverlust in Münzen) und ein Zeitlimit
+ (Minuten) je Sitzung. Ist eines erreicht, sind SPIEL und das automatische Spielen für den Rest der Sitzung gesperrt.
  Ein niedrigeres Limit gilt sofort; ein erhöhtes oder entferntes erst ab dem nächsten Spielstart.</translation>
     </message>
 </context>
@@ -225,7 +225,7 @@
     <message>
         <source>It cannot be read, and writing it anew would lose the games it holds.</source>
         <extracomment>Why a game could not be kept in the player&apos;s history file, which &quot;it&quot; stands for.</extracomment>
-        <translation>Die Datei ist nicht lesbar, und sie neu zu schreiben, würde die Spiele darin verlieren.</translation>
+        <translation>Die Datei ist nicht lesbar, und sie neu zu schreiben, würde die darin gespeicherten Spiele löschen.</translation>
     </message>
     <message>
         <source>Nothing in it can be read as games, and it could not be moved aside.</source>
@@ -250,7 +250,7 @@
     <message>
         <source>It cannot be read, and a save would lose what it holds.</source>
         <extracomment>Why the player records could not be saved; &quot;it&quot; is the records file.</extracomment>
-        <translation>Die Datei ist nicht lesbar, und Speichern würde ihren Inhalt verlieren.</translation>
+        <translation>Die Datei ist nicht lesbar, und Speichern würde ihren Inhalt löschen.</translation>
     </message>
     <message>
         <source>The file cannot be read as player records and could not be moved aside.</source>
@@ -314,6 +314,46 @@
     <message>
         <source>The disk may be full, or another program may be holding the file.</source>
         <translation>Der Datenträger ist vielleicht voll, oder ein anderes Programm hält die Datei geöffnet.</translation>
+    </message>
+</context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>The game&apos;s sound module<byte value="xd"/>%1<byte value="xd"/>is missing, so the game plays without sound.</source>
+        <extracomment>%1 is the sound module&apos;s file name.</extracomment>
+        <translation>Das Tonmodul des Spiels<byte value="xd"/>%1<byte value="xd"/>fehlt, daher läuft das Spiel ohne Ton.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s sound module<byte value="xd"/>%1<byte value="xd"/>is not the one this game was built with: an interrupted install or a faulty disk may have damaged it. It was not loaded, so the game plays without sound.</source>
+        <extracomment>%1 is the sound module&apos;s file name.</extracomment>
+        <translation>Das Tonmodul des Spiels<byte value="xd"/>%1<byte value="xd"/>ist nicht das, mit dem dieses Spiel erstellt wurde: Eine abgebrochene Installation oder ein fehlerhafter Datenträger kann es beschädigt haben. Es wurde nicht geladen, daher läuft das Spiel ohne Ton.</translation>
+    </message>
+    <message>
+        <source>The game ended while loading its sound module<byte value="xd"/>%1<byte value="xd"/>at its last start, so it is not loaded again, and the game plays without sound.</source>
+        <extracomment>%1 is the sound module&apos;s file name.</extracomment>
+        <translation>Beim letzten Start endete das Spiel, während es sein Tonmodul<byte value="xd"/>%1<byte value="xd"/>lud. Es wird daher nicht erneut geladen, und das Spiel läuft ohne Ton.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s sound module<byte value="xd"/>%1<byte value="xd"/>could not be loaded, so the game plays without sound.</source>
+        <extracomment>%1 is the sound module&apos;s file name.</extracomment>
+        <translation>Das Tonmodul des Spiels<byte value="xd"/>%1<byte value="xd"/>ließ sich nicht laden, daher läuft das Spiel ohne Ton.</translation>
+    </message>
+    <message>
+        <source>&amp;Sound (unavailable)</source>
+        <extracomment>The Sound entry of the Game menu when the sound cannot be played.</extracomment>
+        <translation>&amp;Ton (nicht verfügbar)</translation>
+    </message>
+    <message>
+        <source>Installing the game again brings the sound back. Turning the sound off stops this message at later starts.</source>
+        <translation>Wenn Sie das Spiel neu installieren, ist der Ton wieder da. Wenn Sie den Ton ausschalten, erscheint diese Meldung bei späteren Starts nicht mehr.</translation>
+    </message>
+    <message>
+        <source>Turn Sound Off</source>
+        <translation>Ton ausschalten</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -400,36 +440,36 @@
     <message>
         <source>PLAY 10</source>
         <extracomment>PLAY n plays a game on n flutes, the ten columns the balls fall into.</extracomment>
-        <translation>SPIELE 10</translation>
+        <translation>SPIEL 10</translation>
     </message>
     <message>
         <source>BET 10</source>
         <extracomment>BET n bets n coins on each flute played.</extracomment>
-        <translation>SETZE 10</translation>
+        <translation>EINSATZ 10</translation>
     </message>
     <message>
         <source>PLAY 5</source>
-        <translation>SPIELE 5</translation>
+        <translation>SPIEL 5</translation>
     </message>
     <message>
         <source>BET 5</source>
-        <translation>SETZE 5</translation>
+        <translation>EINSATZ 5</translation>
     </message>
     <message>
         <source>PLAY 3</source>
-        <translation>SPIELE 3</translation>
+        <translation>SPIEL 3</translation>
     </message>
     <message>
         <source>BET 2</source>
-        <translation>SETZE 2</translation>
+        <translation>EINSATZ 2</translation>
     </message>
     <message>
         <source>PLAY 1</source>
-        <translation>SPIELE 1</translation>
+        <translation>SPIEL 1</translation>
     </message>
     <message>
         <source>BET 1</source>
-        <translation>SETZE 1</translation>
+        <translation>EINSATZ 1</translation>
     </message>
     <message>
         <source>ERASE</source>
@@ -464,7 +504,7 @@
     <message>
         <source>Bet</source>
         <extracomment>The panel of the game&apos;s whole bet, in coins (a noun).</extracomment>
-        <translation>Preis</translation>
+        <translation>Einsatz</translation>
     </message>
 </context>
 <context>
@@ -509,7 +549,7 @@ Version %1</translation>
     <message>
         <source>PLAY %1 at BET %2: %3 coins a game, on the marked spots.</source>
         <extracomment>PLAY and BET are the table&apos;s buttons; %1 the flutes played, %2 the bet, %3 what a game costs. A spot is a number the player marks.</extracomment>
-        <translation>SPIELE %1 mit SETZE %2: %3 Münzen pro Spiel, auf die angekreuzten Zahlen.</translation>
+        <translation>SPIEL %1 mit EINSATZ %2: %3 Münzen pro Spiel, auf die angekreuzten Zahlen.</translation>
     </message>
     <message>
         <source>Games to play</source>
@@ -525,7 +565,7 @@ Version %1</translation>
     </message>
     <message>
         <source>Esc or a click on the table stops it before the next game.</source>
-        <translation>Esc oder ein Klick auf den Tisch stoppt vor dem nächsten Spiel.</translation>
+        <translation>Esc oder ein Klick auf den Tisch beendet es vor dem nächsten Spiel.</translation>
     </message>
     <message>
         <source>Start</source>
@@ -679,6 +719,22 @@ Version %1</translation>
         <source>Export</source>
         <translation>Exportieren</translation>
     </message>
+    <message>
+        <source>This game cannot be replayed: it was kept without the seed that draws it again.</source>
+        <translation>Dieses Spiel kann nicht wiederholt werden: Es wurde ohne den Startwert gespeichert, aus dem es neu gezogen wird.</translation>
+    </message>
+    <message>
+        <source>This game cannot be replayed: its row holds no game the table could have played (its spots, bet or flutes are out of range). The history file may have been edited.</source>
+        <translation>Dieses Spiel kann nicht wiederholt werden: Seine Zeile enthält kein Spiel, das am Tisch möglich gewesen wäre (Zahlen, Einsatz oder Röhren liegen außerhalb des Bereichs). Die Verlaufsdatei wurde möglicherweise bearbeitet.</translation>
+    </message>
+    <message>
+        <source>This game is not replayed: drawn again from its seed, its balls differ from the ones its row records. The history file may have been edited, or written by another version of the game.</source>
+        <translation>Dieses Spiel wird nicht wiederholt: Aus seinem Startwert neu gezogen, ergeben sich andere Kugeln, als seine Zeile festhält. Die Verlaufsdatei wurde möglicherweise bearbeitet oder von einer anderen Version des Spiels geschrieben.</translation>
+    </message>
+    <message>
+        <source>Replay</source>
+        <translation>Wiederholung</translation>
+    </message>
 </context>
 <context>
     <name>zandore::LimitsDialog</name>
@@ -695,7 +751,7 @@ Version %1</translation>
         <source>Limits for %1&apos;s sittings. Once one is reached, PLAY and auto-play
 stay closed until another player is chosen or the game starts again.</source>
         <extracomment>%1 is the player&apos;s name; a sitting lasts from the game&apos;s start, or the choice of a player, to its end. PLAY is the table&apos;s button.</extracomment>
-        <translation>Limits für die Sitzungen von %1. Ist eines erreicht, bleiben SPIELE und automatisches
+        <translation>Limits für die Sitzungen von %1. Ist eines erreicht, bleiben SPIEL und das automatische
 Spielen gesperrt, bis ein anderer Spieler gewählt wird oder das Spiel neu startet.</translation>
     </message>
     <message>
@@ -719,7 +775,7 @@ Spielen gesperrt, bis ein anderer Spieler gewählt wird oder das Spiel neu start
     <message>
         <source>In force now: loss %1, time %2.</source>
         <extracomment>%1 is the loss limit, %2 the time limit, each &quot;none&quot; or a figure with its unit.</extracomment>
-        <translation>Jetzt gilt: Verlustlimit %1, Zeitlimit %2.</translation>
+        <translation>Derzeit gilt – Verlustlimit: %1, Zeitlimit: %2.</translation>
     </message>
     <message>
         <source>%1 coins</source>
@@ -839,7 +895,7 @@ Spielen gesperrt, bis ein anderer Spieler gewählt wird oder das Spiel neu start
     <message>
         <source>Fast credit</source>
         <extracomment>The name a screen reader gives the button, a picture, that fills the credit at once.</extracomment>
-        <translation>Schnelles Geld</translation>
+        <translation>Sofortguthaben</translation>
     </message>
     <message>
         <source>O.K. Close and save changes</source>
@@ -909,7 +965,7 @@ Spielen gesperrt, bis ein anderer Spieler gewählt wird oder das Spiel neu start
     </message>
     <message>
         <source>Returned To Player     % %1</source>
-        <translation>Auszahlungsquote         % %1</translation>
+        <translation>Auszahlungsquote         %1 %</translation>
     </message>
     <message>
         <source>Total Invested      </source>
@@ -938,7 +994,7 @@ Spielen gesperrt, bis ein anderer Spieler gewählt wird oder das Spiel neu start
     <message>
         <source>Returned To Player     % </source>
         <extracomment>The share of the wagers paid back to the player, in per cent.</extracomment>
-        <translation>Auszahlungsquote         % </translation>
+        <translation>Auszahlungsquote         – %</translation>
     </message>
     <message>
         <source>Current Speed =   %1</source>
@@ -950,13 +1006,14 @@ Spielen gesperrt, bis ein anderer Spieler gewählt wird oder das Spiel neu start
     <name>zandore::PaySheet</name>
     <message>
         <source>returns</source>
-        <extracomment>The heading of the row of returns: the share of all bets each spot count pays back.</extracomment>
-        <translation>Quote</translation>
+        <extracomment>The heading of the row of returns: the share of all bets each spot count pays back. A word too long for its room may break over two lines (&quot;Auszahlungs-&quot; and &quot;quote&quot; on the next).</extracomment>
+        <translation>Auszahlungs-
+quote</translation>
     </message>
     <message>
         <source>1 in %1</source>
         <extracomment>The chance of a prize: one flute in %1 wins it.</extracomment>
-        <translation>1 zu %1</translation>
+        <translation>1 von %1</translation>
     </message>
     <message>
         <source>%1 %</source>
@@ -991,7 +1048,7 @@ Spielen gesperrt, bis ein anderer Spieler gewählt wird oder das Spiel neu start
     <message>
         <source>Under each prize: its chance on a flute played. Returns: the share of all bets paid back.</source>
         <extracomment>A flute is one round of the game, with its own draw; a game plays 1 to 10 of them.</extracomment>
-        <translation>Unter jedem Gewinn: seine Chance je gespielter Röhre. Quote: der Anteil aller Einsätze, der ausgezahlt wird.</translation>
+        <translation>Unter jedem Gewinn: seine Chance je gespielter Röhre. Auszahlungsquote: der ausgezahlte Anteil aller Einsätze.</translation>
     </message>
     <message>
         <source>Both are long-run averages, exact from the rules. The flutes of one game share the</source>
@@ -1000,7 +1057,7 @@ Spielen gesperrt, bis ein anderer Spieler gewählt wird oder das Spiel neu start
     </message>
     <message>
         <source>count that keeps wild balls rare, which changes no average.</source>
-        <translation>die Zählung, die Jokerkugeln selten hält; das ändert keinen Mittelwert.</translation>
+        <translation>den Zähler, der Jokerkugeln selten macht; das ändert keinen Mittelwert.</translation>
     </message>
     <message>
         <source>close pay sheet</source>
@@ -1096,7 +1153,7 @@ sobald so viel Zeit vergangen ist:</translation>
     <message>
         <source>PLAY and auto-play are closed for the rest of the sitting.</source>
         <extracomment>PLAY names the table&apos;s play buttons.</extracomment>
-        <translation>SPIELE und automatisches Spielen sind für den Rest der Sitzung gesperrt.</translation>
+        <translation>SPIEL und das automatische Spielen sind für den Rest der Sitzung gesperrt.</translation>
     </message>
 </context>
 <context>
@@ -1196,7 +1253,7 @@ sobald so viel Zeit vergangen ist:</translation>
     <message>
         <source>Each number shows its count; the darker, the more often it came. Red rims mark the %1 most-drawn numbers (hot), blue rims the %1 least-drawn (cold). Past draws do not change the next draw: every number has the same chance in every flute.</source>
         <extracomment>%1 is how many numbers are marked hot, and as many cold.</extracomment>
-        <translation>Jede Zahl zeigt, wie oft sie kam; je dunkler, desto öfter. Rote Ränder markieren die %1 meistgezogenen Zahlen (heiß), blaue Ränder die %1 am seltensten gezogenen (kalt). Frühere Ziehungen ändern die nächste nicht: Jede Zahl hat in jeder Röhre dieselbe Chance.</translation>
+        <translation>Jede Zahl zeigt, wie oft sie gezogen wurde; je dunkler, desto öfter. Rote Ränder markieren die %1 meistgezogenen Zahlen (heiß), blaue Ränder die %1 am seltensten gezogenen (kalt). Frühere Ziehungen ändern die nächste nicht: Jede Zahl hat in jeder Röhre dieselbe Chance.</translation>
     </message>
     <message>
         <source>Statistics: %1</source>
@@ -1232,8 +1289,8 @@ sobald so viel Zeit vergangen ist:</translation>
         <source>From %1 game(s) kept with their seeds, drawn again by the game&apos;s own replay.</source>
         <extracomment>A seed is what draws a game again; %1 is how many games.</extracomment>
         <translation>
-            <numerusform>Aus %1 Spiel mit gespeichertem Startwert, neu gezogen von der Wiederholung des Spiels selbst.</numerusform>
-            <numerusform>Aus %1 Spielen mit gespeicherten Startwerten, neu gezogen von der Wiederholung des Spiels selbst.</numerusform>
+            <numerusform>Aus %1 Spiel mit gespeichertem Startwert, von der Wiederholung des Spiels selbst neu gezogen.</numerusform>
+            <numerusform>Aus %1 Spielen mit gespeicherten Startwerten, von der Wiederholung des Spiels selbst neu gezogen.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1321,12 +1378,12 @@ The table&apos;s status panel while a kept game is shown again.</extracomment>
     <message>
         <source>Game over, won %1, credit %2. %3.</source>
         <extracomment>Told to a screen reader after a game: %1 the coins it won, %2 the credit now, %3 each played flute&apos;s result.</extracomment>
-        <translation>Spiel vorbei, gewonnen %1, Guthaben %2. %3.</translation>
+        <translation>Spiel vorbei: Gewinn %1, Guthaben %2. %3.</translation>
     </message>
     <message>
         <source>MARK FROM 3 TO 10 SPOTS (Click on the Numbered Balls) !!</source>
         <extracomment>A spot is a number the player marks on the board.</extracomment>
-        <translation>KREUZEN SIE 3 BIS 10 ZAHLEN AN (Klick auf die Zahlenkugeln) !!</translation>
+        <translation>WÄHLEN SIE 3 BIS 10 ZAHLEN (Klicken Sie auf die Zahlenkugeln) !!</translation>
     </message>
     <message>
         <source>You Are Trying To Bet  %1<byte value="xd"/>Coins...But You Only Have  %2<byte value="xd"/>Use COINS Button To Insert More Credit</source>

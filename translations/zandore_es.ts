@@ -30,8 +30,8 @@
     <message numerus="yes">
         <source>AUTO PLAY STOPPED AFTER %n GAME(S): NOT ENOUGH CREDIT FOR THE NEXT GAME</source>
         <translation>
-            <numerusform>JUEGO AUTOMÁTICO DETENIDO TRAS %n PARTIDA: CRÉDITO INSUFICIENTE PARA LA SIGUIENTE</numerusform>
-            <numerusform>JUEGO AUTOMÁTICO DETENIDO TRAS %n PARTIDAS: CRÉDITO INSUFICIENTE PARA LA SIGUIENTE</numerusform>
+            <numerusform>JUEGO AUTOMÁTICO DETENIDO TRAS %n PARTIDA: CRÉDITO INSUFICIENTE PARA LA SIGUIENTE PARTIDA</numerusform>
+            <numerusform>JUEGO AUTOMÁTICO DETENIDO TRAS %n PARTIDAS: CRÉDITO INSUFICIENTE PARA LA SIGUIENTE PARTIDA</numerusform>
         </translation>
     </message>
     <message>
@@ -67,8 +67,8 @@
         <source>1:-Insert some credit via the coins button or the Fast credit button in 
  the &apos;Options&apos; menu.</source>
         <extracomment>A spot is a number the player marks; a flute is one round of the game, with its own 20-ball draw. The words in capitals are the table&apos;s buttons and panels.</extracomment>
-        <translation>1:-Añade crédito con el botón MONEDA o con el botón Dinero rápido del 
- menú &apos;Opciones&apos;.</translation>
+        <translation>1:-Añade crédito con el botón MONEDAS o con el botón Recarga rápida del 
+ menú «Opciones».</translation>
     </message>
     <message>
         <source>2:-Click on the numbered balls until
@@ -79,7 +79,7 @@
     <message>
         <source>3:-Click on desired BET(BET 1 through to BET 10), 
  This is the amount you will be betting on each FLUTE </source>
-        <translation>3:-Haz clic en el VALOR que quieras (de VALOR 1 a VALOR 10), 
+        <translation>3:-Haz clic en la APUESTA que quieras (de APUESTA 1 a APUESTA 10): 
  es la cantidad que apostarás en cada TUBO </translation>
     </message>
     <message>
@@ -112,11 +112,11 @@
     </message>
     <message>
         <source>10:-To change speed of execution goto&apos;Options&apos;.</source>
-        <translation>10:-Para cambiar la velocidad del juego, ve a &apos;Opciones&apos;.</translation>
+        <translation>10:-Para cambiar la velocidad del juego, ve a «Opciones».</translation>
     </message>
     <message>
         <source>11:-To change the player goto &apos;Options&apos;.</source>
-        <translation>11:-Para cambiar de jugador, ve a &apos;Opciones&apos;.</translation>
+        <translation>11:-Para cambiar de jugador, ve a «Opciones».</translation>
     </message>
     <message>
         <source>12:-To Gain entry to the SELECTION Screen click on ERASE.</source>
@@ -128,15 +128,15 @@
  History lists your last 200 games, newest first, and follows them while open.
  Select a game there and press Replay to watch its balls drop again; Esc or a click ends it.
  Statistics counts the numbers those games drew and tests whether the draw looks fair.</source>
-        <translation>13:-El menú &apos;Juego&apos;: Sonido apaga o enciende todos los sonidos, y se recuerda.
- Juego automático juega de 5 a 100 partidas con tus NÚMEROS, tu VALOR y tu último JUGAR; Esc o un clic lo detiene.
- Historial muestra tus últimas 200 partidas, la más reciente primero, y las sigue mientras está abierto.
+        <translation>13:-El menú «Juego»: Sonido apaga o enciende todos los sonidos, y la elección se recuerda.
+ Juego automático juega de 5 a 100 partidas con tus NÚMEROS, tu APUESTA y tu último JUGAR; Esc o un clic lo detiene.
+ Historial muestra tus últimas 200 partidas, la más reciente primero, y se actualiza mientras está abierto.
  Elige allí una partida y pulsa Repetición para ver caer sus bolas otra vez; Esc o un clic la termina.
  Estadísticas cuenta los números que salieron en esas partidas y comprueba si el sorteo parece justo.</translation>
     </message>
     <message>
         <source>14:-Game menu, Keep Credit Between Runs: ticked, the player&apos;s credit and statistics are saved after every game and when the game closes; not ticked, they are saved only from &apos;Options&apos;.</source>
-        <translation>14:-Menú Juego, Conservar el crédito al cerrar: marcado, el crédito y las estadísticas del jugador se guardan tras cada partida y al cerrar el juego; sin marcar, solo se guardan desde &apos;Opciones&apos;.</translation>
+        <translation>14:-Menú Juego, Conservar el crédito al cerrar: marcado, el crédito y las estadísticas del jugador se guardan tras cada partida y al cerrar el juego; sin marcar, solo se guardan desde «Opciones».</translation>
     </message>
     <message>
         <source>15:-To check a game, find its line in the player&apos;s history file,
@@ -152,11 +152,11 @@
  marks the number or presses the button. C COINS, A AUTO SELECT, E or Delete ERASE,
  B the next BET, 1 3 5 0 PLAY 1 3 5 10, X EXTRA BALLS, Esc stops Auto Play.
  In &apos;Options&apos; Enter is O.K. and Esc is Cancel.</source>
-        <translation>16:-Teclas: Tab y Mayús+Tab recorren MONEDA, el tablero, los botones VALOR y JUGAR,
+        <translation>16:-Teclas: Tab y Mayús+Tab recorren MONEDAS, el tablero, los botones APUESTA y JUGAR,
  AL AZAR, BORRAR y BOLAS EXTRA; las flechas se mueven por el tablero; Espacio o Intro
- marcan el número o pulsan el botón. C MONEDA, A AL AZAR, E o Supr BORRAR,
- B el siguiente VALOR, 1 3 5 0 JUGAR 1 3 5 10, X BOLAS EXTRA, Esc detiene el Juego automático.
- En &apos;Opciones&apos;, Intro es Aceptar y Esc es Cancelar.</translation>
+ marcan el número o pulsan el botón. C MONEDAS, A AL AZAR, E o Supr BORRAR,
+ B la siguiente APUESTA, 1 3 5 0 JUGAR 1 3 5 10, X BOLAS EXTRA, Esc detiene el Juego automático.
+ En «Opciones», Intro es Aceptar y Esc es Cancelar.</translation>
     </message>
     <message>
         <source>17:-The strip below the table shows this sitting (since the game started or another player was chosen):
@@ -167,8 +167,8 @@
  (minutes) for a sitting. Once one is reached, PLAY and Auto Play stop for the rest of the sitting.
  A lower limit holds at once; a raised or removed one from the next start of the game.</source>
         <translation>17:-La franja bajo la mesa muestra esta sesión (desde que empezó el juego o se eligió otro jugador):
- su tiempo, partidas, monedas apostadas y ganadas, y balance; y una partida que devolvió menos de lo que costó.
- Menú Juego, Control de realidad: desactivado salvo que elijas cada 15, 30 o 60 minutos; entonces un cuadro
+ su tiempo, partidas, monedas apostadas y ganadas, y su balance; y una partida que devolvió menos de lo que costó.
+ Menú Juego, Aviso de sesión: desactivado salvo que elijas cada 15, 30 o 60 minutos; entonces un cuadro
  muestra tu tiempo y tus monedas al final de una partida, y el Juego automático espera tu respuesta.
  Menú Juego, Límites: ninguno salvo que los fijes; un límite de pérdidas (monedas de pérdida neta) y un límite
  de tiempo (minutos) por sesión. Al alcanzar uno, JUGAR y el Juego automático se detienen el resto de la sesión.
@@ -225,7 +225,7 @@
     <message>
         <source>It cannot be read, and writing it anew would lose the games it holds.</source>
         <extracomment>Why a game could not be kept in the player&apos;s history file, which &quot;it&quot; stands for.</extracomment>
-        <translation>No se puede leer, y escribirlo de nuevo perdería las partidas que contiene.</translation>
+        <translation>No se puede leer, y reescribirlo borraría las partidas que contiene.</translation>
     </message>
     <message>
         <source>Nothing in it can be read as games, and it could not be moved aside.</source>
@@ -317,6 +317,46 @@
     </message>
 </context>
 <context>
+    <name>Program</name>
+    <message>
+        <source>The game&apos;s sound module<byte value="xd"/>%1<byte value="xd"/>is missing, so the game plays without sound.</source>
+        <extracomment>%1 is the sound module&apos;s file name.</extracomment>
+        <translation>Falta el módulo de sonido del juego<byte value="xd"/>%1<byte value="xd"/>así que el juego funciona sin sonido.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s sound module<byte value="xd"/>%1<byte value="xd"/>is not the one this game was built with: an interrupted install or a faulty disk may have damaged it. It was not loaded, so the game plays without sound.</source>
+        <extracomment>%1 is the sound module&apos;s file name.</extracomment>
+        <translation>El módulo de sonido del juego<byte value="xd"/>%1<byte value="xd"/>no es el que se compiló con este juego: una instalación interrumpida o un disco defectuoso pueden haberlo dañado. No se ha cargado, así que el juego funciona sin sonido.</translation>
+    </message>
+    <message>
+        <source>The game ended while loading its sound module<byte value="xd"/>%1<byte value="xd"/>at its last start, so it is not loaded again, and the game plays without sound.</source>
+        <extracomment>%1 is the sound module&apos;s file name.</extracomment>
+        <translation>En el último inicio, el juego terminó mientras cargaba su módulo de sonido<byte value="xd"/>%1<byte value="xd"/>así que no se vuelve a cargar, y el juego funciona sin sonido.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s sound module<byte value="xd"/>%1<byte value="xd"/>could not be loaded, so the game plays without sound.</source>
+        <extracomment>%1 is the sound module&apos;s file name.</extracomment>
+        <translation>No se pudo cargar el módulo de sonido del juego<byte value="xd"/>%1<byte value="xd"/>así que el juego funciona sin sonido.</translation>
+    </message>
+    <message>
+        <source>&amp;Sound (unavailable)</source>
+        <extracomment>The Sound entry of the Game menu when the sound cannot be played.</extracomment>
+        <translation>&amp;Sonido (no disponible)</translation>
+    </message>
+    <message>
+        <source>Installing the game again brings the sound back. Turning the sound off stops this message at later starts.</source>
+        <translation>Si vuelve a instalar el juego, recuperará el sonido. Si desactiva el sonido, este mensaje no aparecerá en los próximos inicios.</translation>
+    </message>
+    <message>
+        <source>Turn Sound Off</source>
+        <translation>Desactivar el sonido</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
     <name>RecordMessages</name>
     <message>
         <source>The player records file<byte value="xd"/>%1<byte value="xd"/>cannot be used.<byte value="xd"/>%2<byte value="xd"/>The game starts with empty records, and nothing can be saved until this is put right.</source>
@@ -380,7 +420,7 @@
     <message>
         <source>B for the next bet</source>
         <extracomment>The keys that press a BET button, in its tooltip. B is the key and stays B.</extracomment>
-        <translation>B para el siguiente valor</translation>
+        <translation>B para la siguiente apuesta</translation>
     </message>
     <message>
         <source>EXTRA BALLS</source>
@@ -395,7 +435,7 @@
     <message>
         <source>COINS</source>
         <extracomment>The button that inserts coins into the player&apos;s credit.</extracomment>
-        <translation>MONEDA</translation>
+        <translation>MONEDAS</translation>
     </message>
     <message>
         <source>PLAY 10</source>
@@ -405,7 +445,7 @@
     <message>
         <source>BET 10</source>
         <extracomment>BET n bets n coins on each flute played.</extracomment>
-        <translation>VALOR 10</translation>
+        <translation>APUESTA 10</translation>
     </message>
     <message>
         <source>PLAY 5</source>
@@ -413,7 +453,7 @@
     </message>
     <message>
         <source>BET 5</source>
-        <translation>VALOR 5</translation>
+        <translation>APUESTA 5</translation>
     </message>
     <message>
         <source>PLAY 3</source>
@@ -421,7 +461,7 @@
     </message>
     <message>
         <source>BET 2</source>
-        <translation>VALOR 2</translation>
+        <translation>APUESTA 2</translation>
     </message>
     <message>
         <source>PLAY 1</source>
@@ -429,7 +469,7 @@
     </message>
     <message>
         <source>BET 1</source>
-        <translation>VALOR 1</translation>
+        <translation>APUESTA 1</translation>
     </message>
     <message>
         <source>ERASE</source>
@@ -464,7 +504,7 @@
     <message>
         <source>Bet</source>
         <extracomment>The panel of the game&apos;s whole bet, in coins (a noun).</extracomment>
-        <translation>Valor</translation>
+        <translation>Apuesta</translation>
     </message>
 </context>
 <context>
@@ -472,7 +512,7 @@
     <message>
         <source>See More Slots At :-</source>
         <extracomment>Leads to the button beside it, which opens the game&apos;s README.</extracomment>
-        <translation>Ver más tragaperras en :-</translation>
+        <translation>Más juegos en :-</translation>
     </message>
     <message>
         <source>The Zandore README</source>
@@ -509,7 +549,7 @@ Versión %1</translation>
     <message>
         <source>PLAY %1 at BET %2: %3 coins a game, on the marked spots.</source>
         <extracomment>PLAY and BET are the table&apos;s buttons; %1 the flutes played, %2 the bet, %3 what a game costs. A spot is a number the player marks.</extracomment>
-        <translation>JUGAR %1 con VALOR %2: %3 monedas por partida, con los números marcados.</translation>
+        <translation>JUGAR %1 con APUESTA %2: %3 monedas por partida, con los números marcados.</translation>
     </message>
     <message>
         <source>Games to play</source>
@@ -604,11 +644,11 @@ Versión %1</translation>
     </message>
     <message>
         <source>Net</source>
-        <translation>Neto</translation>
+        <translation>Balance</translation>
     </message>
     <message>
         <source>Hits by flute: W the wild ball came to rest, + the flute took the extra balls.</source>
-        <translation>Aciertos por tubo: W la bola comodín quedó en el tubo, + el tubo recibió las bolas extra.</translation>
+        <translation>Aciertos por tubo: W = la bola comodín quedó en el tubo; + = el tubo recibió las bolas extra.</translation>
     </message>
     <message>
         <source>&amp;Replay</source>
@@ -642,7 +682,7 @@ Versión %1</translation>
     <message>
         <source>%1    wagered %2    won %3    net %4    return %5</source>
         <extracomment>%1 is how many games, %2 to %4 coins, %5 the share of the wagers won back, in per cent.</extracomment>
-        <translation>%1    apostado %2    ganado %3    neto %4    retorno %5</translation>
+        <translation>%1    apostado %2    ganado %3    balance %4    retorno %5</translation>
     </message>
     <message numerus="yes">
         <source>%n game(s)</source>
@@ -679,6 +719,22 @@ Versión %1</translation>
         <source>Export</source>
         <translation>Exportar</translation>
     </message>
+    <message>
+        <source>This game cannot be replayed: it was kept without the seed that draws it again.</source>
+        <translation>Esta partida no se puede repetir: se guardó sin la semilla que la vuelve a sortear.</translation>
+    </message>
+    <message>
+        <source>This game cannot be replayed: its row holds no game the table could have played (its spots, bet or flutes are out of range). The history file may have been edited.</source>
+        <translation>Esta partida no se puede repetir: su fila no contiene ninguna partida que la mesa hubiera podido jugar (números, apuesta o tubos fuera de rango). Puede que el archivo de historial se haya editado.</translation>
+    </message>
+    <message>
+        <source>This game is not replayed: drawn again from its seed, its balls differ from the ones its row records. The history file may have been edited, or written by another version of the game.</source>
+        <translation>Esta partida no se repite: sorteada de nuevo a partir de su semilla, sus bolas no son las que registra su fila. Puede que el archivo de historial se haya editado, o que lo haya escrito otra versión del juego.</translation>
+    </message>
+    <message>
+        <source>Replay</source>
+        <translation>Repetición</translation>
+    </message>
 </context>
 <context>
     <name>zandore::LimitsDialog</name>
@@ -696,7 +752,7 @@ Versión %1</translation>
 stay closed until another player is chosen or the game starts again.</source>
         <extracomment>%1 is the player&apos;s name; a sitting lasts from the game&apos;s start, or the choice of a player, to its end. PLAY is the table&apos;s button.</extracomment>
         <translation>Límites para las sesiones de %1. Al alcanzar uno, JUGAR y el juego automático
-quedan cerrados hasta que se elija otro jugador o el juego se inicie de nuevo.</translation>
+quedan bloqueados hasta que se elija otro jugador o el juego se inicie de nuevo.</translation>
     </message>
     <message>
         <source>Loss limit (net loss)</source>
@@ -719,7 +775,7 @@ quedan cerrados hasta que se elija otro jugador o el juego se inicie de nuevo.</
     <message>
         <source>In force now: loss %1, time %2.</source>
         <extracomment>%1 is the loss limit, %2 the time limit, each &quot;none&quot; or a figure with its unit.</extracomment>
-        <translation>En vigor ahora: pérdidas %1, tiempo %2.</translation>
+        <translation>En vigor ahora – pérdidas: %1; tiempo: %2.</translation>
     </message>
     <message>
         <source>%1 coins</source>
@@ -839,7 +895,7 @@ quedan cerrados hasta que se elija otro jugador o el juego se inicie de nuevo.</
     <message>
         <source>Fast credit</source>
         <extracomment>The name a screen reader gives the button, a picture, that fills the credit at once.</extracomment>
-        <translation>Dinero rápido</translation>
+        <translation>Recarga rápida</translation>
     </message>
     <message>
         <source>O.K. Close and save changes</source>
@@ -909,7 +965,7 @@ quedan cerrados hasta que se elija otro jugador o el juego se inicie de nuevo.</
     </message>
     <message>
         <source>Returned To Player     % %1</source>
-        <translation>Retorno al jugador     % %1</translation>
+        <translation>Retorno al jugador     %1 %</translation>
     </message>
     <message>
         <source>Total Invested      </source>
@@ -938,7 +994,7 @@ quedan cerrados hasta que se elija otro jugador o el juego se inicie de nuevo.</
     <message>
         <source>Returned To Player     % </source>
         <extracomment>The share of the wagers paid back to the player, in per cent.</extracomment>
-        <translation>Retorno al jugador     % </translation>
+        <translation>Retorno al jugador     – %</translation>
     </message>
     <message>
         <source>Current Speed =   %1</source>
@@ -950,7 +1006,7 @@ quedan cerrados hasta que se elija otro jugador o el juego se inicie de nuevo.</
     <name>zandore::PaySheet</name>
     <message>
         <source>returns</source>
-        <extracomment>The heading of the row of returns: the share of all bets each spot count pays back.</extracomment>
+        <extracomment>The heading of the row of returns: the share of all bets each spot count pays back. A word too long for its room may break over two lines (&quot;Auszahlungs-&quot; and &quot;quote&quot; on the next).</extracomment>
         <translation>retorno</translation>
     </message>
     <message>
@@ -991,7 +1047,7 @@ quedan cerrados hasta que se elija otro jugador o el juego se inicie de nuevo.</
     <message>
         <source>Under each prize: its chance on a flute played. Returns: the share of all bets paid back.</source>
         <extracomment>A flute is one round of the game, with its own draw; a game plays 1 to 10 of them.</extracomment>
-        <translation>Bajo cada premio: su probabilidad en un tubo jugado. Retorno: la parte de todas las apuestas que se devuelve.</translation>
+        <translation>Bajo cada premio: su probabilidad por tubo jugado. Retorno: la parte de todas las apuestas que se devuelve.</translation>
     </message>
     <message>
         <source>Both are long-run averages, exact from the rules. The flutes of one game share the</source>
@@ -1015,13 +1071,13 @@ quedan cerrados hasta que se elija otro jugador o el juego se inicie de nuevo.</
     <name>zandore::RealityCheckDialog</name>
     <message>
         <source>Reality Check</source>
-        <translation>Control de realidad</translation>
+        <translation>Aviso de sesión</translation>
     </message>
     <message>
         <source>Show how long you have played, and what it has cost,
 at the end of a game once this much time has passed:</source>
-        <translation>Muestra cuánto tiempo has jugado y cuánto te ha costado
-al final de una partida, cuando haya pasado este tiempo:</translation>
+        <translation>Mostrar cuánto tiempo llevas jugando y cuánto te ha costado
+al final de una partida, una vez pasado este tiempo:</translation>
     </message>
     <message>
         <source>Off</source>
@@ -1057,20 +1113,20 @@ al final de una partida, cuando haya pasado este tiempo:</translation>
     <message>
         <source>wagered %1, won %2, net %3</source>
         <extracomment>A sitting&apos;s coins: %1 wagered, %2 won, %3 the net result (won less wagered).</extracomment>
-        <translation>apostado %1, ganado %2, neto %3</translation>
+        <translation>apostado %1, ganado %2, balance %3</translation>
     </message>
     <message numerus="yes">
         <source>Sitting %1:%2   %3 game(s)   wagered %4   won %5   net %6</source>
         <extracomment>The strip below the table. A sitting is the player&apos;s session at the table: %1:%2 its hours and minutes, %3 the games played (this number chooses the plural form), %4 the coins wagered, %5 won, %6 the net result.</extracomment>
         <translation>
-            <numerusform>Sesión %1:%2   %3 partida   apostado %4   ganado %5   neto %6</numerusform>
-            <numerusform>Sesión %1:%2   %3 partidas   apostado %4   ganado %5   neto %6</numerusform>
+            <numerusform>Sesión %1:%2   %3 partida   apostado %4   ganado %5   balance %6</numerusform>
+            <numerusform>Sesión %1:%2   %3 partidas   apostado %4   ganado %5   balance %6</numerusform>
         </translation>
     </message>
     <message>
         <source>last game: won %1 for %2, net %3</source>
         <extracomment>Beside the strip when the last game paid back less than it cost: %1 coins won, %2 its cost, %3 the net.</extracomment>
-        <translation>última partida: ganó %1, costó %2, neto %3</translation>
+        <translation>última partida: ganó %1, costó %2, balance %3</translation>
     </message>
     <message>
         <source>You have played for %1: %2, %3.</source>
@@ -1096,7 +1152,7 @@ al final de una partida, cuando haya pasado este tiempo:</translation>
     <message>
         <source>PLAY and auto-play are closed for the rest of the sitting.</source>
         <extracomment>PLAY names the table&apos;s play buttons.</extracomment>
-        <translation>JUGAR y el juego automático quedan cerrados el resto de la sesión.</translation>
+        <translation>JUGAR y el juego automático quedan bloqueados el resto de la sesión.</translation>
     </message>
 </context>
 <context>
@@ -1111,7 +1167,7 @@ al final de una partida, cuando haya pasado este tiempo:</translation>
     </message>
     <message>
         <source>&amp;Reality Check...</source>
-        <translation>Control de &amp;realidad...</translation>
+        <translation>A&amp;viso de sesión...</translation>
     </message>
     <message>
         <source>&amp;Limits...</source>
@@ -1283,7 +1339,7 @@ The table&apos;s status panel while a kept game is shown again.</extracomment>
     <message>
         <source>YOU HAVE NO CREDIT...PLEASE INSERT SOME COINS<byte value="xd"/> CLICK ON COINS BUTTON</source>
         <extracomment>COINS is the name of the table&apos;s coin button.</extracomment>
-        <translation>NO TIENES CRÉDITO... AÑADE MONEDAS<byte value="xd"/> HAZ CLIC EN EL BOTÓN MONEDA</translation>
+        <translation>NO TIENES CRÉDITO... AÑADE MONEDAS<byte value="xd"/> HAZ CLIC EN EL BOTÓN MONEDAS</translation>
     </message>
     <message numerus="yes">
         <source>Flute %1: %n hits</source>
@@ -1331,7 +1387,7 @@ The table&apos;s status panel while a kept game is shown again.</extracomment>
     <message>
         <source>You Are Trying To Bet  %1<byte value="xd"/>Coins...But You Only Have  %2<byte value="xd"/>Use COINS Button To Insert More Credit</source>
         <extracomment>%1 is the game&apos;s whole bet in coins, %2 the player&apos;s credit. COINS is the name of the table&apos;s coin button.</extracomment>
-        <translation>Intentas apostar  %1<byte value="xd"/>monedas... pero solo tienes  %2<byte value="xd"/>Usa el botón MONEDA para añadir más crédito</translation>
+        <translation>Intentas apostar  %1<byte value="xd"/>monedas... pero solo tienes  %2<byte value="xd"/>Usa el botón MONEDAS para añadir más crédito</translation>
     </message>
     <message>
         <source>Sitting</source>

@@ -67,7 +67,7 @@
         <source>1:-Insert some credit via the coins button or the Fast credit button in 
  the &apos;Options&apos; menu.</source>
         <extracomment>A spot is a number the player marks; a flute is one round of the game, with its own 20-ball draw. The words in capitals are the table&apos;s buttons and panels.</extracomment>
-        <translation>1:-Ajoutez du crédit avec le bouton des pièces ou Crédit express du 
+        <translation>1:-Ajoutez du crédit avec le bouton PIÈCES ou le bouton Crédit express du 
  menu «&#x202f;Options&#x202f;».</translation>
     </message>
     <message>
@@ -130,7 +130,7 @@
  Statistics counts the numbers those games drew and tests whether the draw looks fair.</source>
         <translation>13:-Le menu «&#x202f;Jeu&#x202f;»&#x202f;: Son coupe ou rétablit tous les sons, et ce choix est mémorisé.
  Jeu automatique joue 5 à 100 parties sur vos NUMÉROS, votre MISE et le dernier JOUER choisi&#x202f;; Échap ou un clic l&apos;arrête.
- Historique liste vos 200 dernières parties, les plus récentes d&apos;abord, et les suit tant qu&apos;il est ouvert.
+ Historique liste vos 200 dernières parties, les plus récentes d&apos;abord, et se met à jour tant qu&apos;il est ouvert.
  Choisissez-y une partie et appuyez sur Revoir pour voir retomber ses boules&#x202f;; Échap ou un clic y met fin.
  Statistiques compte les numéros tirés dans ces parties et teste si le tirage semble équitable.</translation>
     </message>
@@ -314,6 +314,46 @@
     <message>
         <source>The disk may be full, or another program may be holding the file.</source>
         <translation>Le disque est peut-être plein, ou un autre programme bloque le fichier.</translation>
+    </message>
+</context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>The game&apos;s sound module<byte value="xd"/>%1<byte value="xd"/>is missing, so the game plays without sound.</source>
+        <extracomment>%1 is the sound module&apos;s file name.</extracomment>
+        <translation>Le module de son du jeu<byte value="xd"/>%1<byte value="xd"/>est absent&#x202f;: le jeu se joue donc sans son.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s sound module<byte value="xd"/>%1<byte value="xd"/>is not the one this game was built with: an interrupted install or a faulty disk may have damaged it. It was not loaded, so the game plays without sound.</source>
+        <extracomment>%1 is the sound module&apos;s file name.</extracomment>
+        <translation>Le module de son du jeu<byte value="xd"/>%1<byte value="xd"/>n&apos;est pas celui avec lequel ce jeu a été construit&#x202f;: une installation interrompue ou un disque défectueux a pu l&apos;endommager. Il n&apos;a pas été chargé, et le jeu se joue donc sans son.</translation>
+    </message>
+    <message>
+        <source>The game ended while loading its sound module<byte value="xd"/>%1<byte value="xd"/>at its last start, so it is not loaded again, and the game plays without sound.</source>
+        <extracomment>%1 is the sound module&apos;s file name.</extracomment>
+        <translation>Au dernier lancement, le jeu s&apos;est arrêté en chargeant son module de son<byte value="xd"/>%1<byte value="xd"/>Il n&apos;est donc plus chargé, et le jeu se joue sans son.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s sound module<byte value="xd"/>%1<byte value="xd"/>could not be loaded, so the game plays without sound.</source>
+        <extracomment>%1 is the sound module&apos;s file name.</extracomment>
+        <translation>Le module de son du jeu<byte value="xd"/>%1<byte value="xd"/>n&apos;a pas pu être chargé&#x202f;: le jeu se joue donc sans son.</translation>
+    </message>
+    <message>
+        <source>&amp;Sound (unavailable)</source>
+        <extracomment>The Sound entry of the Game menu when the sound cannot be played.</extracomment>
+        <translation>&amp;Son (indisponible)</translation>
+    </message>
+    <message>
+        <source>Installing the game again brings the sound back. Turning the sound off stops this message at later starts.</source>
+        <translation>Réinstaller le jeu rétablit le son. Couper le son évite ce message aux lancements suivants.</translation>
+    </message>
+    <message>
+        <source>Turn Sound Off</source>
+        <translation>Couper le son</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -608,7 +648,7 @@ Version %1</translation>
     </message>
     <message>
         <source>Hits by flute: W the wild ball came to rest, + the flute took the extra balls.</source>
-        <translation>Bons numéros par tube&#x202f;: W la boule joker est restée, + le tube a reçu les boules bonus.</translation>
+        <translation>Bons numéros par tube&#x202f;: W, la boule joker s&apos;est arrêtée dans le tube&#x202f;; +, le tube a reçu les boules bonus.</translation>
     </message>
     <message>
         <source>&amp;Replay</source>
@@ -678,6 +718,22 @@ Version %1</translation>
     <message>
         <source>Export</source>
         <translation>Exportation</translation>
+    </message>
+    <message>
+        <source>This game cannot be replayed: it was kept without the seed that draws it again.</source>
+        <translation>Cette partie ne peut pas être revue&#x202f;: elle a été conservée sans la graine qui permet de la tirer à nouveau.</translation>
+    </message>
+    <message>
+        <source>This game cannot be replayed: its row holds no game the table could have played (its spots, bet or flutes are out of range). The history file may have been edited.</source>
+        <translation>Cette partie ne peut pas être revue&#x202f;: sa ligne ne contient aucune partie que la table aurait pu jouer (numéros, mise ou tubes hors limites). Le fichier d&apos;historique a peut-être été modifié.</translation>
+    </message>
+    <message>
+        <source>This game is not replayed: drawn again from its seed, its balls differ from the ones its row records. The history file may have been edited, or written by another version of the game.</source>
+        <translation>Cette partie n&apos;est pas revue&#x202f;: tirées à nouveau à partir de sa graine, ses boules diffèrent de celles que sa ligne enregistre. Le fichier d&apos;historique a peut-être été modifié, ou écrit par une autre version du jeu.</translation>
+    </message>
+    <message>
+        <source>Replay</source>
+        <translation>Revoir</translation>
     </message>
 </context>
 <context>
@@ -909,7 +965,7 @@ restent bloqués jusqu&apos;au choix d&apos;un autre joueur ou au prochain lance
     </message>
     <message>
         <source>Returned To Player     % %1</source>
-        <translation>Taux de retour          % %1</translation>
+        <translation>Taux de retour          %1&#x202f;%</translation>
     </message>
     <message>
         <source>Total Invested      </source>
@@ -938,7 +994,7 @@ restent bloqués jusqu&apos;au choix d&apos;un autre joueur ou au prochain lance
     <message>
         <source>Returned To Player     % </source>
         <extracomment>The share of the wagers paid back to the player, in per cent.</extracomment>
-        <translation>Taux de retour          % </translation>
+        <translation>Taux de retour          –&#x202f;%</translation>
     </message>
     <message>
         <source>Current Speed =   %1</source>
@@ -950,7 +1006,7 @@ restent bloqués jusqu&apos;au choix d&apos;un autre joueur ou au prochain lance
     <name>zandore::PaySheet</name>
     <message>
         <source>returns</source>
-        <extracomment>The heading of the row of returns: the share of all bets each spot count pays back.</extracomment>
+        <extracomment>The heading of the row of returns: the share of all bets each spot count pays back. A word too long for its room may break over two lines (&quot;Auszahlungs-&quot; and &quot;quote&quot; on the next).</extracomment>
         <translation>taux de retour</translation>
     </message>
     <message>
@@ -981,17 +1037,17 @@ restent bloqués jusqu&apos;au choix d&apos;un autre joueur ou au prochain lance
     <message>
         <source>The numbers marked in %1 are the hits needed to win the 3 extra balls.</source>
         <extracomment>%1 is the word for red, printed in red.</extracomment>
-        <translation>Les nombres en %1 sont les bons numéros qu&apos;il faut pour gagner les 3 boules bonus.</translation>
+        <translation>Les nombres en %1 indiquent combien de bons numéros il faut pour gagner les 3 boules bonus.</translation>
     </message>
     <message>
         <source>Balls marked with a W are wild balls and pay double when used.</source>
         <extracomment>W is the letter on the wild ball drawn beside this note.</extracomment>
-        <translation>Les boules marquées d&apos;un W sont des boules joker et paient double quand elles servent.</translation>
+        <translation>Les boules marquées d&apos;un W sont des boules joker et paient double quand elles comptent dans un gain.</translation>
     </message>
     <message>
         <source>Under each prize: its chance on a flute played. Returns: the share of all bets paid back.</source>
         <extracomment>A flute is one round of the game, with its own draw; a game plays 1 to 10 of them.</extracomment>
-        <translation>Sous chaque gain&#x202f;: sa chance sur un tube joué. Taux de retour&#x202f;: la part de toutes les mises rendue.</translation>
+        <translation>Sous chaque gain&#x202f;: sa probabilité par tube joué. Taux de retour&#x202f;: la part des mises reversée aux joueurs.</translation>
     </message>
     <message>
         <source>Both are long-run averages, exact from the rules. The flutes of one game share the</source>
@@ -1196,7 +1252,7 @@ at the end of a game once this much time has passed:</source>
     <message>
         <source>Each number shows its count; the darker, the more often it came. Red rims mark the %1 most-drawn numbers (hot), blue rims the %1 least-drawn (cold). Past draws do not change the next draw: every number has the same chance in every flute.</source>
         <extracomment>%1 is how many numbers are marked hot, and as many cold.</extracomment>
-        <translation>Chaque numéro affiche son compte&#x202f;; plus il est foncé, plus il est sorti. Un contour rouge marque les %1 numéros les plus tirés (chauds), un contour bleu les %1 moins tirés (froids). Les tirages passés ne changent pas le suivant&#x202f;: chaque numéro a la même chance dans chaque tube.</translation>
+        <translation>Chaque numéro affiche son nombre de sorties&#x202f;; plus sa case est foncée, plus il est sorti souvent. Un contour rouge marque les %1 numéros les plus tirés (chauds), un contour bleu les %1 moins tirés (froids). Les tirages passés ne changent pas le suivant&#x202f;: chaque numéro a la même chance dans chaque tube.</translation>
     </message>
     <message>
         <source>Statistics: %1</source>
@@ -1306,7 +1362,7 @@ The table&apos;s status panel while a kept game is shown again.</extracomment>
     <message>
         <source>won %1</source>
         <extracomment>%1 is the number of coins the flute won.</extracomment>
-        <translation>gagné %1</translation>
+        <translation>gain %1</translation>
     </message>
     <message>
         <source>%1 (key: %2)</source>
@@ -1321,7 +1377,7 @@ The table&apos;s status panel while a kept game is shown again.</extracomment>
     <message>
         <source>Game over, won %1, credit %2. %3.</source>
         <extracomment>Told to a screen reader after a game: %1 the coins it won, %2 the credit now, %3 each played flute&apos;s result.</extracomment>
-        <translation>Partie terminée, gagné %1, crédit %2. %3.</translation>
+        <translation>Partie terminée&#x202f;: gain %1, crédit %2. %3.</translation>
     </message>
     <message>
         <source>MARK FROM 3 TO 10 SPOTS (Click on the Numbered Balls) !!</source>
@@ -1331,7 +1387,7 @@ The table&apos;s status panel while a kept game is shown again.</extracomment>
     <message>
         <source>You Are Trying To Bet  %1<byte value="xd"/>Coins...But You Only Have  %2<byte value="xd"/>Use COINS Button To Insert More Credit</source>
         <extracomment>%1 is the game&apos;s whole bet in coins, %2 the player&apos;s credit. COINS is the name of the table&apos;s coin button.</extracomment>
-        <translation>Vous essayez de miser  %1<byte value="xd"/>pièces... Mais vous n&apos;avez que  %2<byte value="xd"/>Utilisez le bouton PIÈCES pour ajouter du crédit</translation>
+        <translation>Vous essayez de miser  %1<byte value="xd"/>pièces... mais vous n&apos;avez que  %2<byte value="xd"/>Utilisez le bouton PIÈCES pour ajouter du crédit</translation>
     </message>
     <message>
         <source>Sitting</source>

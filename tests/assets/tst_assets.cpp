@@ -3,6 +3,7 @@
 
 #include "assets/catalog.h"
 #include "assets/pictures.h"
+#include "tools/makeassets/artwork.h"
 #include "tools/makeassets/glossary.h"
 
 #include <QFile>
@@ -248,8 +249,10 @@ void TestAssets::embeddedAsDrawn()
                  qPrintable(QStringLiteral("row %1 differs").arg(y)));
 }
 
-// Every picture that carries words comes in every shipped language, of the
-// English picture's size at every scale, and the language's own.
+// Every picture that carries words comes in every shipped language, at every
+// scale, as wide as the table's layout makes it there (the English width unless
+// the layout gives that language more room), with words that fit it readably,
+// and the language's own.
 void TestAssets::languagePictures_data()
 {
     QTest::addColumn<QString>("language");
@@ -265,7 +268,12 @@ void TestAssets::languagePictures()
     QFETCH(QString, name);
     const std::optional<Image> entry = catalogued(name);
     QVERIFY2(entry, "the glossary names a picture the catalogue does not have");
-    const QSize size(entry->width, entry->height);
+    QString problem;
+    const int width = zandore::makeassets::pictureWidth(language, name, &problem);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    const QSize size(width, entry->height);
+    problem = zandore::makeassets::letteringProblem(language, name, glossary().words.at(name).at(language), width);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
     QImage small;
     for (int scale : kImageScales) {
         const QImage english = loadImage(name, scale);

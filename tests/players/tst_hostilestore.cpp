@@ -114,6 +114,7 @@ private slots:
     void configFolderFollowsTheXdgRules();
     void modeAndOwnerAreKept_data();
     void modeAndOwnerAreKept();
+    void crashLeftoversAreRemoved_data();
     void crashLeftoversAreRemoved();
 
 private:
@@ -702,23 +703,51 @@ void TestHostileStore::modeAndOwnerAreKept()
 }
 
 // A new file a crash left under its temporary name goes with the next save,
-// once it is too old to be a save in progress.
+// once it is too old to be a save in progress, or dated ahead of the clock.
+// Through a link, both folders are cleaned: the link's and its target's.
+void TestHostileStore::crashLeftoversAreRemoved_data()
+{
+    QTest::addColumn<bool>("viaLink");
+    QTest::newRow("the file itself") << false;
+    QTest::newRow("through a link") << true;
+}
+
 void TestHostileStore::crashLeftoversAreRemoved()
 {
-    const QString old = store_.folder() + "/.Zandor.ini.new-crashed";
-    const QString fresh = store_.folder() + "/.Zandor.ini.new-saving";
-    for (const QString& name : {old, fresh}) {
-        QFile f(name);
+    QFETCH(bool, viaLink);
+    QTemporaryDir elsewhere;
+    const QString real = elsewhere.filePath("records.ini");
+    if (viaLink) {
+        QFile::remove(store_.expectedFile());
+        QFile target(real);
+        QVERIFY(target.open(QIODevice::WriteOnly));
+        QVERIFY(QFile::link(real, store_.expectedFile()));
+    }
+    const QDateTime now = QDateTime::currentDateTime();
+    struct Leftover {
+        QString name;
+        QDateTime time;
+        bool kept;
+    };
+    std::vector<Leftover> leftovers{{store_.folder() + "/.Zandor.ini.new-crashed", now.addSecs(-600), false},
+                                    {store_.folder() + "/.Zandor.ini.new-ahead", now.addDays(400), false},
+                                    {store_.folder() + "/.Zandor.ini.new-saving", now, true}};
+    if (viaLink) {
+        leftovers.push_back({elsewhere.filePath(".records.ini.new-crashed"), now.addSecs(-600), false});
+        leftovers.push_back({elsewhere.filePath(".records.ini.new-ahead"), now.addSecs(3600), false});
+        leftovers.push_back({elsewhere.filePath(".records.ini.new-saving"), now, true});
+    }
+    for (const Leftover& l : leftovers) {
+        QFile f(l.name);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("[player1]\nbank=1\n");
-    }
-    {
-        QFile f(old);
-        QVERIFY(f.open(QIODevice::ReadWrite));
-        QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(-600), QFileDevice::FileModificationTime));
+        QVERIFY(f.flush());
+        QVERIFY(f.setFileTime(l.time, QFileDevice::FileModificationTime));
     }
     QVERIFY(RecordStore().saverecord(player(5, "A", "1")));
-    QCOMPARE(entries(store_.folder()), QStringList({".Zandor.ini.new-saving", "Zandor.ini"}));
+    for (const Leftover& l : leftovers)
+        QVERIFY2(QFile::exists(l.name) == l.kept, qPrintable(l.name));
+    QVERIFY(QFileInfo(store_.expectedFile()).isSymLink() == viaLink);
 }
 
 QTEST_GUILESS_MAIN(TestHostileStore)

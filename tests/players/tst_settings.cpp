@@ -3,6 +3,7 @@
 
 #include "players/limits.h"
 #include "players/recordstore.h"
+#include "players/safefile.h"
 #include "players/settings.h"
 #include "storefixture.h"
 
@@ -12,6 +13,22 @@ using namespace zandore;
 using zandore::test::StoreFixture;
 
 namespace {
+
+// Counts the files put on the disk: one flush for each one written.
+class CountingFiles : public FileLayer {
+public:
+    CountingFiles() { before_ = setFileLayer(this); }
+    ~CountingFiles() override { setFileLayer(before_); }
+    int sync(int fd) override
+    {
+        ++written;
+        return FileLayer::sync(fd);
+    }
+    int written = 0;
+
+private:
+    FileLayer* before_ = nullptr;
+};
 
 AppState player(const char* slot, const char* name, int32_t bank)
 {
@@ -36,6 +53,8 @@ private slots:
     void realityCheckMinutes_data();
     void realityCheckMinutes();
     void limitsApartFromTheRecords();
+    void bothLimitsInOneWrite_data();
+    void bothLimitsInOneWrite();
 
 private:
     StoreFixture store_;
@@ -221,6 +240,30 @@ void TestSettings::limitsApartFromTheRecords()
     QCOMPARE(RecordStore().readslotname(1), QString());
     QCOMPARE(store_.bytes(), QByteArray("[limits]\nloss1=20\n"));
     QCOMPARE(readLimits(Settings(), 1).loss, int64_t(20));
+}
+
+void TestSettings::bothLimitsInOneWrite_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::newRow("no file") << QByteArray();
+    QTest::newRow("other limits") << QByteArray("[limits]\nloss1=7\ntime2=30\n");
+    QTest::newRow("old limits of the slot") << QByteArray("[limits]\nloss2=5\ntime2=30\n[settings]\nsound=off\n");
+}
+
+// What the Limits dialog's OK changes reaches the file in one write: with a
+// write each, a crash between them kept the new loss limit and the old time.
+void TestSettings::bothLimitsInOneWrite()
+{
+    QFETCH(QByteArray, before);
+    if (!before.isNull())
+        store_.write(before);
+    Settings settings;
+    CountingFiles files;
+    QVERIFY(writeLimits(settings, 2, SittingLimits{.loss = 50, .minutes = 90}));
+    QCOMPARE(files.written, 1);
+    QCOMPARE(readLimits(Settings(), 2), (SittingLimits{.loss = 50, .minutes = 90}));
+    if (before.contains("loss1=7"))
+        QCOMPARE(readLimits(Settings(), 1), (SittingLimits{.loss = 7, .minutes = 0}));
 }
 
 QTEST_MAIN(TestSettings)

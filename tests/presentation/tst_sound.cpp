@@ -5,6 +5,7 @@
 
 #include "presentation/messages.h"
 #include "presentation/sound.h"
+#include "tests/presentation/soundmodules.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -159,6 +160,50 @@ private slots:
         const auto voice = QtSoundService::effectVoice(QUrl(QStringLiteral("qrc") + QtSoundService::resourcePath(sound101)));
         QVERIFY(voice->state() != Voice::State::Failed);
         QTRY_COMPARE(voice->state(), Voice::State::Ready);
+    }
+
+    // Only the very module this build made is loaded, and a start that died
+    // loading it does not load that file again.
+    void moduleJudgedBeforeLoading_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("mark"); // what the last start left: "", "this file" or "another file"
+        QTest::addColumn<SoundModule::State>("state");
+        QTest::newRow("as built") << "good" << "" << SoundModule::State::Loaded;
+        QTest::newRow("cut short") << "truncated" << "" << SoundModule::State::Altered;
+        QTest::newRow("other bytes") << "wrong" << "" << SoundModule::State::Altered;
+        QTest::newRow("missing") << "missing" << "" << SoundModule::State::Missing;
+        QTest::newRow("died loading it") << "good" << "this file" << SoundModule::State::Crashed;
+        QTest::newRow("died loading another") << "good" << "another file" << SoundModule::State::Loaded;
+    }
+    void moduleJudgedBeforeLoading()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, mark);
+        QFETCH(SoundModule::State, state);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("lib/zandore-sound.so"));
+        const QString marker = dir.filePath(QStringLiteral("Zandor.loading-sound"));
+        QVERIFY(test::placeSoundModule(kind, file));
+        if (!mark.isEmpty()) {
+            QFile m(marker);
+            QVERIFY(m.open(QIODevice::WriteOnly));
+            m.write(mark == QLatin1String("this file") ? SoundModule::identityOf(file) : QByteArray("1 2 3 4.5\n"));
+        }
+        SoundModule module({dir.filePath(QStringLiteral("elsewhere.so")), file}, SoundModule::builtSize(),
+                           SoundModule::builtSha256(), marker);
+        const SoundModule::MakeEffect make = module.load();
+        QCOMPARE(module.state(), state);
+        QCOMPARE(make != nullptr, state == SoundModule::State::Loaded);
+        QCOMPARE(module.unavailable(), state != SoundModule::State::Loaded);
+        QCOMPARE(module.file(), kind == QLatin1String("missing") ? dir.filePath(QStringLiteral("elsewhere.so")) : file);
+        QCOMPARE(QFile::exists(marker), state == SoundModule::State::Crashed);
+        // The service on it stays silent and never waits.
+        QtSoundService sound(module);
+        sound.prepare();
+        sound.play(sound101);
+        if (state != SoundModule::State::Loaded)
+            QVERIFY(!sound.busy());
     }
 
     // Marks in quick succession, each cutting off the last: every one heard.

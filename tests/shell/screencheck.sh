@@ -5,7 +5,8 @@
 #   the program's own rendering of their largest values (whose wholeness
 #   tst_zandore checks), at the screen's scale;
 # - minimising and restoring the window leaves every resting ball as it was;
-# - a second start's startup notification is completed by the running game.
+# - a second start's startup notification is completed by the running game;
+# - the table in German, French and Spanish shows that language's pictured words.
 #   screencheck.sh ZANDORE WINDOWSHOT
 # Runs its own Xvfb (on a display number it picks itself) and openbox, with a
 # private XDG_CONFIG_HOME. Skipped (77) when the X tools are not installed.
@@ -121,23 +122,28 @@ handed() {
 }
 until_ok 30 handed || fail "a second start's startup notification was not completed (see second.log, xev.log)"
 
-# The table in German: the title and the pictured words are German. The
-# screenshot is left beside the test (table-de.png, or in SCREENCHECK_SHOTS)
-# for a person to look at.
+# The table in each language: the title and the pictured words are the
+# language's. The screenshots are left beside the test (table-de.png, ...,
+# or in SCREENCHECK_SHOTS) for a person to look at.
 kill "$english"
 until_ok 10 sh -c "! xdotool search --onlyvisible --name 'Current Player' >/dev/null" || fail "the English game did not end"
-LANGUAGE=de "$game" >"$work/game-de.log" 2>&1 &
-pids+=($!)
-wid=$(timeout 15 xdotool search --sync --onlyvisible --class Zandor | head -n1)
-[ -n "$wid" ] || fail "the German game's window did not appear"
-title=$(xdotool getwindowname "$wid")
-[[ $title != *"Current Player"* ]] || fail "the German game's title is English: $title"
-german() {
-    shot "$work/screen-de.png" || return 1
-    crop "$work/screen-de.png" AUTOSELECT "$work/screen-de-AUTOSELECT.png"
-    crop "$work/own.png" AUTOSELECT "$work/own-AUTOSELECT.png"
-    [ "$(compare -metric AE "$work/screen-de-AUTOSELECT.png" "$work/own-AUTOSELECT.png" null: 2>&1)" != 0 ]
-}
-until_ok 10 german || fail "the German table shows the English AUTO SELECT picture (see screen-de.png)"
-import -window root "${SCREENCHECK_SHOTS:-.}/table-de.png" 2>/dev/null || fail "the German screenshot could not be kept"
-echo "ok: panels on screen are the program's rendering; minimise and restore keep every ball; a second start's launch is completed; the table reads in German ($title)"
+for code in de fr es; do
+    LANGUAGE=$code "$game" >"$work/game-$code.log" 2>&1 &
+    pids+=($!)
+    running=$!
+    wid=$(timeout 15 xdotool search --sync --onlyvisible --class Zandor | head -n1)
+    [ -n "$wid" ] || fail "the $code game's window did not appear"
+    title=$(xdotool getwindowname "$wid")
+    [[ $title != *"Current Player"* ]] || fail "the $code game's title is English: $title"
+    translated() {
+        shot "$work/screen-$code.png" || return 1
+        crop "$work/screen-$code.png" AUTOSELECT "$work/screen-$code-AUTOSELECT.png"
+        crop "$work/own.png" AUTOSELECT "$work/own-AUTOSELECT.png"
+        [ "$(compare -metric AE "$work/screen-$code-AUTOSELECT.png" "$work/own-AUTOSELECT.png" null: 2>&1)" != 0 ]
+    }
+    until_ok 10 translated || fail "the $code table shows the English AUTO SELECT picture (see screen-$code.png)"
+    import -window root "${SCREENCHECK_SHOTS:-.}/table-$code.png" 2>/dev/null || fail "the $code screenshot could not be kept"
+    kill "$running"
+    until_ok 10 sh -c "! xdotool search --onlyvisible --class Zandor >/dev/null" || fail "the $code game did not end"
+done
+echo "ok: panels on screen are the program's rendering; minimise and restore keep every ball; a second start's launch is completed; the table reads in German, French and Spanish"

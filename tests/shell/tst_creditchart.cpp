@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QTest>
 #include <functional>
+#include <limits>
 
 using namespace zandore;
 
@@ -44,6 +45,8 @@ private slots:
     void aNewGameAddsOnePoint();
     void oneGameShows();
     void emptyHistoryDrawsNoLine();
+    void axisLabelsFitAnyCredit_data();
+    void axisLabelsFitAnyCredit();
 };
 
 // The highest credit at the top of the plot, the lowest at its foot, the line
@@ -127,6 +130,32 @@ void TestCreditChart::emptyHistoryDrawsNoLine()
     const QImage img = draw(c);
     QCOMPARE(countPixels(img, c.plotRect(), CreditChart::kLine), 0);
     QCOMPARE(countPixels(img, c.plotRect(), CreditChart::kWin), 0);
+}
+
+void TestCreditChart::axisLabelsFitAnyCredit_data()
+{
+    QTest::addColumn<int>("low");
+    QTest::addColumn<int>("high");
+    QTest::newRow("small") << 0 << 10;
+    QTest::newRow("the largest credit") << 5 << std::numeric_limits<int32_t>::max();
+    QTest::newRow("the most negative credit") << std::numeric_limits<int32_t>::min() << 100;
+    QTest::newRow("both ends") << std::numeric_limits<int32_t>::min() << std::numeric_limits<int32_t>::max();
+}
+
+// The highest and lowest credit are written left of the plot, whole: a label
+// cut at the window's edge leaves ink in its first columns.
+void TestCreditChart::axisLabelsFitAnyCredit()
+{
+    QFETCH(int, low);
+    QFETCH(int, high);
+    CreditChart c;
+    c.resize(520, 130);
+    c.setGames({game(high, 0), game(low, 0)});
+    const QImage img = draw(c);
+    const QRect labels(0, 0, c.plotRect().left() - 1, img.height());
+    QCOMPARE(countPixels(img, QRect(0, 0, 2, img.height()), CreditChart::kBackground), 2 * img.height());
+    QVERIFY(countPixels(img, labels, CreditChart::kBackground) < labels.width() * labels.height());
+    QVERIFY(c.plotRect().width() > 100);
 }
 
 QTEST_MAIN(TestCreditChart)

@@ -160,6 +160,8 @@ private slots:
     void refusedWhileBusy_data();
     void refusedWhileBusy();
     void seedlessGameCannotBeReplayed();
+    void aRowThatCannotBeReplayedSaysWhy_data();
+    void aRowThatCannotBeReplayedSaysWhy();
 };
 
 void TestHistoryReplay::replayDropsTheSameBalls_data()
@@ -351,6 +353,43 @@ void TestHistoryReplay::seedlessGameCannotBeReplayed()
     TableState untouched;
     untouched.betsize = 1;
     QVERIFY(f.table.table() == untouched);
+}
+
+void TestHistoryReplay::aRowThatCannotBeReplayedSaysWhy_data()
+{
+    QTest::addColumn<QString>("row");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("kept without a seed") << "seedless" << "without the seed";
+    QTest::newRow("a number twice") << "broken" << "holds no game";
+    QTest::newRow("a draw other than the row's") << "edited" << "differ";
+    QTest::newRow("the game as played") << "played" << "";
+}
+
+// Replay either shows the row's game or tells why not; it never shows
+// another game, nor nothing without a word.
+void TestHistoryReplay::aRowThatCannotBeReplayedSaysWhy()
+{
+    QFETCH(QString, row);
+    QFETCH(QString, says);
+    Fixture f;
+    f.playGame({4, 5, 6, 7}, 2, 1, 77);
+    GameRecord g = f.ended.at(0);
+    if (row == "seedless")
+        g.replay.reset();
+    else if (row == "broken")
+        g.spots = {1, 1, 2};
+    else if (row == "edited")
+        g.replay->digest ^= 1;
+    f.messages.shown.clear();
+    emit f.history().replayAsked(g);
+    if (says.isEmpty()) {
+        QVERIFY(f.table.replaying());
+        QCOMPARE(f.messages.shown.size(), std::size_t(0));
+        return;
+    }
+    QVERIFY(!f.table.replaying());
+    QCOMPARE(f.messages.shown.size(), std::size_t(1));
+    QVERIFY2(f.messages.shown[0].text.contains(says), qPrintable(f.messages.shown[0].text));
 }
 
 QTEST_MAIN(TestHistoryReplay)

@@ -135,6 +135,8 @@ private slots:
     void helpReadsInTheLanguage();
     void desktopChoosesTheLanguage_data();
     void desktopChoosesTheLanguage();
+    void returnsPutThePercentSignAfterTheFigure_data();
+    void returnsPutThePercentSignAfterTheFigure();
 
 private:
     QTemporaryDir config_;
@@ -227,6 +229,54 @@ void TestLanguages::desktopChoosesTheLanguage()
         value.isEmpty() ? qunsetenv(name) : qputenv(name, value);
     QCOMPARE(desktopLanguage({"en", "de", "fr", "es"}), spoken);
     qputenv("LANGUAGE", "en");
+}
+
+void TestLanguages::returnsPutThePercentSignAfterTheFigure_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("context");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<int>("count"); // of a text with plural forms; -1 for one without
+    const struct {
+        const char* context;
+        const char* source;
+        int count;
+    } texts[] = {
+        {"zandore::OptionsWindow", "Returned To Player     % %1", -1},
+        {"zandore::PaySheet", "%1 %", -1},
+        {"zandore::HistoryWindow", "%1 %", -1},
+        {"zandore::StatisticsWindow",
+         "%1 spots: %2 % over %3 flute(s); the odds give %4 %, and 95 % of players would see %5 %–%6 %.", 64},
+    };
+    // English keeps the sign before the figure in Options, as it always has.
+    for (const char* code : {"de", "fr", "es"})
+        for (const auto& t : texts)
+            QTest::addRow("%s %s", code, t.context) << QString::fromLatin1(code) << QString::fromLatin1(t.context)
+                                                    << QString::fromUtf8(t.source) << t.count;
+}
+
+// The figure, the language's space, then the sign: "120 %", never "% 120".
+void TestLanguages::returnsPutThePercentSignAfterTheFigure()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, context);
+    QFETCH(QString, source);
+    QFETCH(int, count);
+    speakLanguage(language);
+    const QString raw = QCoreApplication::translate(qPrintable(context), source.toUtf8().constData(), nullptr, count);
+    QString text = raw;
+    for (int i = 1; i <= 6; ++i)
+        text.replace(QStringLiteral("%%1").arg(i), QString::number(100 + i));
+    static const QRegularExpression sign(QStringLiteral("%"));
+    static const QRegularExpression after(QStringLiteral("\\d[ \\x{a0}\\x{202f}]%"));
+    int signs = 0;
+    for (auto m = sign.globalMatch(text); m.hasNext(); ++signs) {
+        const qsizetype at = m.next().capturedStart();
+        QVERIFY2(at >= 2 && after.match(text, at - 2, QRegularExpression::NormalMatch,
+                                         QRegularExpression::AnchorAtOffsetMatchOption).hasMatch(),
+                 qPrintable(QStringLiteral("\"%1\": a sign not after its figure and a space").arg(raw)));
+    }
+    QVERIFY(signs > 0);
 }
 
 QTEST_MAIN(TestLanguages)

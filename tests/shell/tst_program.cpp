@@ -1,6 +1,9 @@
 // The program as start-up wires it: the real services, store and menus.
 
 #include "shell/startup.h"
+#include "tests/fakes/fakelinks.h"
+#include "tests/fakes/fakes.h"
+#include "tests/presentation/soundmodules.h"
 #include "tests/shell/toplevel.h"
 
 #include <QAbstractButton>
@@ -98,6 +101,8 @@ private slots:
     void openHistoryAddsOneRowPerGame();
     void historyColumnsAndTitle();
     void optionsKeepTheKeysAndEscCloses();
+    void unusableSoundModuleIsToldOnce_data();
+    void unusableSoundModuleIsToldOnce();
 
 private:
     QTemporaryDir config_;
@@ -466,6 +471,55 @@ void TestProgram::optionsKeepTheKeysAndEscCloses()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QTRY_VERIFY(!openOptionsWindow());
     QVERIFY(program.window.isEnabled());
+}
+
+void TestProgram::unusableSoundModuleIsToldOnce_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("turnOff"); // the player's answer
+    QTest::newRow("cut short") << "truncated" << false;
+    QTest::newRow("another file") << "wrong" << false;
+    QTest::newRow("missing") << "missing" << false;
+    QTest::newRow("missing, sound turned off") << "missing" << true;
+}
+
+// A module that cannot be used leaves a silent game that says so once, and a
+// Sound entry that does not claim the sound is on. The player may turn the
+// sound off, which the next start remembers and so loads nothing.
+void TestProgram::unusableSoundModuleIsToldOnce()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, turnOff);
+    QFile::remove(RecordStore().fileName());
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("zandore/zandore-sound.so"));
+    QVERIFY(placeSoundModule(kind, file));
+    SoundModule module({file}, SoundModule::builtSize(), SoundModule::builtSha256(), dir.filePath("mark"));
+    QtSoundService sound(module);
+    FakeMessages messages;
+    messages.answers = {turnOff};
+    ScriptedRandom random;
+    FakeClock clock;
+    FakeLinkOpener links;
+    RecordStore store;
+    Settings settings;
+    HistoryStore history;
+    Program program({sound, messages, random, random, clock, links, store, settings, history, [&sound] {
+                         sound.prepare();
+                         return sound.module();
+                     }});
+    program.start();
+    program.firstFrameShown();
+    program.applySound(true);
+    program.soundSwitch.play(sound101);
+    QCOMPARE(messages.shown.size(), std::size_t(1));
+    QVERIFY2(messages.shown[0].text.contains(QDir::toNativeSeparators(file)), qPrintable(messages.shown[0].text));
+    QAction* entry = program.menus.mnuSound();
+    QVERIFY(!entry->isChecked());
+    QVERIFY(!entry->isEnabled());
+    QVERIFY2(entry->text().contains(QStringLiteral("unavailable")), qPrintable(entry->text()));
+    QVERIFY(!sound.busy());
+    QCOMPARE(Settings().sound(), !turnOff);
 }
 
 QTEST_MAIN(TestProgram)

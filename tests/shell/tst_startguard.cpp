@@ -5,6 +5,8 @@
 #include "shell/singleinstance.h"
 #include "shell/startguard.h"
 #include "tests/fakes/fakes.h"
+#include "tests/players/unprivileged.h"
+#include "tests/presentation/soundmodules.h"
 
 #include <QDir>
 #include <QFile>
@@ -59,6 +61,11 @@ private slots:
     void everyLockFileStartsOrTells_data();
     void everyLockFileStartsOrTells();
     void aKilledGameLeavesNothingInTheWay();
+    void anUnusableLockInThePlayersFolder_data();
+    void anUnusableLockInThePlayersFolder();
+    void aStoppedGameIsNoHandOver();
+    void aDamagedSoundModuleStillShowsTheTable_data();
+    void aDamagedSoundModuleStillShowsTheTable();
 
 private:
     QTemporaryDir config_;
@@ -172,6 +179,130 @@ void TestStartGuard::aKilledGameLeavesNothingInTheWay()
         QVERIFY2(!QFile::exists(folder + '/' + name), qPrintable(name));
     for (const QString& name : kept)
         QVERIFY2(QFile::exists(folder + '/' + name), qPrintable(name));
+}
+
+void TestStartGuard::anUnusableLockInThePlayersFolder_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("rootsFile");   // else the player's
+    QTest::addColumn<bool>("playersFolder"); // else root's
+    QTest::addColumn<int>("exitCode");     // -1: the game starts
+    QTest::newRow("mode 000") << 0000 << false << true << -1;
+    QTest::newRow("mode 0444") << 0444 << false << true << -1;
+    QTest::newRow("root's, 0644") << 0644 << true << true << -1;
+    QTest::newRow("root's, 0444") << 0444 << true << true << -1;
+    // Only where the player may not replace it does the box say so.
+    QTest::newRow("root's, in root's folder") << 0444 << true << false << 1;
+}
+
+// A lock left unreadable or unwritable (a chmod, a start with sudo) by a game
+// that is gone is taken over as a damaged one is, checked as the player:
+// root may write anything.
+void TestStartGuard::anUnusableLockInThePlayersFolder()
+{
+    QFETCH(int, mode);
+    QFETCH(bool, rootsFile);
+    QFETCH(bool, playersFolder);
+    QFETCH(int, exitCode);
+    if (::geteuid() != 0 && rootsFile)
+        QSKIP("only root can leave a file of root's");
+    QTemporaryDir dir;
+    const QString folder = dir.path();
+    const QString lockFile = SingleInstance::lockFileName(folder);
+    writeFile(lockFile, unusedPid() + "\nzandore\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    QCOMPARE(::chmod(QFile::encodeName(lockFile).constData(), mode_t(mode)), 0);
+    QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
+    QStringList players;
+    if (playersFolder)
+        players << folder;
+    if (!rootsFile)
+        players << lockFile;
+    std::optional<int> ended;
+    FakeMessages messages;
+    {
+        test::Unprivileged player(players);
+        if (!player.binding())
+            QSKIP("cannot drop root's privileges here");
+        SingleInstance instance(folder);
+        ended = admitStart(instance, messages);
+        if (!ended) {
+            QCOMPARE(readLockOwner(lockFile).pid, qint64(::getpid()));
+            QVERIFY(answers(folder));
+        }
+    }
+    QCOMPARE(ended, exitCode < 0 ? std::nullopt : std::optional<int>(exitCode));
+    QCOMPARE(messages.shown.size(), std::size_t(exitCode < 0 ? 0 : 1));
+    if (exitCode >= 0)
+        QVERIFY2(messages.shown[0].text.contains("cannot be replaced"), qPrintable(messages.shown[0].text));
+}
+
+// The game runs but is stopped (SIGSTOP, or hung): the socket takes the
+// request into its queue and nobody reads it. The start says so and fails;
+// it does not end as if the game had come forward.
+void TestStartGuard::aStoppedGameIsNoHandOver()
+{
+    QTemporaryDir config;
+    const QString folder = config.path() + "/Zandor";
+    QProcess game;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_CONFIG_HOME", config.path());
+    game.setProcessEnvironment(env);
+    game.start(ZANDORE);
+    QVERIFY(game.waitForStarted());
+    auto stop = qScopeGuard([&] {
+        ::kill(pid_t(game.processId()), SIGKILL);
+        ::kill(pid_t(game.processId()), SIGCONT);
+        game.waitForFinished();
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(answers(folder), 20000);
+    QCOMPARE(::kill(pid_t(game.processId()), SIGSTOP), 0);
+
+    SingleInstance instance(folder);
+    FakeMessages messages;
+    QCOMPARE(admitStart(instance, messages), std::optional<int>(1));
+    QCOMPARE(messages.shown.size(), std::size_t(1));
+    QVERIFY2(messages.shown[0].text.contains("does not answer")
+                 && messages.shown[0].text.contains(QString::number(game.processId())),
+             qPrintable(messages.shown[0].text));
+}
+
+void TestStartGuard::aDamagedSoundModuleStillShowsTheTable_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("cut short") << "truncated";
+    QTest::newRow("another file") << "wrong";
+    QTest::newRow("missing") << "missing";
+}
+
+// The game installed with a damaged sound module beside it, as an
+// interrupted upgrade leaves it: every start shows the table and stays up
+// with the sound on, where loading the module would have killed it.
+void TestStartGuard::aDamagedSoundModuleStillShowsTheTable()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir prefix;
+    QVERIFY(QDir().mkpath(prefix.filePath("bin")));
+    QVERIFY(QFile::copy(ZANDORE, prefix.filePath("bin/zandore")));
+    QVERIFY(placeSoundModule(kind, prefix.filePath(ZANDORE_SOUND_MODULE_INSTALLED)));
+    const QString folder = prefix.filePath("config/Zandor");
+    for (int start = 0; start < 2; ++start) {
+        QProcess game;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_CONFIG_HOME", prefix.filePath("config"));
+        env.remove("ZANDORE_SOUND_MODULE");
+        game.setProcessEnvironment(env);
+        game.start(prefix.filePath("bin/zandore"));
+        QVERIFY(game.waitForStarted());
+        auto stop = qScopeGuard([&] {
+            ::kill(pid_t(game.processId()), SIGKILL);
+            game.waitForFinished();
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(answers(folder) || game.state() == QProcess::NotRunning, 20000);
+        // Past the first frame, when the module is loaded.
+        QTest::qWait(1500);
+        QCOMPARE(game.state(), QProcess::Running);
+        QVERIFY(!QFile::exists(folder + "/Zandor.loading-sound"));
+    }
 }
 
 QTEST_MAIN(TestStartGuard)

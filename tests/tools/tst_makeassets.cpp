@@ -19,6 +19,8 @@ class TestMakeAssets : public QObject {
 private slots:
     void lettering_data();
     void lettering();
+    void roomFromTheLayout_data();
+    void roomFromTheLayout();
     void glossaryRefused_data();
     void glossaryRefused();
     void glossaryRead();
@@ -58,6 +60,39 @@ void TestMakeAssets::lettering()
         // the reason names the language and the picture
         QVERIFY2(why.startsWith(QStringLiteral("xx/%1:").arg(name)), qPrintable(why));
     }
+}
+
+// A language's picture is as wide as the table's layout lets it be there, and
+// words too long for the English picture fit the wider one.
+void TestMakeAssets::roomFromTheLayout_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("words");
+    QTest::addColumn<int>("width");
+    QTest::newRow("English keeps its label") << "en" << "bet" << "BET" << 60;
+    QTest::newRow("German's wider label") << "de" << "bet" << "EINSATZ" << 90;
+    QTest::newRow("Spanish's wider label") << "es" << "bet" << "APUESTA" << 90;
+    QTest::newRow("French needs no more room") << "fr" << "bet" << "MISE" << 60;
+    QTest::newRow("a wider BET button") << "es" << "bet10" << "APUESTA 10" << 106;
+    QTest::newRow("a wider COINS oval") << "es" << "coins" << "MONEDAS" << 112;
+    QTest::newRow("a language the layout does not know") << "it" << "coins" << "MONETE" << 100;
+}
+
+void TestMakeAssets::roomFromTheLayout()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, name);
+    QFETCH(QString, words);
+    QFETCH(int, width);
+    QString problem;
+    QCOMPARE(pictureWidth(language, name, &problem), width);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    problem = letteringProblem(language, name, {words}, width);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    for (const zandore::assets::Image& entry : zandore::assets::kImages)
+        if (name == QLatin1String(entry.name))
+            QCOMPARE(drawWords(entry, {words}, 2, width).size(), QSize(width, entry.height) * 2);
 }
 
 void TestMakeAssets::glossaryRefused_data()

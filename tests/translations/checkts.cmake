@@ -1,6 +1,7 @@
 # Fails when a shipped language's source is not up to date with the code: a
 # text the code says that the language has no finished translation for, or
-# a translation of a text the code no longer says. The check refreshes a
+# a translation of a text the code no longer says; and when a language says a
+# concept in a word its glossary's notes list as wrong. The check refreshes a
 # copy of each source with lupdate, as the update_translations target
 # would, and looks at what lupdate marked.
 #   cmake -DLUPDATE=... -DSOURCES=<list file> -DINCLUDE=<source folder> -DTS_DIR=... -DLANGUAGES=en;de;...
@@ -40,4 +41,85 @@ foreach(code ${LANGUAGES})
   else()
     message(STATUS "ok: ${code}")
   endif()
+endforeach()
+
+# One term a concept: the glossary's notes list, after "≠", the wrong variants
+# of each concept's term in each language ("#term" lines). None may stand as a
+# word in the language's translations, its table words, or its lines of the
+# desktop entry and the metainfo. Letters are compared without case.
+file(STRINGS ${TS_DIR}/glossary.tsv glossary ENCODING UTF-8)
+set(term_languages)
+set(term_rows)
+foreach(line IN LISTS glossary)
+  if(line MATCHES "^#term\t")
+    string(REPLACE "\t" ";" cells "${line}")
+    list(REMOVE_AT cells 0)
+    if(NOT term_languages)
+      list(REMOVE_AT cells 0)
+      set(term_languages ${cells})
+    else()
+      list(APPEND term_rows "${line}")
+    endif()
+  endif()
+endforeach()
+if(NOT term_rows)
+  message(SEND_ERROR "the glossary's notes list no terms (#term lines)")
+endif()
+# What continues a word: the regular expressions compare bytes, so the
+# accented letters' bytes are listed too.
+set(letter "a-z0-9àâäçéèêëîïôöùûüñáíóúœßÀÂÄÇÉÈÊËÎÏÔÖÙÛÜÑÁÍÓÚ")
+foreach(code ${term_languages})
+  # Everything the language says: its translations, its table words, its
+  # lines of the desktop entry and the metainfo.
+  file(READ ${TS_DIR}/zandore_${code}.ts ts)
+  string(REGEX MATCHALL "<(translation|numerusform)[^>]*>[^<]*" said "${ts}")
+  set(words "")
+  set(column -1)
+  foreach(line IN LISTS glossary)
+    if(line MATCHES "^#" OR line STREQUAL "")
+      continue()
+    endif()
+    string(REPLACE "\t" ";" cells "${line}")
+    if(column EQUAL -1)
+      list(FIND cells ${code} column)
+    elseif(column GREATER 0)
+      list(GET cells ${column} cell)
+      string(REPLACE "-|" "" cell "${cell}")
+      string(REPLACE "|" " " cell "${cell}")
+      string(APPEND words " ${cell}")
+    endif()
+  endforeach()
+  set(desktop "")
+  set(metainfo "")
+  if(PACKAGING)
+    file(STRINGS ${PACKAGING}/zandore.desktop.in desktop REGEX "\\[${code}\\]=" ENCODING UTF-8)
+    file(READ ${PACKAGING}/zandore.metainfo.xml.in meta)
+    string(REGEX MATCHALL "xml:lang=\"${code}\">[^<]*" metainfo "${meta}")
+  endif()
+  set(text "${said} ${words} ${desktop} ${metainfo}")
+  # a word broken over two lines is read whole
+  string(REPLACE "-\n" "" text "${text}")
+  string(REGEX REPLACE "[ \t\r\n]+" " " text "${text}")
+  string(TOLOWER "${text}" text)
+  list(FIND term_languages ${code} index)
+  math(EXPR index "${index} + 2")
+  foreach(row IN LISTS term_rows)
+    string(REPLACE "\t" ";" cells "${row}")
+    list(GET cells 1 concept)
+    list(GET cells ${index} cell)
+    if(NOT cell MATCHES "≠")
+      continue()
+    endif()
+    string(REGEX REPLACE "^.*≠" "" wrong "${cell}")
+    string(REGEX REPLACE " *≠.*$" "" term "${cell}")
+    string(REPLACE "," ";" wrong "${wrong}")
+    foreach(variant IN LISTS wrong)
+      string(STRIP "${variant}" variant)
+      string(TOLOWER "${variant}" lower)
+      string(REGEX REPLACE "([][.*+?^$()|\\])" "\\\\\\1" pattern "${lower}")
+      if(text MATCHES "(^|[^${letter}])${pattern}([^${letter}]|$)")
+        message(SEND_ERROR "${code}: \"${variant}\" is said for the ${concept}; the glossary's term is \"${term}\"")
+      endif()
+    endforeach()
+  endforeach()
 endforeach()

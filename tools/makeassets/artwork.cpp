@@ -2,6 +2,9 @@
 
 #include "tools/makeassets/painting.h"
 
+#include "presentation/tablelayout.h"
+#include "presentation/twips.h"
+
 #include <QLinearGradient>
 #include <QRadialGradient>
 #include <QtMath>
@@ -99,19 +102,24 @@ struct Lettering {
 };
 
 // A picture that carries words: the words of the English table, one entry a
-// line, where they go, and the strokes that draw the picture with any words.
+// line, its English width, where the words go on a picture of a given width,
+// and the strokes that draw it that wide with any words, at no more than a
+// share of their design size (1, or less to match the smaller lettering of
+// its row).
 struct WordPicture {
     QStringList english;
-    Lettering lettering;
-    std::function<Recipe(const QStringList& lines)> recipe;
+    int width;
+    std::function<Lettering(int width)> lettering;
+    std::function<Recipe(const QStringList& lines, int width, qreal share)> recipe;
 };
 
 WordPicture word(int width, int height, const QStringList& english, qreal pixelSize)
 {
-    const Lettering l{QRectF(2, 1, width - 4, height - 3), pixelSize};
-    return {english, l, [=](const QStringList& lines) {
-        return Recipe{width, height, kPurple,
-                      [=](QPainter& p, int, int) { flameText(p, l.box, lines, l.pixelSize, l.lineSpacing); }};
+    auto lettering = [=](int w) { return Lettering{QRectF(2, 1, w - 4, height - 3), pixelSize}; };
+    return {english, width, lettering, [=](const QStringList& lines, int w, qreal share) {
+        const Lettering l = lettering(w);
+        return Recipe{w, height, kPurple,
+                      [=](QPainter& p, int, int) { flameText(p, l.box, lines, l.pixelSize, l.lineSpacing, share); }};
     }};
 }
 
@@ -140,10 +148,11 @@ void star(QPainter& p, const QPointF& centre, qreal radius)
 WordPicture banner()
 {
     constexpr int width = 443, height = 35;
-    const Lettering l{QRectF(60, 1, width - 121, height - 3), 30};
-    return {{QStringLiteral("SELECT 3 TO 10 SPOTS")}, l, [=](const QStringList& lines) {
-        return Recipe{width, height, kPurple, [=](QPainter& p, int w, int h) {
-            flameText(p, l.box, lines, l.pixelSize, l.lineSpacing);
+    auto lettering = [=](int w) { return Lettering{QRectF(60, 1, w - 121, height - 3), 30}; };
+    return {{QStringLiteral("SELECT 3 TO 10 SPOTS")}, width, lettering, [=](const QStringList& lines, int w, qreal share) {
+        const Lettering l = lettering(w);
+        return Recipe{w, height, kPurple, [=](QPainter& p, int w, int h) {
+            flameText(p, l.box, lines, l.pixelSize, l.lineSpacing, share);
             for (qreal x : {30.0, 48.0, w - 49.0, w - 31.0})
                 star(p, QPointF(x, h / 2.0 - 0.5), x == 30.0 || x == w - 31.0 ? 9.0 : 6.0);
         }};
@@ -152,21 +161,23 @@ WordPicture banner()
 
 WordPicture wordButton(int width, int height, const QString& english)
 {
-    const Lettering l{QRectF(7, 4, width - 14, height - 8.5), 22};
-    return {{english}, l, [=](const QStringList& lines) {
-        return Recipe{width, height, kPurple, [=](QPainter& p, int w, int h) {
+    auto lettering = [=](int w) { return Lettering{QRectF(7, 4, w - 14, height - 8.5), 22}; };
+    return {{english}, width, lettering, [=](const QStringList& lines, int w, qreal share) {
+        const Lettering l = lettering(w);
+        return Recipe{w, height, kPurple, [=](QPainter& p, int w, int h) {
             plate(p, QRectF(0, 0, w, h));
-            flameText(p, l.box, lines, l.pixelSize, l.lineSpacing);
+            flameText(p, l.box, lines, l.pixelSize, l.lineSpacing, share);
         }};
     }};
 }
 
 WordPicture oval(const QStringList& english, qreal pixelSize)
 {
-    const QRectF button(0, 0, 100, 70);
-    return {english, Lettering{ovalTextBox(button), pixelSize}, [=](const QStringList& lines) {
-        return Recipe{int(button.width()), int(button.height()), kPurple,
-                      [=](QPainter& p, int, int) { ovalButton(p, button, lines, pixelSize); }};
+    constexpr int width = 100, height = 70;
+    auto lettering = [=](int w) { return Lettering{ovalTextBox(QRectF(0, 0, w, height)), pixelSize}; };
+    return {english, width, lettering, [=](const QStringList& lines, int w, qreal share) {
+        return Recipe{w, height, kPurple,
+                      [=](QPainter& p, int, int) { ovalButton(p, QRectF(0, 0, w, height), lines, pixelSize, share); }};
     }};
 }
 
@@ -174,11 +185,14 @@ WordPicture oval(const QStringList& english, qreal pixelSize)
 // yellow border is seen around the button when it flashes.
 WordPicture extraBack()
 {
-    const QRectF button(0, 0, 100, 70);
     constexpr qreal inset = 2.5;
-    return {{QStringLiteral("EXTRA"), QStringLiteral("BALLS")}, Lettering{ovalTextBox(button).translated(inset, inset), 22},
-            [=](const QStringList& lines) {
-        return Recipe{105, 75, kPurple, [=](QPainter& p, int w, int h) {
+    constexpr int width = 105, height = 75;
+    // the button it flashes behind is 5 px narrower and lower
+    auto button = [](int w) { return QRectF(0, 0, w - 5, height - 5); };
+    auto lettering = [=](int w) { return Lettering{ovalTextBox(button(w)).translated(inset, inset), 22}; };
+    return {{QStringLiteral("EXTRA"), QStringLiteral("BALLS")}, width, lettering,
+            [=](const QStringList& lines, int w, qreal share) {
+        return Recipe{w, height, kPurple, [=](QPainter& p, int w, int h) {
             QLinearGradient g(0, 0, 0, h);
             g.setColorAt(0.0, QColor(255, 255, 150));
             g.setColorAt(0.5, QColor(255, 240, 0));
@@ -186,9 +200,9 @@ WordPicture extraBack()
             p.setPen(Qt::NoPen);
             p.setBrush(g);
             p.drawRoundedRect(QRectF(0, 0, w, h), 5, 5);
-            p.fillRect(button.translated(inset, inset), kPurple);
+            p.fillRect(button(w).translated(inset, inset), kPurple);
             p.translate(inset, inset);
-            ovalButton(p, button, lines, 22);
+            ovalButton(p, button(w), lines, 22, share);
         }};
     }};
 }
@@ -387,11 +401,13 @@ Recipe banknote()
 WordPicture fastMoney()
 {
     constexpr int width = 100, height = 40;
-    const Lettering l{QRectF(8, 3.5, width - 16, height - 8), 20, 0.8};
-    return {{QStringLiteral("FAST"), QStringLiteral("MONEY")}, l, [=](const QStringList& lines) {
-        return Recipe{width, height, Qt::transparent, [=](QPainter& p, int w, int h) {
+    auto lettering = [=](int w) { return Lettering{QRectF(8, 3.5, w - 16, height - 8), 20, 0.8}; };
+    return {{QStringLiteral("FAST"), QStringLiteral("MONEY")}, width, lettering,
+            [=](const QStringList& lines, int w, qreal share) {
+        const Lettering l = lettering(w);
+        return Recipe{w, height, Qt::transparent, [=](QPainter& p, int w, int h) {
             plate(p, QRectF(0, 0, w, h));
-            flameText(p, l.box, lines, l.pixelSize, l.lineSpacing);
+            flameText(p, l.box, lines, l.pixelSize, l.lineSpacing, share);
         }};
     }};
 }
@@ -476,7 +492,7 @@ QImage draw(const assets::Image& entry, int scale)
     const QString name = QString::fromLatin1(entry.name);
     const auto& words = wordPictures();
     if (const auto w = words.find(name); w != words.end())
-        return render(w->second.recipe(w->second.english), scale);
+        return render(w->second.recipe(w->second.english, w->second.width, 1), scale);
     const auto& m = makers();
     const auto it = m.find(name);
     if (it == m.end())
@@ -492,16 +508,63 @@ std::map<QString, QStringList> englishWords()
     return out;
 }
 
-QImage drawWords(const assets::Image& entry, const QStringList& lines, int scale)
+int pictureWidth(const QString& language, const QString& name, QString* problem)
+{
+    const auto& words = wordPictures();
+    const auto it = words.find(name);
+    if (it == words.end())
+        return 0;
+    int width = 0;
+    for (const ControlSpec& c : tableLayout()) {
+        if (!c.picture || name != QLatin1String(c.picture))
+            continue;
+        const int own = px(c.twipsIn(language).width());
+        const int english = px(c.twips.width());
+        // a control the English picture does not fill keeps it at its own size
+        const int drawn = own == english ? it->second.width : own;
+        if (width && drawn != width) {
+            if (problem)
+                *problem = QStringLiteral("%1/%2: the table gives the picture %3 pixels in one place and %4 in another")
+                               .arg(language, name).arg(width).arg(drawn);
+            return 0;
+        }
+        width = drawn;
+    }
+    return width ? width : it->second.width;
+}
+
+QStringList pictureRow(const QString& name)
+{
+    static const QList<QStringList> rows{
+        {QStringLiteral("play1"), QStringLiteral("play3"), QStringLiteral("play5"), QStringLiteral("play10")},
+        {QStringLiteral("bet1"), QStringLiteral("bet2"), QStringLiteral("bet5"), QStringLiteral("bet10")},
+    };
+    for (const QStringList& row : rows)
+        if (row.contains(name))
+            return row;
+    return {name};
+}
+
+qreal letteringShare(const QString& name, const QStringList& lines, int width)
+{
+    const auto& words = wordPictures();
+    const auto it = words.find(name);
+    if (it == words.end() || lines.isEmpty())
+        return 0;
+    const Lettering l = it->second.lettering(width ? width : it->second.width);
+    return fitFlameText(l.box, lines, l.pixelSize, l.lineSpacing).scale;
+}
+
+QImage drawWords(const assets::Image& entry, const QStringList& lines, int scale, int width, qreal share)
 {
     const auto& words = wordPictures();
     const auto it = words.find(QString::fromLatin1(entry.name));
     if (it == words.end() || lines.isEmpty())
         return {};
-    return render(it->second.recipe(lines), scale);
+    return render(it->second.recipe(lines, width ? width : it->second.width, share), scale);
 }
 
-QString letteringProblem(const QString& language, const QString& name, const QStringList& lines)
+QString letteringProblem(const QString& language, const QString& name, const QStringList& lines, int width)
 {
     const auto& words = wordPictures();
     const auto it = words.find(name);
@@ -512,15 +575,16 @@ QString letteringProblem(const QString& language, const QString& name, const QSt
     if (lines.isEmpty() || std::any_of(lines.begin(), lines.end(), [](const QString& l) { return l.trimmed().isEmpty(); }))
         return QStringLiteral("%1: an empty line in \"%2\"").arg(where, text);
     const WordPicture& picture = it->second;
-    const Lettering& l = picture.lettering;
+    const int w = width ? width : picture.width;
+    const Lettering l = picture.lettering(w);
     const LetteringFit fit = fitFlameText(l.box, lines, l.pixelSize, l.lineSpacing);
     if (fit.scale < kReadableShare)
         return QStringLiteral("%1: \"%2\" would be drawn at %3 % of its design size, below the readable floor of %4 %; "
-                              "choose shorter words")
+                              "choose shorter words or give the picture more room in the table's layout")
             .arg(where, text)
             .arg(qFloor(fit.scale * 100))
             .arg(qRound(kReadableShare * 100));
-    const Recipe r = picture.recipe(lines);
+    const Recipe r = picture.recipe(lines, w, 1);
     if (!QRectF(0, 0, r.width, r.height).contains(fit.ink))
         return QStringLiteral("%1: \"%2\" reaches past the picture's edge and would be cut off").arg(where, text);
     return {};

@@ -4,8 +4,9 @@
 // <assets folder>/icons/<size>.png and <assets folder>/sounds/RESOURCE_ID_<id>.wav,
 // and the pictures that carry words again for every language of the glossary
 // beside the assets folder (../translations/glossary.tsv) into
-// <assets folder>/images/<code>/<name>.png. Words that would not fit their
-// picture readably stop it before anything is written.
+// <assets folder>/images/<code>/<name>.png, as wide as the table's layout
+// makes each in that language. Words that would not fit their picture
+// readably stop it before anything is written.
 // The output depends only on this code, the fonts and Qt, so running it
 // again on the same system rewrites the same bytes.
 
@@ -19,6 +20,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QTextStream>
+#include <algorithm>
 
 using namespace zandore;
 
@@ -74,7 +76,10 @@ int main(int argc, char* argv[])
             continue;
         }
         for (const auto& [language, lines] : row) {
-            const QString why = makeassets::letteringProblem(language, name, lines);
+            QString why;
+            const int width = makeassets::pictureWidth(language, name, &why);
+            if (why.isEmpty())
+                why = makeassets::letteringProblem(language, name, lines, width);
             if (!why.isEmpty())
                 problems << why;
         }
@@ -112,10 +117,17 @@ int main(int argc, char* argv[])
             const auto row = glossary->words.find(QLatin1String(entry.name));
             if (row == glossary->words.end())
                 continue;
+            const QString name = QLatin1String(entry.name);
+            const int width = makeassets::pictureWidth(language, name);
+            // The words of a row of buttons share the smallest size any of them needs.
+            qreal share = 1;
+            for (const QString& other : makeassets::pictureRow(name))
+                share = std::min(share, makeassets::letteringShare(other, glossary->words.at(other).at(language),
+                                                                   makeassets::pictureWidth(language, other)));
             for (int scale : assets::kImageScales) {
                 const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
-                save(makeassets::drawWords(entry, row->second.at(language), scale),
-                     QSize(entry.width, entry.height) * scale,
+                save(makeassets::drawWords(entry, row->second.at(language), scale, width, share),
+                     QSize(width, entry.height) * scale,
                      QStringLiteral("images/%1/%2%3.png").arg(language, QLatin1String(entry.name), suffix));
             }
         }

@@ -29,7 +29,7 @@ QFont letteringFont(qreal pixelSize, bool bold)
 }
 
 QList<QPainterPath> fitText(const QRectF& box, const QStringList& lines, const QFont& font, qreal lineSpacing,
-                            qreal* scaleOut)
+                            qreal* scaleOut, qreal largest)
 {
     const QFontMetricsF fm(font);
     const qreal step = fm.height() * lineSpacing;
@@ -44,7 +44,7 @@ QList<QPainterPath> fitText(const QRectF& box, const QStringList& lines, const Q
         paths.append(path);
         all = all.isNull() ? path.boundingRect() : all.united(path.boundingRect());
     }
-    const qreal scale = std::min({1.0, box.width() / all.width(), box.height() / all.height()});
+    const qreal scale = std::min({largest, box.width() / all.width(), box.height() / all.height()});
     if (scaleOut)
         *scaleOut = scale;
     QTransform t;
@@ -85,9 +85,10 @@ LetteringFit fitFlameText(const QRectF& box, const QStringList& lines, qreal pix
     return {scale, ink};
 }
 
-void flameText(QPainter& p, const QRectF& box, const QStringList& lines, qreal pixelSize, qreal lineSpacing)
+void flameText(QPainter& p, const QRectF& box, const QStringList& lines, qreal pixelSize, qreal lineSpacing,
+               qreal largest)
 {
-    const QList<QPainterPath> paths = fitText(box, lines, letteringFont(pixelSize), lineSpacing);
+    const QList<QPainterPath> paths = fitText(box, lines, letteringFont(pixelSize), lineSpacing, nullptr, largest);
     const qreal outline = outlineWidth(paths);
 
     p.save();
@@ -217,7 +218,7 @@ QRectF ovalFace(const QRectF& rect) { return ovalOuter(rect).adjusted(4, 4, -4, 
 
 QRectF ovalTextBox(const QRectF& rect) { return ovalFace(rect).adjusted(7, 5, -7, -5); }
 
-void ovalButton(QPainter& p, const QRectF& rect, const QStringList& lines, qreal pixelSize)
+void ovalButton(QPainter& p, const QRectF& rect, const QStringList& lines, qreal pixelSize, qreal largest)
 {
     const QRectF outer = ovalOuter(rect);
     p.save();
@@ -253,7 +254,7 @@ void ovalButton(QPainter& p, const QRectF& rect, const QStringList& lines, qreal
     p.drawEllipse(gloss);
     p.restore();
 
-    flameText(p, ovalTextBox(rect), lines, pixelSize);
+    flameText(p, ovalTextBox(rect), lines, pixelSize, 0.95, largest);
 }
 
 void plate(QPainter& p, const QRectF& rect)

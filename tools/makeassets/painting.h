@@ -27,10 +27,11 @@ void prepare(QPainter& p);
 QFont letteringFont(qreal pixelSize, bool bold = true);
 
 // Lines of text, centred one under the other, shrunk if needed to fit
-// `box`. Coordinates are those of the painter. `scale`, when given, receives
-// the share of the font's size the lines were shrunk to (1 when they fit).
+// `box`, and never drawn larger than `largest` of the font's size.
+// Coordinates are those of the painter. `scale`, when given, receives the
+// share of the font's size the lines were shrunk to (1 when they fit).
 QList<QPainterPath> fitText(const QRectF& box, const QStringList& lines, const QFont& font,
-                            qreal lineSpacing = 1.0, qreal* scale = nullptr);
+                            qreal lineSpacing = 1.0, qreal* scale = nullptr, qreal largest = 1.0);
 
 // How flame lettering of `lines` lands in `box`: the share of `pixelSize` it
 // is drawn at and every pixel its ink reaches, outline and shadow included.
@@ -43,7 +44,7 @@ LetteringFit fitFlameText(const QRectF& box, const QStringList& lines, qreal pix
 // Flame lettering: each line filled yellow at the top through orange to
 // red at the bottom, with a dark outline and a soft drop shadow.
 void flameText(QPainter& p, const QRectF& box, const QStringList& lines, qreal pixelSize,
-               qreal lineSpacing = 0.95);
+               qreal lineSpacing = 0.95, qreal largest = 1.0);
 
 // A ball lit from the upper left: `light` at the highlight, `base` over most
 // of it and `dark` at the rim, with a small specular spot.
@@ -67,7 +68,7 @@ void blueRim(QPainter& p, const QPainterPath& outer, const QPainterPath& inner, 
 QRectF ovalTextBox(const QRectF& rect);
 
 // The oval push button of the main window (100 x 70), drawn into `rect`.
-void ovalButton(QPainter& p, const QRectF& rect, const QStringList& lines, qreal pixelSize);
+void ovalButton(QPainter& p, const QRectF& rect, const QStringList& lines, qreal pixelSize, qreal largest = 1.0);
 
 // A small rounded plate for the word buttons, with a blue rim.
 void plate(QPainter& p, const QRectF& rect);
