@@ -134,6 +134,45 @@ int spotof(const SpotIndex& at, int b)
     return b >= 1 && b <= kBoardNumbers ? at[std::size_t(b)] : 0;
 }
 
+// What the drop leaves when nobody watches it: the same hits, wild balls,
+// resting places and picture numbers as the drop above, without a branch on
+// whether a ball hits, which no predictor can guess. A ball stays when it is
+// a spot or the wild ball, under the line or over it alike; a ball that
+// stays in no resting record is written to the unused entry 0, put back
+// after.
+void dropUnseen(TableState& t, const SpotIndex& at)
+{
+    std::array<uint8_t, kWildBall + 1> stays{};
+    for (int n = 1; n <= kWildBall; ++n)
+        stays[std::size_t(n)] = at[std::size_t(n)] != 0 || n == kWildBall;
+    std::array<int16_t, kFlutes + 1> slot0{}, landed0{};
+    for (std::size_t f = 1; f <= kFlutes; ++f) {
+        slot0[f] = t.dropslot[f][0];
+        landed0[f] = t.landed[f][0];
+    }
+    int16_t dropindex = t.dropindex;
+    for (std::size_t r = 1; r <= kMainRows; ++r) {
+        for (std::size_t f = 1; f <= kFlutes; ++f) {
+            const int16_t b = t.drawn[f][r];
+            const int16_t hit = stays[std::size_t(b)];
+            const int16_t wild = b == kWildBall;
+            const int16_t n = int16_t(t.hits[f] + hit);
+            t.hits[f] = n;
+            const std::size_t record = std::size_t((hit & (n <= kRestingRecords)) ? n : 0);
+            t.dropslot[f][record] = dropindex;
+            t.landed[f][record] = b;
+            dropindex = int16_t(dropindex + hit);
+            t.drawn[f][r] = wild ? int16_t(0) : b;
+            t.wildin[f] = int16_t(t.wildin[f] | wild);
+        }
+    }
+    t.dropindex = dropindex;
+    for (std::size_t f = 1; f <= kFlutes; ++f) {
+        t.dropslot[f][0] = slot0[f];
+        t.landed[f][0] = landed0[f];
+    }
+}
+
 } // namespace
 
 PlayResult Game::play(int flutes, ScriptSink out)
@@ -184,6 +223,10 @@ PlayResult Game::play(int flutes, ScriptSink out)
     Writer<Record> w(t_, out);
     w.spotcolumn();
     const SpotIndex at = spotindex(t_);
+    if constexpr (!Record) {
+        dropUnseen(t_, at);
+        return PlayResult::Started;
+    }
     const int16_t speed = a_.reelspeed;
     for (std::size_t r = 1; r <= kMainRows; ++r) {
         for (int f = 1; f <= kFlutes; ++f) {

@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <utility>
 #include <limits>
+#include <numeric>
 
 namespace zandore {
 namespace {
@@ -226,29 +227,44 @@ bool HistoryStore::append(int slot, const GameRecord& r)
                                           "It cannot be read, and writing it anew would lose the games it holds.");
         return false;
     }
-    QList<QByteArray> lines = linesOf(old);
-    const bool hadText = !lines.isEmpty();
-    lines.removeIf([](const QByteArray& l) { return !readHistoryLine(l); });
-    // Some damaged lines are a history with gaps; a file of which nothing
-    // reads (another encoding, another program's file) may still be the
-    // player's, so it is kept.
-    if (hadText && lines.isEmpty()) {
-        const QString aside = freeAsideName(file);
-        if (::rename(QFile::encodeName(file).constData(), QFile::encodeName(aside).constData()) != 0) {
-            //: Why a game could not be kept in the player's history file, which "it" stands for.
-            error_ = QCoreApplication::translate("PlayerFiles",
-                                                 "Nothing in it can be read as games, and it could not be moved aside.");
-            return false;
+    std::optional<Written>& last = written_[std::size_t(slot)];
+    QList<QByteArray> lines;
+    if (last && last->file == file && last->text == old) {
+        // Just as this store wrote it, every line a game: reading it is cheap,
+        // parsing it again is what a save need not do.
+        lines = std::move(last->lines);
+    } else {
+        lines = linesOf(old);
+        const bool hadText = !lines.isEmpty();
+        lines.removeIf([](const QByteArray& l) { return !readHistoryLine(l); });
+        // Some damaged lines are a history with gaps; a file of which nothing
+        // reads (another encoding, another program's file) may still be the
+        // player's, so it is kept.
+        if (hadText && lines.isEmpty()) {
+            const QString aside = freeAsideName(file);
+            if (::rename(QFile::encodeName(file).constData(), QFile::encodeName(aside).constData()) != 0) {
+                //: Why a game could not be kept in the player's history file, which "it" stands for.
+                error_ = QCoreApplication::translate("PlayerFiles",
+                                                     "Nothing in it can be read as games, and it could not be moved aside.");
+                return false;
+            }
+            setAside_ = aside;
         }
-        setAside_ = aside;
     }
+    last.reset();
+    if (lines.size() > kKept - 1)
+        lines.erase(lines.begin(), lines.end() - (kKept - 1));
+    lines.append(historyLine(r));
     QByteArray kept;
-    for (qsizetype i = qMax<qsizetype>(0, lines.size() - (kKept - 1)); i < lines.size(); ++i)
-        kept += lines[i] + '\n';
-    if (const FileResult written = replaceFileSafely(file, kept + historyLine(r) + '\n'); !written.ok()) {
+    kept.reserve(std::accumulate(lines.begin(), lines.end(), qsizetype(0),
+                                 [](qsizetype n, const QByteArray& l) { return n + l.size() + 1; }));
+    for (const QByteArray& l : lines)
+        kept += l + '\n';
+    if (const FileResult written = replaceFileSafely(file, kept); !written.ok()) {
         error_ = describeFailure(written, file);
         return false;
     }
+    last = Written{.file = file, .text = std::move(kept), .lines = std::move(lines)};
     return true;
 }
 
@@ -275,6 +291,7 @@ bool HistoryStore::clear(int slot)
     if (slot < 1 || slot > kPlayerSlots || folder_.isEmpty())
         return false;
     const QString file = fileName(slot);
+    written_[std::size_t(slot)].reset();
     const QFileInfo info(file);
     if (!info.exists() && !info.isSymLink())
         return true;

@@ -4,9 +4,12 @@
 // a line, or the whole file, never stops a game.
 
 #include "players/gamerecord.h"
+#include "players/recordkeys.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -58,9 +61,19 @@ public:
     bool clear(int slot);
 
 private:
+    // What this store last wrote to a slot's file, as text and as lines:
+    // while the file still holds that text, the next game is added to these
+    // lines without parsing them again.
+    struct Written {
+        QString file;
+        QByteArray text;
+        QList<QByteArray> lines;
+    };
+
     QString folder_;
     QString error_;
     QString setAside_;
+    std::array<std::optional<Written>, kPlayerSlots + 1> written_; // by slot
 };
 
 } // namespace zandore

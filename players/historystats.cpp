@@ -45,27 +45,73 @@ std::vector<int> HistoryStatistics::spotCounts() const
     return played;
 }
 
+namespace {
+
+// Adds `other`'s figures to `s`, times `sign` (1 or -1); the draw is tested
+// apart, once the sum is whole.
+void sum(HistoryStatistics& s, const HistoryStatistics& other, int sign)
+{
+    s.games += sign * other.games;
+    s.skipped += sign * other.skipped;
+    s.unmatched += sign * other.unmatched;
+    NumberCounts& c = s.counts;
+    const NumberCounts& o = other.counts;
+    for (std::size_t n = 0; n < c.drawn.size(); ++n)
+        c.drawn[n] += sign * o.drawn[n];
+    c.flutes += sign * o.flutes;
+    c.numbered += sign * o.numbered;
+    c.wild += sign * o.wild;
+    for (std::size_t k = 0; k < s.returns.size(); ++k) {
+        SpotReturn& r = s.returns[k];
+        const SpotReturn& q = other.returns[k];
+        r.flutes += sign * q.flutes;
+        r.wagered += sign * q.wagered;
+        r.won += sign * q.won;
+        r.betSquares += sign * q.betSquares;
+    }
+}
+
+} // namespace
+
+void HistoryStatistics::add(const HistoryStatistics& other)
+{
+    sum(*this, other, 1);
+    test = fairnessTest(counts);
+}
+
+void HistoryStatistics::remove(const HistoryStatistics& other)
+{
+    sum(*this, other, -1);
+    test = fairnessTest(counts);
+}
+
+HistoryStatistics gameStatistics(const GameRecord& g)
+{
+    HistoryStatistics s;
+    const std::optional<ReplayOrder> order = replayOrderOf(g);
+    if (!order) {
+        ++s.skipped;
+        return s;
+    }
+    const std::optional<GameResult> result = replayGame(*order);
+    if (!result || result->digest != g.replay->digest) {
+        ++s.unmatched;
+        return s;
+    }
+    ++s.games;
+    SpotReturn& spots = s.returns[g.spots.size()];
+    for (const FluteResult& f : result->flutes) {
+        s.counts.addFlute(f.rows);
+        spots.addFlute(g.bet, f.won);
+    }
+    return s;
+}
+
 HistoryStatistics historyStatistics(const std::vector<GameRecord>& games)
 {
     HistoryStatistics s;
-    for (const GameRecord& g : games) {
-        const std::optional<ReplayOrder> order = replayOrderOf(g);
-        if (!order) {
-            ++s.skipped;
-            continue;
-        }
-        const std::optional<GameResult> result = replayGame(*order);
-        if (!result || result->digest != g.replay->digest) {
-            ++s.unmatched;
-            continue;
-        }
-        ++s.games;
-        SpotReturn& spots = s.returns[g.spots.size()];
-        for (const FluteResult& f : result->flutes) {
-            s.counts.addFlute(f.rows);
-            spots.addFlute(g.bet, f.won);
-        }
-    }
+    for (const GameRecord& g : games)
+        sum(s, gameStatistics(g), 1);
     s.test = fairnessTest(s.counts);
     return s;
 }

@@ -26,9 +26,17 @@ struct HistoryStatistics {
 
     // The spot counts played, lowest first.
     std::vector<int> spotCounts() const;
+    // Counts in, or takes out again, the figures of other games (one game's,
+    // from gameStatistics), and tests the draw anew.
+    void add(const HistoryStatistics& other);
+    void remove(const HistoryStatistics& other);
 };
 
 HistoryStatistics historyStatistics(const std::vector<GameRecord>& games);
+// One game's share of the figures, its draw not yet tested: a game that is
+// added to a history is counted into its figures without drawing the others
+// again, and the oldest that leaves is taken out.
+HistoryStatistics gameStatistics(const GameRecord& game);
 
 // The games as CSV (RFC 4180): a header row, then a row per game and played
 // flute, oldest first; `who` is the player's name.

@@ -82,7 +82,7 @@ BallView::BallView(BallViewParts parts, const TableState& table, QObject* parent
 
     ballflash_ = new QTimer(this);
     ballflash_->setObjectName(QStringLiteral("ballflash"));
-    ballflash_->setInterval(pace::kFlashIntervalMs);
+    ballflash_->setInterval(pace::kWinFlashPhaseMs);
     connect(ballflash_, &QTimer::timeout, this, &BallView::flashTick);
 
     animator_ = new Animator(parts_.clock, *this, this);
@@ -128,7 +128,23 @@ void BallView::play(const Script& script, std::function<void()> done) { animator
 
 // ------------------------------------------------------------- win flash
 
-void BallView::startFlash() { ballflash_->start(); }
+void BallView::startFlash()
+{
+    flashtick_ = 0;
+    if (blinks())
+        ballflash_->start();
+}
+
+// Only a flute whose winners vanish changes the picture: showing balls that
+// never went changes nothing.
+bool BallView::blinks() const
+{
+    for (int f = 1; f <= kFlutes; ++f)
+        if (table_.hits[std::size_t(f)] > 0 && flashHides(table_.spotcount, table_.hits[std::size_t(f)]))
+            return true;
+    return false;
+}
+
 void BallView::stopFlash() { ballflash_->stop(); }
 bool BallView::flashing() const { return ballflash_->isActive(); }
 
@@ -157,8 +173,10 @@ void BallView::flashError()
 
 void BallView::flashTick()
 {
-    ++flashtick_;
-    if (flashtick_ == 3) {
+    // The phase is settled before anything else: a tick while an error box
+    // of this one is open goes on with the other phase.
+    flashtick_ = int16_t(1 - flashtick_);
+    if (flashtick_ == 1) {
         for (int f = 1; f <= kFlutes; ++f) {
             const int hits = table_.hits[std::size_t(f)];
             if (!flashHides(table_.spotcount, hits))
@@ -170,9 +188,8 @@ void BallView::flashTick()
                     flashError();
             }
         }
-    }
-    if (flashtick_ != 6)
         return;
+    }
     for (int f = 1; f <= kFlutes; ++f) {
         const int hits = table_.hits[std::size_t(f)];
         if (!flashShows(table_.spotcount, hits))
@@ -189,7 +206,6 @@ void BallView::flashTick()
                 ballnumber(*b, number);
         }
     }
-    flashtick_ = 0;
 }
 
 // ------------------------------------------------------- showing the steps

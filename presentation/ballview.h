@@ -73,11 +73,14 @@ public:
 
     PictureBox* dropball(int i) const; // 1..60; null outside
 
-    // The win flash: the winning balls blink until the next game.
+    // The win flash: the winning balls blink until the next game. Its timer
+    // runs only while some flute's balls blink (blinks()).
     void startFlash();
     void stopFlash();
     bool flashing() const;
-    // One tick of the flash; its timer calls it.
+    bool blinks() const;
+    // One tick of the flash, which hides the winners and shows them again at
+    // the next; its timer calls it.
     void flashTick();
 
 private:

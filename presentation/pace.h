@@ -25,9 +25,11 @@ inline constexpr qint64 kExtraStartUs = 2'000;
 // Auto-play's and a replay's pause to see a result, and to see the EXTRA
 // BALLS button, before going on.
 inline constexpr qint64 kAutoPauseUs = 1'000'000;
-// One step of the blinking: the winning balls' flash and the EXTRA BALLS
-// button's.
+// One step of the EXTRA BALLS button's blinking: it shows or hides at each.
 inline constexpr int kFlashIntervalMs = 100;
+// One phase of the winning balls' flash: they vanish for one and come back
+// for the next, so its timer ticks only when the picture changes.
+inline constexpr int kWinFlashPhaseMs = 3 * kFlashIntervalMs;
 
 // Positions of a fall, in twips from the top of the ball area: kFallStartY,
 // kFallStartY + speed, ... up to the last that does not pass the resting

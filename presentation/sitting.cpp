@@ -80,11 +80,22 @@ Sitting::Sitting(TableCoordinator& table, Clock& clock, Settings& settings, QObj
     // A limit reached, or lifted by a new sitting, is the table's to publish.
     connect(this, &Sitting::changed, &table_, &TableCoordinator::refreshAvailability);
     table_.setGate(this);
-    // The strip's clock shows minutes; a second's tick keeps it on time.
+    // The strip's clock shows minutes, so the timer wakes the game only as
+    // a minute of the sitting turns (armTick), never in between.
     tick_ = new QTimer(this);
-    tick_->setInterval(1000);
+    tick_->setObjectName(QStringLiteral("sittingtick"));
+    tick_->setSingleShot(true);
+    tick_->setTimerType(Qt::PreciseTimer);
     connect(tick_, &QTimer::timeout, this, &Sitting::tick);
-    tick_->start();
+    armTick();
+}
+
+void Sitting::armTick()
+{
+    // A tick that came a little early finds the same text and comes back for
+    // the few milliseconds left.
+    const int64_t intoMinute = figures_.elapsedMs(nowMs()) % kMinuteMs;
+    tick_->start(int(kMinuteMs - intoMinute));
 }
 
 Sitting::~Sitting() { table_.setGate(nullptr); }
@@ -99,6 +110,7 @@ void Sitting::start()
     reached_ = LimitReached::None;
     nextCheckMs_ = nextCheckMs(figures_, checkMinutes_, nowMs());
     shown_ = text();
+    armTick();
     emit changed();
 }
 
@@ -122,6 +134,7 @@ void Sitting::tick()
         shown_ = text();
         emit changed();
     }
+    armTick();
 }
 
 // ---------------------------------------------------------------- reality check

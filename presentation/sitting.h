@@ -47,6 +47,9 @@ public:
     int64_t nowMs() const;
     QString text() const { return sittingText(figures_, nowMs()); }
     QString lastGame() const { return lastGameText(figures_); }
+    // Brings the strip's time up to date; its timer (named "sittingtick")
+    // calls it as each minute of the sitting turns, and at no other time.
+    void tick();
 
     // ------------------------------------------------------ reality check
     // Minutes between checks, 0 for none. The next check falls due at the
@@ -93,7 +96,7 @@ private:
     void gameEnded(const GameRecord& record);
     void recordChanged();
     void playRefused(PlayResult why);
-    void tick();
+    void armTick();
     bool closedNow();
 
     TableCoordinator& table_;

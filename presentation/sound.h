@@ -77,8 +77,8 @@ public:
     virtual void stop() = 0;
 };
 
-// One loaded sound the service can start and stop: a QSoundEffect in the
-// game, a fake in tests.
+// One loaded sound the service can start and stop: a voice of the sound
+// module in the game, a fake in tests.
 class Voice {
 public:
     enum class State { Loading, Ready, Failed };
@@ -94,10 +94,11 @@ public:
 // or a machine without an audio device, simply stays silent.
 //
 // Every cue that is due is heard, or cut off by the next one:
-// - Restarting a QSoundEffect that still plays, or was stopped a moment ago,
-//   can come to nothing: the audio sink's stop reaches the effect after the
-//   new start and stops that too. So each cue has two voices and a cue
-//   starts on the one it did not use last time, never on the one just cut.
+// - Restarting a voice that still plays, or was stopped a moment ago, can
+//   come to nothing where the audio sink's stop reaches it after the new
+//   start and stops that too (Qt's sound effects do this). So each cue has
+//   two voices and a cue starts on the one it did not use last time, never
+//   on the one just cut.
 // - A cue due while its sound is still loading starts once it has loaded,
 //   unless another cue or a stop has come first. So does a cue due before
 //   the voices are made at all.

@@ -64,19 +64,27 @@ QRect CreditChart::totalsRect() const
     return QRect(QPoint(width() - kTotalsWidth - kMargin, kMargin), QPoint(width() - 1 - kMargin, height() - 1 - kMargin));
 }
 
-QPoint CreditChart::pointAt(int i) const
+CreditChart::Scale CreditChart::scale() const
 {
-    const QRect r = plotRect();
-    if (i < 0 || i >= points())
-        return {};
     const auto [lo, hi] = std::minmax_element(points_.begin(), points_.end(),
                                               [](const Point& a, const Point& b) { return a.credit < b.credit; });
-    const int n = points();
-    const int x = n == 1 ? r.center().x() : r.left() + int(int64_t(r.width() - 1) * i / (n - 1));
-    const int64_t span = int64_t(hi->credit) - lo->credit;
-    const int64_t above = int64_t(points_[std::size_t(i)].credit) - lo->credit;
-    const int y = span == 0 ? r.center().y() : r.bottom() - int((r.height() - 1) * above / span);
+    return Scale{plotRect(), points_.empty() ? 0 : lo->credit, points_.empty() ? 0 : hi->credit, points()};
+}
+
+QPoint CreditChart::Scale::at(int i, int32_t credit) const
+{
+    const int x = n == 1 ? plot.center().x() : plot.left() + int(int64_t(plot.width() - 1) * i / (n - 1));
+    const int64_t span = int64_t(hi) - lo;
+    const int64_t above = int64_t(credit) - lo;
+    const int y = span == 0 ? plot.center().y() : plot.bottom() - int((plot.height() - 1) * above / span);
     return {x, y};
+}
+
+QPoint CreditChart::pointAt(int i) const
+{
+    if (i < 0 || i >= points())
+        return {};
+    return scale().at(i, points_[std::size_t(i)].credit);
 }
 
 void CreditChart::paintEvent(QPaintEvent*)
@@ -91,27 +99,26 @@ void CreditChart::paintEvent(QPaintEvent*)
     if (points_.empty()) {
         p.drawText(plot, Qt::AlignCenter, tr("No games yet"));
     } else {
-        const auto [lo, hi] = std::minmax_element(points_.begin(), points_.end(),
-                                                  [](const Point& a, const Point& b) { return a.credit < b.credit; });
+        // The scale is worked out once, so the paint grows with the points
+        // alone.
+        const Scale sc = scale();
         const QRect labels(0, plot.top(), plot.left() - kMargin, plot.height());
-        p.drawText(labels, Qt::AlignRight | Qt::AlignTop, figureLocale().toString(hi->credit));
-        if (lo->credit != hi->credit)
-            p.drawText(labels, Qt::AlignRight | Qt::AlignBottom, figureLocale().toString(lo->credit));
+        p.drawText(labels, Qt::AlignRight | Qt::AlignTop, figureLocale().toString(sc.hi));
+        if (sc.lo != sc.hi)
+            p.drawText(labels, Qt::AlignRight | Qt::AlignBottom, figureLocale().toString(sc.lo));
 
+        QPolygon line(points());
+        for (int i = 0; i < points(); ++i)
+            line[i] = sc.at(i, points_[std::size_t(i)].credit);
         p.setPen(QPen(kLine, 2));
-        QPoint last = pointAt(0);
-        for (int i = 1; i < points(); ++i) {
-            const QPoint next = pointAt(i);
-            p.drawLine(last, next);
-            last = next;
-        }
+        p.drawPolyline(line);
         // Every game a dot, so a single game shows too; a win a bigger one.
         p.setPen(Qt::NoPen);
         for (int i = 0; i < points(); ++i) {
             const bool won = points_[std::size_t(i)].won;
             p.setBrush(won ? kWin : kLine);
             const int r = won ? kWinMark : 2;
-            p.drawEllipse(pointAt(i), r, r);
+            p.drawEllipse(line[i], r, r);
         }
     }
 

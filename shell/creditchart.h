@@ -46,6 +46,16 @@ private:
         bool won;
     };
     static Point pointOf(const GameRecord& g) { return Point{g.credit, g.won > 0}; }
+    // Where the points go: the plot, the lowest and highest credit listed,
+    // and how many points share the width.
+    struct Scale {
+        QRect plot;
+        int32_t lo;
+        int32_t hi;
+        int n;
+        QPoint at(int i, int32_t credit) const;
+    };
+    Scale scale() const;
 
     std::deque<Point> points_;
     int64_t wagered_ = 0;

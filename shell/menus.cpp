@@ -285,7 +285,8 @@ void Menus::addToHistory(const GameRecord& game)
 {
     if (history_)
         history_->addGame(game, HistoryStore::kKept);
-    refreshStatistics();
+    if (statistics_ && !statistics_->addGame(game, HistoryStore::kKept))
+        refreshStatistics();
 }
 
 } // namespace zandore

@@ -9,6 +9,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLocale>
+#include <QPainter>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
@@ -57,6 +58,53 @@ QColor shade(double share)
     const auto mix = [share](int a, int b) { return int(a + (b - a) * share + 0.5); };
     return QColor(mix(pale.red(), deep.red()), mix(pale.green(), deep.green()), mix(pale.blue(), deep.blue()));
 }
+
+// A number of the board, painted by itself: its shade and rim are colours
+// of its own rather than a style sheet, and its number and count two plain
+// lines rather than rich text, so a new count repaints this cell alone and
+// lays out no document.
+class NumberCell : public QLabel {
+public:
+    NumberCell(int number, QWidget* parent) : QLabel(parent), number_(figureLocale().toString(number)) {}
+    void setCount(int64_t drawn, const QColor& back, const QColor& text, const QColor& rim, int rimWidth)
+    {
+        if (drawn == drawn_ && back == back_ && text == text_ && rim == rim_ && rimWidth == rimWidth_)
+            return;
+        if (drawn != drawn_)
+            count_ = figureLocale().toString(qint64(drawn));
+        drawn_ = drawn;
+        back_ = back;
+        text_ = text;
+        rim_ = rim;
+        rimWidth_ = rimWidth;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        const QRect r = rect();
+        p.fillRect(r, rim_);
+        p.fillRect(r.adjusted(rimWidth_, rimWidth_, -rimWidth_, -rimWidth_), back_);
+        p.setPen(text_);
+        const QRect top(r.left(), r.top(), r.width(), r.height() / 2);
+        const QRect bottom(r.left(), r.top() + r.height() / 2, r.width(), r.height() - r.height() / 2);
+        QFont bold = font();
+        bold.setBold(true);
+        p.setFont(bold);
+        p.drawText(top, Qt::AlignHCenter | Qt::AlignBottom, number_);
+        p.setFont(font());
+        p.drawText(bottom, Qt::AlignHCenter | Qt::AlignTop, count_);
+    }
+
+private:
+    QString number_;
+    QString count_;
+    int64_t drawn_ = -1;
+    QColor back_{Qt::white}, text_{Qt::black}, rim_{160, 160, 160};
+    int rimWidth_ = 1;
+};
 
 } // namespace
 
@@ -120,11 +168,10 @@ StatisticsWindow::StatisticsWindow(QWidget& mainwindow)
     auto* board = new QGridLayout;
     board->setSpacing(2);
     for (int n = 1; n <= kBoardNumbers; ++n) {
-        auto* c = new QLabel(this);
+        auto* c = new NumberCell(n, this);
         c->setObjectName(QStringLiteral("cell%1").arg(n));
         c->setAlignment(Qt::AlignCenter);
         c->setFixedSize(54, 40);
-        c->setAutoFillBackground(true);
         c->setFocusPolicy(Qt::TabFocus);
         board->addWidget(c, (n - 1) / kColumns, (n - 1) % kColumns);
         cells_[std::size_t(n)] = c;
@@ -156,10 +203,12 @@ StatisticsWindow::StatisticsWindow(QWidget& mainwindow)
     source_ = line("source");
     layout->addStretch(1);
 
-    connect(&watcher_, &QFutureWatcher<HistoryStatistics>::finished, this, [this] {
+    connect(&watcher_, &QFutureWatcher<Counted>::finished, this, [this] {
         // Figures of games that have changed since are not worth showing.
-        if (!pending_)
-            present(watcher_.result());
+        if (!pending_) {
+            counted_ = watcher_.result();
+            present(counted_.figures);
+        }
         startNext();
     });
     setMinimumWidth(kColumns * 56 + 40);
@@ -190,7 +239,26 @@ void StatisticsWindow::startNext()
         return;
     Source source = std::move(pending_);
     pending_ = nullptr;
-    watcher_.setFuture(QtConcurrent::run([source = std::move(source)] { return historyStatistics(source()); }));
+    watcher_.setFuture(QtConcurrent::run([source = std::move(source)] {
+        std::vector<GameRecord> games = source();
+        Counted c{historyStatistics(games), {}};
+        c.games.assign(std::make_move_iterator(games.begin()), std::make_move_iterator(games.end()));
+        return c;
+    }));
+}
+
+bool StatisticsWindow::addGame(const GameRecord& game, int kept)
+{
+    if (!settled_ || pending_ || watcher_.isRunning())
+        return false;
+    counted_.figures.add(gameStatistics(game));
+    counted_.games.push_back(game);
+    while (counted_.games.size() > std::size_t(std::max(kept, 1))) {
+        counted_.figures.remove(gameStatistics(counted_.games.front()));
+        counted_.games.pop_front();
+    }
+    present(counted_.figures);
+    return true;
 }
 
 void StatisticsWindow::present(const HistoryStatistics& s)
@@ -205,20 +273,21 @@ void StatisticsWindow::present(const HistoryStatistics& s)
         const double share = double(drawn) / double(most);
         const bool isHot = std::find(hot.begin(), hot.end(), n) != hot.end();
         const bool isCold = std::find(cold.begin(), cold.end(), n) != cold.end();
-        const QColor back = shade(share);
-        const QString rim = isHot ? QStringLiteral("3px solid rgb(220,0,0)")
-                            : isCold ? QStringLiteral("3px solid rgb(0,90,255)")
-                                     : QStringLiteral("1px solid rgb(160,160,160)");
-        cell->setStyleSheet(QStringLiteral("QLabel { background: %1; color: %2; border: %3; }")
-                                .arg(back.name(), share > 0.55 ? QStringLiteral("white") : QStringLiteral("black"), rim));
-        //: A number of the board in bold, above how often it was drawn.
-        cell->setText(tr("<b>%1</b><br>%2").arg(figureLocale().toString(n), figureLocale().toString(qint64(drawn))));
-        cell->setAccessibleName(numberCellName(n, drawn, c.expected()));
+        static_cast<NumberCell*>(cell)->setCount(drawn, shade(share), share > 0.55 ? Qt::white : Qt::black,
+                                                 isHot    ? QColor(220, 0, 0)
+                                                 : isCold ? QColor(0, 90, 255)
+                                                          : QColor(160, 160, 160),
+                                                 isHot || isCold ? 3 : 1);
+        // A screen reader hears of a change only where there is one.
+        if (const QString name = numberCellName(n, drawn, c.expected()); name != cell->accessibleName())
+            cell->setAccessibleName(name);
         //: %1 is how many numbers are marked hot.
-        cell->setAccessibleDescription(isHot    ? tr("hot: among the %1 most drawn").arg(kHotCold)
-                                       //: %1 is how many numbers are marked cold.
-                                       : isCold ? tr("cold: among the %1 least drawn").arg(kHotCold)
-                                                : QString());
+        const QString mark = isHot    ? tr("hot: among the %1 most drawn").arg(kHotCold)
+                             //: %1 is how many numbers are marked cold.
+                             : isCold ? tr("cold: among the %1 least drawn").arg(kHotCold)
+                                      : QString();
+        if (mark != cell->accessibleDescription())
+            cell->setAccessibleDescription(mark);
     }
 
     const QString verdict = s.test ? fairnessSentence(*s.test)

@@ -11,6 +11,7 @@
 #include <QFutureWatcher>
 #include <QWidget>
 #include <array>
+#include <deque>
 #include <functional>
 #include <vector>
 
@@ -40,6 +41,11 @@ public:
     // being worked out is served when they are done, the older figures then
     // never shown.
     void showGames(const QString& who, Source source);
+    // Counts one game more into the figures shown, and takes out the oldest
+    // beyond `kept`, as the history keeps them: no other game is drawn again.
+    // False, with nothing done, while figures are being worked out; the
+    // caller asks for them anew.
+    bool addGame(const GameRecord& game, int kept);
     void setWho(const QString& who);
 
     // The board's cell of `number`, 1..80.
@@ -62,6 +68,11 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    // The figures of the games counted, and those games, oldest first.
+    struct Counted {
+        HistoryStatistics figures;
+        std::deque<GameRecord> games;
+    };
     void startNext();
     void growToFit();
     void present(const HistoryStatistics& s);
@@ -71,7 +82,8 @@ private:
     QLabel* wild_ = nullptr;
     QLabel* returns_ = nullptr;
     QLabel* source_ = nullptr;
-    QFutureWatcher<HistoryStatistics> watcher_;
+    QFutureWatcher<Counted> watcher_;
+    Counted counted_;
     Source pending_;
     bool settled_ = false;
 };

@@ -1259,17 +1259,13 @@ sobald so viel Zeit vergangen ist:</translation>
         <translation>Die gespeicherten Spiele werden aus ihren Startwerten neu gezogen...</translation>
     </message>
     <message>
-        <source>&lt;b&gt;%1&lt;/b&gt;&lt;br&gt;%2</source>
-        <extracomment>A number of the board in bold, above how often it was drawn.</extracomment>
-        <translation>&lt;b&gt;%1&lt;/b&gt;&lt;br&gt;%2</translation>
-    </message>
-    <message>
         <source>hot: among the %1 most drawn</source>
         <extracomment>%1 is how many numbers are marked hot.</extracomment>
         <translation>heiß: unter den %1 meistgezogenen</translation>
     </message>
     <message>
         <source>cold: among the %1 least drawn</source>
+        <extracomment>%1 is how many numbers are marked cold.</extracomment>
         <translation>kalt: unter den %1 am seltensten gezogenen</translation>
     </message>
     <message>

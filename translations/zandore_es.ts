@@ -1258,17 +1258,13 @@ al final de una partida, una vez pasado este tiempo:</translation>
         <translation>Volviendo a sortear las partidas guardadas a partir de sus semillas...</translation>
     </message>
     <message>
-        <source>&lt;b&gt;%1&lt;/b&gt;&lt;br&gt;%2</source>
-        <extracomment>A number of the board in bold, above how often it was drawn.</extracomment>
-        <translation>&lt;b&gt;%1&lt;/b&gt;&lt;br&gt;%2</translation>
-    </message>
-    <message>
         <source>hot: among the %1 most drawn</source>
         <extracomment>%1 is how many numbers are marked hot.</extracomment>
         <translation>caliente: entre los %1 más sorteados</translation>
     </message>
     <message>
         <source>cold: among the %1 least drawn</source>
+        <extracomment>%1 is how many numbers are marked cold.</extracomment>
         <translation>frío: entre los %1 menos sorteados</translation>
     </message>
     <message>

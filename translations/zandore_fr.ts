@@ -1258,17 +1258,13 @@ at the end of a game once this much time has passed:</source>
         <translation>Nouveau tirage des parties conservées à partir de leurs graines...</translation>
     </message>
     <message>
-        <source>&lt;b&gt;%1&lt;/b&gt;&lt;br&gt;%2</source>
-        <extracomment>A number of the board in bold, above how often it was drawn.</extracomment>
-        <translation>&lt;b&gt;%1&lt;/b&gt;&lt;br&gt;%2</translation>
-    </message>
-    <message>
         <source>hot: among the %1 most drawn</source>
         <extracomment>%1 is how many numbers are marked hot.</extracomment>
         <translation>chaud&#x202f;: parmi les %1 plus tirés</translation>
     </message>
     <message>
         <source>cold: among the %1 least drawn</source>
+        <extracomment>%1 is how many numbers are marked cold.</extracomment>
         <translation>froid&#x202f;: parmi les %1 moins tirés</translation>
     </message>
     <message>

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstdio>
 
 using namespace zandore;
 
@@ -63,6 +64,8 @@ private slots:
     void damagedLinesReadAsNothing_data();
     void damagedLinesReadAsNothing();
     void keepsTheLast200AcrossRestarts();
+    void whatWasDoneToTheFileSinceTheLastSaveIsKept_data();
+    void whatWasDoneToTheFileSinceTheLastSaveIsKept();
     void damagedLinesSkippedAndTornLineNeverSwallowsTheNext();
     void failedWritesAreReported();
     void unreadableHistoryIsKeptAside_data();
@@ -156,6 +159,51 @@ void TestHistory::keepsTheLast200AcrossRestarts()
     QCOMPARE(fileBytes(again.fileName(3)).count('\n'), 200);
     QVERIFY(again.read(1).empty()); // other slots have their own files
     QCOMPARE(QFileInfo(again.fileName(3)).fileName(), QStringLiteral("player3-history.jsonl"));
+}
+
+// A save adds to the lines the store last wrote without parsing them again,
+// but only while the file still holds them: a change made to it since, in
+// place or by replacing it, is what the next save builds on.
+void TestHistory::whatWasDoneToTheFileSinceTheLastSaveIsKept_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<std::vector<int32_t>>("after");
+    QTest::newRow("nothing") << QString() << std::vector<int32_t>{1, 2, 9};
+    QTest::newRow("edited in place, same length") << QStringLiteral("edit") << std::vector<int32_t>{1, 7, 9};
+    QTest::newRow("replaced by another file") << QStringLiteral("replace") << std::vector<int32_t>{5, 9};
+    QTest::newRow("removed") << QStringLiteral("remove") << std::vector<int32_t>{9};
+    QTest::newRow("cleared through the store") << QStringLiteral("clear") << std::vector<int32_t>{9};
+}
+
+void TestHistory::whatWasDoneToTheFileSinceTheLastSaveIsKept()
+{
+    QFETCH(QString, change);
+    QFETCH(std::vector<int32_t>, after);
+    QTemporaryDir dir;
+    HistoryStore store(dir.path());
+    const QString file = store.fileName(2);
+    QVERIFY(store.append(2, game(1)));
+    QVERIFY(store.append(2, game(2)));
+    if (change == QLatin1String("edit")) {
+        // Same size, same file, and likely the same time of change.
+        QByteArray bytes = fileBytes(file);
+        const qsizetype at = bytes.lastIndexOf("\"credit\":2");
+        QVERIFY(at > 0);
+        bytes[at + 9] = '7';
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QCOMPARE(f.write(bytes), bytes.size());
+    } else if (change == QLatin1String("replace")) {
+        const QString other = dir.filePath(QStringLiteral("other"));
+        writeBytes(other, historyLine(game(5)) + '\n');
+        QVERIFY(::rename(QFile::encodeName(other).constData(), QFile::encodeName(file).constData()) == 0);
+    } else if (change == QLatin1String("remove")) {
+        QVERIFY(QFile::remove(file));
+    } else if (change == QLatin1String("clear")) {
+        QVERIFY(store.clear(2));
+    }
+    QVERIFY(store.append(2, game(9)));
+    QCOMPARE(credits(HistoryStore(dir.path()).read(2)), after);
 }
 
 void TestHistory::damagedLinesSkippedAndTornLineNeverSwallowsTheNext()

@@ -66,11 +66,53 @@ GameRecord withoutSeed()
 class TestHistoryStats : public QObject {
     Q_OBJECT
 private slots:
+    void aGameAddedAndTheOldestTakenOutGiveTheFiguresDrawnAnew();
     void figuresAreThoseOfTheReplayedDraws();
     void csvReadsBack();
     void numbersFileSitsBesideTheGames_data();
     void numbersFileSitsBesideTheGames();
 };
+
+// The Statistics window counts each new game into its figures and takes the
+// oldest out beyond what is kept: at every step that is exactly what drawing
+// the kept games anew gives, games without a seed or matching draw included.
+void TestHistoryStats::aGameAddedAndTheOldestTakenOutGiveTheFiguresDrawnAnew()
+{
+    std::vector<GameRecord> games;
+    for (const ReplayOrder& o : orders())
+        games.push_back(kept(o));
+    games.insert(games.begin() + 2, withoutSeed());
+    GameRecord edited = kept(orders()[5]);
+    edited.replay->seed ^= 1;
+    games.insert(games.begin() + 6, edited);
+
+    constexpr std::size_t kKeep = 5;
+    HistoryStatistics running;
+    for (std::size_t i = 0; i < games.size(); ++i) {
+        running.add(gameStatistics(games[i]));
+        if (i >= kKeep)
+            running.remove(gameStatistics(games[i - kKeep]));
+        const std::vector<GameRecord> keptNow(games.begin() + std::ptrdiff_t(i >= kKeep ? i - kKeep + 1 : 0),
+                                              games.begin() + std::ptrdiff_t(i + 1));
+        const HistoryStatistics anew = historyStatistics(keptNow);
+        QCOMPARE(running.games, anew.games);
+        QCOMPARE(running.skipped, anew.skipped);
+        QCOMPARE(running.unmatched, anew.unmatched);
+        QCOMPARE(running.counts.drawn, anew.counts.drawn);
+        QCOMPARE(running.counts.flutes, anew.counts.flutes);
+        QCOMPARE(running.counts.numbered, anew.counts.numbered);
+        QCOMPARE(running.counts.wild, anew.counts.wild);
+        for (std::size_t k = 0; k < anew.returns.size(); ++k) {
+            QCOMPARE(running.returns[k].flutes, anew.returns[k].flutes);
+            QCOMPARE(running.returns[k].wagered, anew.returns[k].wagered);
+            QCOMPARE(running.returns[k].won, anew.returns[k].won);
+            QCOMPARE(running.returns[k].betSquares, anew.returns[k].betSquares);
+        }
+        QCOMPARE(bool(running.test), bool(anew.test));
+        if (anew.test)
+            QCOMPARE(running.test->chi2, anew.test->chi2);
+    }
+}
 
 void TestHistoryStats::figuresAreThoseOfTheReplayedDraws()
 {

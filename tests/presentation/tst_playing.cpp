@@ -163,7 +163,8 @@ void TestPlaying::wholeGamesPlayToTheEnd()
         const int won = t.w.coordinator().app().total - totalBefore;
         QCOMPARE(t.w.coordinator().app().bank, bankBefore - t.w.coordinator().table().totalbet + won);
         QCOMPARE(t.get<Panel3D>(QStringLiteral("credit"))->caption(), QString::number(t.w.coordinator().app().bank));
-        QVERIFY(t.get<QTimer>(QStringLiteral("ballflash"))->isActive());
+        // The flash runs only while something blinks.
+        QCOMPARE(t.get<QTimer>(QStringLiteral("ballflash"))->isActive(), t.w.balls().blinks());
         // Every resting ball is on show where the tables say it lies.
         for (int f = 1; f <= flutes; ++f)
             for (int n = 1; n <= qMin<int>(t.w.coordinator().table().hits[std::size_t(f)], 10); ++n) {
@@ -247,16 +248,17 @@ void TestPlaying::flashBlinksWinningFlutes()
     t.view.dropball(5)->show();
     t.view.dropball(6)->show();
 
-    t.view.flashTick();
-    t.view.flashTick();
+    // Something blinks, so the flash's timer runs, at the pace of the picture.
+    QVERIFY(t.view.blinks());
+    t.view.startFlash();
+    QVERIFY(t.view.flashing());
+    QCOMPARE(t.view.findChild<QTimer*>(QStringLiteral("ballflash"))->interval(), 300);
     QVERIFY(t.view.dropball(1)->isVisible());
-    t.view.flashTick(); // third tick: the winners vanish
+    t.view.flashTick(); // the winners vanish
     for (int n = 1; n <= 4; ++n)
         QVERIFY(t.view.dropball(n)->isHidden());
     QVERIFY(t.view.dropball(5)->isVisible());
-    t.view.flashTick();
-    t.view.flashTick();
-    t.view.flashTick(); // sixth: back, numbers redrawn, the wild ball bare
+    t.view.flashTick(); // back, numbers redrawn, the wild ball bare
     for (int n = 1; n <= 4; ++n)
         QVERIFY(t.view.dropball(n)->isVisible());
     QCOMPARE(t.view.dropball(1)->drawnText(), QStringLiteral(" 7"));
@@ -264,6 +266,13 @@ void TestPlaying::flashBlinksWinningFlutes()
     QCOMPARE(t.view.dropball(3)->drawnAtTwips(), QPoint(0, 80));
     QCOMPARE(t.view.dropball(2)->drawnText(), QString());
     QVERIFY(t.messages.shown.empty());
+
+    // Below the line nothing blinks, and the timer is not started at all.
+    t.view.stopFlash();
+    tb.hits[2] = 2;
+    QVERIFY(!t.view.blinks());
+    t.view.startFlash();
+    QVERIFY(!t.view.flashing());
 }
 
 void TestPlaying::flashErrorShowsOneMessage()
@@ -280,8 +289,7 @@ void TestPlaying::flashErrorShowsOneMessage()
         for (int i = 0; i < 6; ++i, ++nested)
             t.view.flashTick();
     };
-    for (int i = 0; i < 3; ++i)
-        t.view.flashTick();
+    t.view.flashTick();
     QCOMPARE(t.messages.shown.size(), std::size_t(1));
     QVERIFY(t.messages.shown[0].text.startsWith(QStringLiteral("Sorry but an Unexpected Error has Occured,results may not be as expected !!Keep")));
     QCOMPARE(t.sound.started().back(), int(sound109));

@@ -11,6 +11,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace zandore;
 using namespace zandore::test;
@@ -100,6 +101,7 @@ private slots:
     void lowerAtOnceRaiseAtTheNextStart();
     void anotherPlayerStartsAnotherSitting();
     void offByDefault();
+    void stripWakesOnlyAsAMinuteTurns();
 };
 
 void TestSitting::texts_data()
@@ -331,6 +333,31 @@ void TestSitting::anotherPlayerStartsAnotherSitting()
     s.clock.advanceMs(kMinuteMs);
     QCOMPARE(s.playOne(), PlayResult::LimitReached);
     QCOMPARE(s.sitting->reached(), LimitReached::Time);
+}
+
+// The strip shows minutes, so its timer is armed for the next minute of the
+// sitting and nothing sooner; one that came early comes back for the rest.
+void TestSitting::stripWakesOnlyAsAMinuteTurns()
+{
+    Sat s;
+    auto* timer = s.sitting->findChild<QTimer*>(QStringLiteral("sittingtick"));
+    QVERIFY(timer);
+    QVERIFY(timer->isSingleShot());
+    QVERIFY(timer->isActive());
+    QVERIFY(timer->remainingTime() > kMinuteMs - 1000);
+    QSignalSpy changed(s.sitting.get(), &Sitting::changed);
+
+    s.clock.advanceMs(kMinuteMs - 20);
+    s.sitting->tick(); // early: the text stands, the timer comes back for the rest
+    QCOMPARE(changed.size(), 0);
+    QVERIFY(timer->isActive());
+    QVERIFY(timer->remainingTime() <= 20);
+
+    s.clock.advanceMs(20);
+    s.sitting->tick();
+    QCOMPARE(changed.size(), 1);
+    QVERIFY(s.sitting->text().startsWith(QStringLiteral("Sitting 0:01 ")));
+    QVERIFY(timer->remainingTime() > kMinuteMs - 1000);
 }
 
 void TestSitting::offByDefault()

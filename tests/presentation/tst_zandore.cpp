@@ -116,9 +116,10 @@ void TestZandore::stackingAndStartState()
     for (int k = 1; k <= 10; ++k)
         QVERIFY(!t.w.spotBall(k)->isEnabled());
     QCOMPARE(t.get<QTimer>(QStringLiteral("ballflash"))->isActive(), false);
-    // EXTRA BALLS blinks in step with the winning balls, every 100 ms.
+    // Each blinking timer ticks only when its picture changes: EXTRA BALLS
+    // shows or hides at every tick, the winning balls every third of its.
     QCOMPARE(t.get<QTimer>(QStringLiteral("extraballtimer"))->interval(), 100);
-    QCOMPARE(t.get<QTimer>(QStringLiteral("ballflash"))->interval(), 100);
+    QCOMPARE(t.get<QTimer>(QStringLiteral("ballflash"))->interval(), 300);
     QVERIFY(t.w.dropball(60) && !t.w.dropball(61));
 
     QVERIFY(t.get(QStringLiteral("autostatus"))->isHidden());

@@ -126,7 +126,7 @@ void TestSittingWindows::stripBelowTheTable()
 
     // The clock moves on without a game.
     f.clock.advanceMs(61 * 60'000);
-    QTest::qWait(1100);
+    f.sitting->tick();
     QVERIFY2(figures->caption().startsWith(QStringLiteral("Sitting 1:01 ")), qPrintable(figures->caption()));
 }
 

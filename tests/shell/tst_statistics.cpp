@@ -152,13 +152,28 @@ void TestStatistics::readsAsTheReplayedCountsAndFollowsTheGames()
              qPrintable(w->source()->text()));
     QVERIFY(w->returns()->text().startsWith(QStringLiteral("5 spots: ")));
 
-    // A game that ends while it is open is counted too.
+    // A game that ends while it is open is counted too, at once: the others
+    // are not drawn again.
     games.push_back(seeded(14, 5));
     QVERIFY(store.append(1, games.back()));
     f.menus.addToHistory(games.back());
-    QVERIFY(!w->settled());
-    QTRY_VERIFY(w->settled());
+    QVERIFY(w->settled());
     check(games);
+
+    // Beyond what is kept the oldest leaves the figures, the one without a
+    // seed among them.
+    for (uint64_t seed : {15, 16}) {
+        games.push_back(seeded(seed, 10));
+        QVERIFY(w->addGame(games.back(), 3));
+    }
+    games.erase(games.begin(), games.end() - 3);
+    check(games);
+    QVERIFY2(!w->source()->text().contains(QStringLiteral("without a seed")), qPrintable(w->source()->text()));
+
+    // While figures are being worked out, a game is left to them.
+    f.menus.refreshHistory();
+    QVERIFY(!w->addGame(seeded(17, 1), 3));
+    QTRY_VERIFY(w->settled());
 
     entry->trigger();
     QCOMPARE(f.menus.statistics(), w);
