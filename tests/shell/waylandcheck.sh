@@ -32,6 +32,14 @@ mkdir -p "$XDG_CONFIG_HOME/Zandor"
 printf '[player1]\nbank=500\ncurrentplayer=Wayland\n[settings]\nsound=off\n' >"$XDG_CONFIG_HOME/Zandor/Zandor.ini"
 unset DISPLAY QT_SCALE_FACTOR XDG_SESSION_TYPE XDG_ACTIVATION_TOKEN DESKTOP_STARTUP_ID
 export QT_QPA_PLATFORM=wayland QT_LOGGING_RULES='qt.multimedia*=false'
+# Under the sanitizers, Mesa's software driver (which Qt's EGL integration
+# loads and unloads again at exit) leaves a block LeakSanitizer can no longer
+# name, so no suppression can match it. The windows draw to shared memory
+# either way, so the sanitized run keeps EGL out.
+if [ -n "${ASAN_OPTIONS:-}" ]; then
+    export QT_WAYLAND_CLIENT_BUFFER_INTEGRATION=none
+    QT_LOGGING_RULES+=';qt.qpa.wayland.warning=false'
+fi
 
 # --debug lets weston-screenshooter in; weston-keyboard and the desktop
 # shell's panel come with the default shell and are left as they are.
