@@ -76,13 +76,19 @@ QByteArray withValueIn(const QByteArray& bytes, const QString& group, const QByt
     return out + groupAtEnd(bytes, nl, group.toUtf8(), key + '=' + value + nl);
 }
 
-std::optional<int> countOf(const QByteArray& text)
+std::optional<int> numberOf(const QByteArray& text)
 {
     bool ok = false;
     const int n = text.toInt(&ok);
-    if (!ok || n < 0 || text != QByteArray::number(n))
+    if (!ok || text != QByteArray::number(n))
         return std::nullopt;
     return n;
+}
+
+std::optional<int> countOf(const QByteArray& text)
+{
+    const std::optional<int> n = numberOf(text);
+    return n && *n >= 0 ? n : std::nullopt;
 }
 
 } // namespace
@@ -104,6 +110,8 @@ int Settings::parsed(const SettingRow& row, const QByteArray& stored)
         return row.fallback;
     case SettingType::Count:
         return countOf(text).value_or(row.fallback);
+    case SettingType::Number:
+        return numberOf(text).value_or(row.fallback);
     }
     return row.fallback;
 }
@@ -115,18 +123,25 @@ QByteArray Settings::written(const SettingRow& row, int value)
         return value ? "on" : "off";
     case SettingType::Count:
         return QByteArray::number(qMax(0, value));
+    case SettingType::Number:
+        return QByteArray::number(value);
     }
     return {};
 }
 
-int Settings::value(SettingId id, int slot) const
+int Settings::value(SettingId id, int slot) const { return values({id}, slot).front(); }
+
+std::vector<int> Settings::values(std::initializer_list<SettingId> ids, int slot) const
 {
-    const SettingRow& row = settingRow(id);
     QByteArray bytes;
-    if (!readFileSafely(file_, bytes).ok())
-        return row.fallback;
-    const QByteArray text = valueIn(bytes, QLatin1String(row.group), keyOf(row, slot));
-    return text.isNull() ? row.fallback : parsed(row, text);
+    const bool read = readFileSafely(file_, bytes).ok();
+    std::vector<int> out;
+    for (SettingId id : ids) {
+        const SettingRow& row = settingRow(id);
+        const QByteArray text = read ? valueIn(bytes, QLatin1String(row.group), keyOf(row, slot)) : QByteArray();
+        out.push_back(text.isNull() ? row.fallback : parsed(row, text));
+    }
+    return out;
 }
 
 bool Settings::set(std::initializer_list<Change> changes)

@@ -13,6 +13,7 @@
 #include <QByteArray>
 #include <QString>
 #include <initializer_list>
+#include <vector>
 
 namespace zandore {
 
@@ -27,6 +28,8 @@ public:
     // The setting as the file holds it, else its row's fallback; `slot`
     // (1..6) names the player for a player's own setting.
     int value(SettingId id, int slot = 0) const;
+    // Several at once, in their order, from one reading of the file.
+    std::vector<int> values(std::initializer_list<SettingId> ids, int slot = 0) const;
 
     struct Change {
         SettingId id;

@@ -3,19 +3,71 @@
 #include "assets/pictures.h"
 
 #include <QGuiApplication>
+#include <QHash>
 
 namespace zandore {
+
+namespace {
+
+// Every picture artwork() handed out, by the key its copies share.
+QHash<qint64, QString>& names()
+{
+    static auto* byKey = new QHash<qint64, QString>;
+    return *byKey;
+}
+
+// The large pictures made for a table shown larger than its own size, by name.
+QHash<QString, QPixmap>& large()
+{
+    // Kept to the end, never destroyed after the application object.
+    static auto* byName = new QHash<QString, QPixmap>;
+    return *byName;
+}
+
+QPixmap named(const QString& name, QImage image)
+{
+    QPixmap p = QPixmap::fromImage(std::move(image));
+    if (!p.isNull())
+        names().insert(p.cacheKey(), name);
+    return p;
+}
+
+} // namespace
 
 QPixmap artwork(const QString& name)
 {
     // Between one and two device pixels a pixel, the large picture scaled
     // down still looks sharper than the small one scaled up.
     if (qApp && qApp->devicePixelRatio() > 1.0) {
-        QImage large = assets::picture(name, 2);
-        if (!large.isNull())
-            return QPixmap::fromImage(std::move(large));
+        QImage image = assets::picture(name, 2);
+        if (!image.isNull())
+            return named(name, std::move(image));
     }
-    return QPixmap::fromImage(assets::picture(name));
+    return named(name, assets::picture(name));
+}
+
+QString pictureName(const QPixmap& packed) { return names().value(packed.cacheKey()); }
+
+QPixmap pictureFor(const QPixmap& packed, qreal deviceScale)
+{
+    // The large picture is the largest packed.
+    if (deviceScale <= packed.devicePixelRatio() || packed.devicePixelRatio() >= 2.0)
+        return packed;
+    const QString name = pictureName(packed);
+    if (name.isEmpty())
+        return packed;
+    auto it = large().find(name);
+    if (it == large().end()) {
+        QPixmap p = QPixmap::fromImage(assets::picture(name, 2));
+        it = large().insert(name, p.isNull() ? packed : p);
+    }
+    return *it;
+}
+
+SharperPictures& sharperPictures()
+{
+    static SharperPictures* pictures = new SharperPictures;
+    return *pictures;
 }
 
 ImageList::ImageList(std::vector<QString> names)

@@ -1,10 +1,13 @@
 #pragma once
 // Layouts are written in twips, the unit the artwork was made for: 15 twips a
-// pixel. Converting in one place keeps every position the same rounding.
+// pixel at the table's own size. The table may be shown larger or smaller
+// than that; converting in one place keeps every position the same rounding
+// at every scale.
 
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <QtMath>
 
 namespace zandore {
 
@@ -17,11 +20,28 @@ constexpr int px(int twips)
                       : -((-twips + kTwipsPerPixel / 2) / kTwipsPerPixel);
 }
 
+// Twips to pixels of the window when the table is shown at `scale` (1: its
+// own size). At 1 it is px() itself, so the table's own size stays pixel for
+// pixel what it always was; elsewhere the nearest pixel, half away from zero
+// as px() rounds.
+inline int px(int twips, qreal scale)
+{
+    return scale == 1.0 ? px(twips) : qRound(twips * scale / kTwipsPerPixel);
+}
+
 inline QPoint twipPoint(int left, int top) { return {px(left), px(top)}; }
 inline QSize twipSize(int width, int height) { return {px(width), px(height)}; }
 inline QRect twipRect(int left, int top, int width, int height)
 {
     return {twipPoint(left, top), twipSize(width, height)};
+}
+
+// A place in twips at `scale`: the left edge and the width are each rounded
+// on their own, as the table has always placed its controls, so that two
+// controls of one width stay one width wherever they stand.
+inline QRect twipRect(const QRect& twips, qreal scale)
+{
+    return {px(twips.x(), scale), px(twips.y(), scale), px(twips.width(), scale), px(twips.height(), scale)};
 }
 
 } // namespace zandore

@@ -1,6 +1,6 @@
 // Auto-play as the player sees it: the run's standing, its ending in the
-// title, and Esc or a click on the table to take it back. The coordinator
-// runs the games.
+// title, and Esc or a click on the table to take it back (Esc, with nothing
+// to take back, leaves full screen). The coordinator runs the games.
 
 #include "presentation/zandore.h"
 
@@ -27,8 +27,19 @@ bool Zandore::eventFilter(QObject* watched, QEvent* e)
         swallowRelease_ = false;
         return true;
     }
-    if (!(table_.autoPlaying() || table_.replaying()) || !watched->isWidgetType())
+    if (!watched->isWidgetType())
         return false;
+    const bool escape = type == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape
+        && static_cast<QWidget*>(watched)->window() == this;
+    if (!(table_.autoPlaying() || table_.replaying())) {
+        // Esc leaves full screen when there is no run or replay to end: one
+        // Esc ends the run, the next leaves full screen.
+        if (escape && isFullScreen()) {
+            setFullScreen(false);
+            return true;
+        }
+        return false;
+    }
     auto end = [this] {
         if (table_.replaying())
             table_.endReplay();
@@ -45,7 +56,7 @@ bool Zandore::eventFilter(QObject* watched, QEvent* e)
         swallowRelease_ = true;
         return true;
     }
-    if (type == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape && w->window() == this) {
+    if (escape) {
         end();
         return true;
     }

@@ -55,6 +55,17 @@ const MenuEntry kMenuEntries[] = {
     {"mnuRealityCheck", nullptr, nullptr, "", "mnuGame", MenuWhen::TableFree, nullptr, SettingId::RealityCheck},
     // The sitting's entry keeps the words its dialogs are translated with.
     {"mnuLimits", "zandore::SittingWindows", QT_TRANSLATE_NOOP("zandore::SittingWindows", "&Limits..."), "", "mnuGame", MenuWhen::TableFree},
+    // The table's size: any game goes on underneath. A shortcut may name
+    // several keys, apart by "; ": Ctrl++ is Ctrl+= on many keyboards.
+    {"mnuView", "zandore::Menus", QT_TRANSLATE_NOOP("zandore::Menus", "&View"), "", nullptr, MenuWhen::Always, nullptr, std::nullopt, true},
+    //: Shows the table over the whole screen, without the window's frame.
+    {"mnuFullScreen", "zandore::Menus", QT_TRANSLATE_NOOP("zandore::Menus", "&Full Screen"), "F11", "mnuView", MenuWhen::Always, &Menus::mnuFullScreenClick},
+    //: Makes the window and the table in it one step larger.
+    {"mnuZoomIn", "zandore::Menus", QT_TRANSLATE_NOOP("zandore::Menus", "Zoom &In"), "Ctrl++; Ctrl+=", "mnuView", MenuWhen::Always, &Menus::mnuZoomInClick},
+    //: Makes the window and the table in it one step smaller.
+    {"mnuZoomOut", "zandore::Menus", QT_TRANSLATE_NOOP("zandore::Menus", "Zoom &Out"), "Ctrl+-", "mnuView", MenuWhen::Always, &Menus::mnuZoomOutClick},
+    //: Gives the window and the table their own size again (100 %).
+    {"mnuActualSize", "zandore::Menus", QT_TRANSLATE_NOOP("zandore::Menus", "&Actual Size"), "Ctrl+0", "mnuView", MenuWhen::Always, &Menus::mnuActualSizeClick},
     {"mnuhelp", "zandore::Menus", QT_TRANSLATE_NOOP("zandore::Menus", "&Help"), "", nullptr, MenuWhen::TableFree, &Menus::mnuhelpClick},
 };
 
@@ -126,7 +137,7 @@ void Menus::build()
         QAction* a = e.menu ? menus.at(e.menu)->addAction(entryText(e)) : bar->addAction(entryText(e));
         a->setObjectName(QLatin1String(e.name));
         if (*e.shortcut)
-            a->setShortcut(QKeySequence(QLatin1String(e.shortcut)));
+            a->setShortcuts(QKeySequence::listFromString(QLatin1String(e.shortcut), QKeySequence::PortableText));
         if (e.setting && settingRow(*e.setting).type == SettingType::OnOff) {
             a->setCheckable(true);
             a->setChecked(settingRow(*e.setting).fallback != 0);
@@ -137,8 +148,12 @@ void Menus::build()
         actions_.push_back(a);
     }
     mnuGame_ = menus.at("mnuGame");
+    QAction* full = action("mnuFullScreen");
+    full->setCheckable(true);
+    full->setChecked(main_.isFullScreen());
+    connect(&main_, &Zandore::fullScreenChanged, full, &QAction::setChecked);
     // The window was sized for its table alone; the bar sits above it.
-    main_.setFixedSize(main_.sizeHint());
+    main_.fitToMenuBar();
 }
 
 QAction* Menus::action(const char* name) const
@@ -205,6 +220,11 @@ void Menus::mnudetailsClick()
 }
 
 void Menus::mnuhelpClick() { showHelp(messages_, &main_); }
+
+void Menus::mnuFullScreenClick() { main_.setFullScreen(!main_.isFullScreen()); }
+void Menus::mnuZoomInClick() { main_.zoomIn(); }
+void Menus::mnuZoomOutClick() { main_.zoomOut(); }
+void Menus::mnuActualSizeClick() { main_.zoomTo(1.0); }
 
 void Menus::mnuAutoPlayClick()
 {

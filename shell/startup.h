@@ -23,6 +23,7 @@
 
 #include <QApplication>
 #include <memory>
+#include <optional>
 
 namespace zandore {
 
@@ -117,6 +118,10 @@ public:
     // The first frame is on screen: from now on the sound service may be
     // made, and is, while the sound is on.
     void firstFrameShown();
+    // The window's place into the settings, when it is not what they hold
+    // already (nor, with nothing held, where a first start opens it): when
+    // it settles, and when the game closes.
+    void keepPlace();
 
 private:
     explicit Program(std::unique_ptr<SystemServices> own);
@@ -126,6 +131,8 @@ private:
     void soundUnavailable(const SoundModule& module);
     bool soundUnavailable_ = false;
     bool firstFrameShown_ = false;
+    // The place the settings hold; none before one is kept.
+    std::optional<WindowPlace> keptPlace_;
 };
 
 // The names the desktop and the settings know the program by, and the fonts
