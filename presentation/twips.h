@@ -44,4 +44,18 @@ inline QRect twipRect(const QRect& twips, qreal scale)
     return {px(twips.x(), scale), px(twips.y(), scale), px(twips.width(), scale), px(twips.height(), scale)};
 }
 
+// The same inside a parent that stands at `originTwips` in the table: the
+// left edge is rounded where it lies in the table rather than in the parent,
+// so a number on the board is within a pixel of where the table's twips put
+// it, not a pixel more for the board's own rounding. At the table's own size
+// the parents stand on whole pixels, and this is the rect above.
+inline QRect twipRect(const QRect& twips, QPoint originTwips, qreal scale)
+{
+    if (scale == 1.0)
+        return twipRect(twips, scale);
+    const QPoint at = originTwips + twips.topLeft();
+    return {px(at.x(), scale) - px(originTwips.x(), scale), px(at.y(), scale) - px(originTwips.y(), scale),
+            px(twips.width(), scale), px(twips.height(), scale)};
+}
+
 } // namespace zandore

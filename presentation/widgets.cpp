@@ -31,7 +31,16 @@ void ScaledWidget::place(const QRect& twips)
 {
     place_ = twips;
     placed_ = true;
-    setGeometry(twipRect(place_, scale_));
+    setGeometry(twipRect(place_, originTwips(), scale_));
+}
+
+QPoint ScaledWidget::originTwips() const
+{
+    QPoint origin;
+    for (auto* w = qobject_cast<ScaledWidget*>(parentWidget()); w && w->placed_;
+         w = qobject_cast<ScaledWidget*>(w->parentWidget()))
+        origin += w->place_.topLeft();
+    return origin;
 }
 
 void ScaledWidget::setScale(qreal scale)
@@ -40,7 +49,7 @@ void ScaledWidget::setScale(qreal scale)
         return;
     scale_ = scale;
     if (placed_)
-        setGeometry(twipRect(place_, scale_));
+        setGeometry(twipRect(place_, originTwips(), scale_));
     update();
 }
 

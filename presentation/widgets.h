@@ -50,6 +50,10 @@ protected:
     qreal deviceScale() const;
 
 private:
+    // Where its parent stands in the table, in twips: the sum of the places
+    // of the table widgets it lies in.
+    QPoint originTwips() const;
+
     QRect place_;
     bool placed_ = false;
     qreal scale_ = 1.0;

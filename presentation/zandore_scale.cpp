@@ -41,11 +41,12 @@ qreal Zandore::scaleFor(QSize room) const
     const qreal across = qreal(room.width()) * kTwipsPerPixel / kTableWidthTwips;
     const qreal down = qreal(room.height()) * kTwipsPerPixel / kTableHeightTwips;
     const qreal scale = std::max(kSmallestScale, std::min(across, down));
-    // Within a pixel of a zoom step across the table: that step. The window
-    // a zoom step sizes shows the step itself, and a window a pixel larger
-    // than the table's own size shows the table pixel for pixel.
+    // Within a pixel of a zoom step across the table (and the half pixel its
+    // width rounds by): that step. The window a zoom step sizes shows the
+    // step itself, and a window a pixel larger than the table's own size
+    // shows the table pixel for pixel.
     for (qreal step : kZoomSteps)
-        if (std::abs(scale - step) * kTableWidthTwips / kTwipsPerPixel <= 1.0 + 1e-9)
+        if (std::abs(scale - step) * kTableWidthTwips / kTwipsPerPixel <= 1.5 + 1e-9)
             return step;
     return scale;
 }

@@ -285,6 +285,13 @@ void TestSettings::everySetting_data()
                           << QByteArray("-5");
     QTest::newRow("time") << int(SettingId::TimeLimit) << 6 << 90 << QByteArray("[limits]\ntime6=90\n")
                           << QByteArray("1h");
+    // The window's place: left of the first screen is below 0.
+    QTest::newRow("window x") << int(SettingId::WindowX) << 0 << -1280 << QByteArray("[window]\nx=-1280\n")
+                              << QByteArray("-12px");
+    QTest::newRow("window height") << int(SettingId::WindowHeight) << 0 << 849 << QByteArray("[window]\nheight=849\n")
+                                   << QByteArray("-849");
+    QTest::newRow("window full screen") << int(SettingId::WindowFullScreen) << 0 << 1
+                                        << QByteArray("[window]\nfullscreen=on\n") << QByteArray("1");
 }
 
 // Each row round-trips through the store alone, and text it did not write is
