@@ -86,6 +86,29 @@ namespace {
 // The size a picture covers on the window at the table's own size: a picture
 // made for screens of two device pixels a pixel covers half its pixel size.
 QSize coveredSize(const QPixmap& p) { return p.deviceIndependentSize().toSize(); }
+
+// `shown` over the layout area `covers` from the painter's origin. A picture
+// that has the very device pixels the area covers now (the large one on a
+// table at twice its size) is laid down pixel for pixel; any other is
+// resampled to the area.
+void drawPicture(QPainter& p, const QPixmap& shown, const QSizeF& covers)
+{
+    const QRectF area(QPointF(), covers);
+    // In the widget's own pixels, and in device pixels.
+    const QRectF onWidget = p.worldTransform().mapRect(area);
+    const qreal ratio = p.device()->devicePixelRatioF();
+    if (p.worldTransform().isIdentity() || std::abs(onWidget.width() * ratio - shown.width()) >= 0.5
+        || std::abs(onWidget.height() * ratio - shown.height()) >= 0.5) {
+        p.drawPixmap(area, shown, QRectF(shown.rect()));
+        return;
+    }
+    // The scale dropped, whatever else the painter is moved by (a widget
+    // rendered inside another is, by its place in it).
+    p.save();
+    p.setWorldTransform(QTransform::fromTranslate(onWidget.x(), onWidget.y()));
+    p.drawPixmap(QRectF(QPointF(), QSizeF(shown.size()) / ratio), shown, QRectF(shown.rect()));
+    p.restore();
+}
 } // namespace
 
 void PictureBox::fitToPicture()
@@ -148,13 +171,8 @@ void PictureBox::paintEvent(QPaintEvent*)
     // pictures between one and two device pixels a pixel, any picture on a
     // table shown larger) is resampled, not thinned out pixel by pixel.
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    if (!picture_.isNull()) {
-        const QPixmap shown = pictureFor(picture_, deviceScale());
-        if (shown.cacheKey() == picture_.cacheKey())
-            p.drawPixmap(0, 0, picture_);
-        else
-            p.drawPixmap(QRectF(QPointF(), picture_.deviceIndependentSize()), shown, QRectF(shown.rect()));
-    }
+    if (!picture_.isNull())
+        drawPicture(p, pictureFor(picture_, deviceScale()), picture_.deviceIndependentSize());
     p.setRenderHint(QPainter::TextAntialiasing);
     for (const Drawn& d : drawing_) {
         p.setFont(d.font);

@@ -14,6 +14,7 @@
 #include "presentation/twips.h"
 
 #include <QAccessible>
+#include <QPainter>
 #include <QApplication>
 #include <QScreen>
 #include <QSignalSpy>
@@ -86,6 +87,8 @@ private slots:
     void everythingAtOneScale();
     void ballsAtTheScale_data();
     void ballsAtTheScale();
+    void picturesWhereTheyStand_data();
+    void picturesWhereTheyStand();
     void zoomSteps();
     void fullScreenAndEsc();
     void aBurstOfResizesIsLaidOutOnce();
@@ -228,6 +231,54 @@ void TestTableScale::ballsAtTheScale()
     QVERIFY2(withinAPixel(inClient(t.w.ballplay(), t.get(QStringLiteral("client"))), findControl("ballplay")->twips, 1.5, &why),
              qPrintable(why));
     QCOMPARE(t.w.spotBall(1)->size(), QSize(px(600, 1.5), px(600, 1.5)));
+}
+
+void TestTableScale::picturesWhereTheyStand_data()
+{
+    QTest::addColumn<qreal>("scale");
+    QTest::addColumn<int>("tolerance"); // of a colour channel, on average
+    // At the table's own size and at twice it, a picture is laid down pixel
+    // for pixel (the large one at twice); between them it is resampled.
+    QTest::newRow("100 %") << 1.0 << 0;
+    QTest::newRow("150 %") << 1.5 << 2;
+    QTest::newRow("200 %") << 2.0 << 0;
+}
+
+// What the window shows where a picture box stands is its picture, whole and
+// in place, at the device pixels the scale gives it.
+void TestTableScale::picturesWhereTheyStand()
+{
+    QFETCH(qreal, scale);
+    QFETCH(int, tolerance);
+    Table t;
+    QVERIFY(QTest::qWaitForWindowExposed(&t.w));
+    t.w.zoomTo(scale);
+    settle();
+    QCOMPARE(t.w.tableScale(), scale);
+    const QImage shot = t.w.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const qreal ratio = shot.devicePixelRatio();
+    // Boxes that nothing else of the table overlaps.
+    for (const char* name : {"Picture4", "Picture5", "coinsin", "AUTOSELECT", "RUBBER"}) {
+        auto* box = t.get<PictureBox>(QLatin1String(name));
+        const QRect at(box->mapTo(&t.w, QPoint()) * ratio, box->size() * ratio);
+        const QImage shown = shot.copy(at);
+        QImage expected(at.size(), QImage::Format_RGB32);
+        expected.fill(QColor(128, 0, 128));
+        {
+            QPainter p(&expected);
+            QImage picture = pictureFor(box->picture(), scale * ratio).toImage();
+            picture.setDevicePixelRatio(1);
+            p.drawImage(0, 0, picture.scaled(at.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        }
+        qint64 off = 0;
+        for (int y = 0; y < at.height(); ++y)
+            for (int x = 0; x < at.width(); ++x) {
+                const QRgb a = shown.pixel(x, y), b = expected.pixel(x, y);
+                off += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+            }
+        const double mean = double(off) / (3.0 * at.width() * at.height());
+        QVERIFY2(mean <= tolerance, qPrintable(QStringLiteral("%1: %2 a channel on average").arg(QLatin1String(name)).arg(mean)));
+    }
 }
 
 // Ctrl++ and Ctrl+- step through the zoom steps the screen has room for;
