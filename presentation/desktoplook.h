@@ -11,8 +11,8 @@ namespace zandore {
 
 // Each preference as the desktop states it; none where it states nothing.
 struct DesktopLook {
-    std::optional<bool> reducedMotion;
-    std::optional<bool> highContrast;
+    std::optional<bool> reducedMotion = std::nullopt;
+    std::optional<bool> highContrast = std::nullopt;
     bool operator==(const DesktopLook&) const = default;
 };
 
