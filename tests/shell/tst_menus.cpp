@@ -213,7 +213,8 @@ void TestMenus::helpTextLineByLine()
             QVERIFY2(m.text.contains(QLatin1String(c.spoken), Qt::CaseInsensitive), c.spoken);
     // What a player must be able to find there.
     for (const char* topic : {"COINS", "AUTO SELECT", "ERASE", "EXTRA", "WILD", "'Options'", "Keep Credit Between Runs", "'Game'", "Auto Play", "History",
-                              "zandore-sim --replay", "Replay", "Shift+Tab", "arrow keys", "E or Delete", "1 3 5 0", "Reality Check", "Limits", "sitting"})
+                              "zandore-sim --replay", "Replay", "Shift+Tab", "arrow keys", "E or Delete", "1 3 5 0", "Reality Check", "Limits", "sitting",
+                              "Volume", "Reduced Motion"})
         QVERIFY2(m.text.contains(QLatin1String(topic), Qt::CaseInsensitive), topic);
 }
 
