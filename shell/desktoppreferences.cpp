@@ -76,11 +76,8 @@ bool sessionHasBus()
 
 } // namespace
 
-SystemDesktopPreferences::SystemDesktopPreferences()
-    : SystemDesktopPreferences(QString(),
-                               QStandardPaths::locateAll(QStandardPaths::GenericConfigLocation, QStringLiteral("kdeglobals")))
-{
-}
+// Where KDE keeps them is looked up when asked, not as the game starts.
+SystemDesktopPreferences::SystemDesktopPreferences() = default;
 
 SystemDesktopPreferences::SystemDesktopPreferences(QString busAddress, QStringList kdeGlobals)
     : busAddress_(std::move(busAddress)), kdeGlobals_(std::move(kdeGlobals))
@@ -146,8 +143,10 @@ void SystemDesktopPreferences::ask()
         return;
     asked_ = true;
     const DesktopLook before = look();
+    if (!kdeGlobals_)
+        kdeGlobals_ = QStandardPaths::locateAll(QStandardPaths::GenericConfigLocation, QStringLiteral("kdeglobals"));
     // The user's file speaks first; the system's only where it says nothing.
-    for (const QString& file : kdeGlobals_) {
+    for (const QString& file : *kdeGlobals_) {
         QByteArray text;
         if (readFileSafely(file, text, 1 << 20).ok())
             if (const std::optional<bool> reduced = reducedInKdeGlobals(text)) {

@@ -17,6 +17,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <map>
+#include <optional>
 #include <utility>
 
 class QDBusVariant;
@@ -53,7 +54,7 @@ private:
     void heard(const QString& space, const QString& key, const QVariant& value);
 
     QString busAddress_;
-    QStringList kdeGlobals_;
+    std::optional<QStringList> kdeGlobals_;
     bool asked_ = false;
     int waiting_ = 0;
     QString connection_;
