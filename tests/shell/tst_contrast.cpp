@@ -314,15 +314,23 @@ void TestContrast::everyTextReads_data()
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("window");
     QTest::addColumn<QPalette>("palette");
+    // The desktop's palette changed while the window is open (a desktop that
+    // turns dark at dusk): what the window chose against it is chosen anew.
+    QTest::addColumn<QPalette>("turnedTo");
     const std::pair<const char*, const char*> windows[] = {
         {"mnudetails", "frmzandoreoptions"}, {"mnuHistory", "history"},     {"mnuStatistics", "statistics"},
         {"mnupay", "paysheet"},              {"mnuAutoPlay", "autoplay"},   {"mnuRealityCheck", "realitycheck"},
         {"mnuLimits", "limits"},             {"mnuabout", "aboutzandore"},  {"mnuhelp", "help"},
     };
     for (const auto& [entry, window] : windows) {
-        QTest::addRow("%s, light", window) << QString::fromLatin1(entry) << QString::fromLatin1(window) << lightDesktop();
-        QTest::addRow("%s, dark", window) << QString::fromLatin1(entry) << QString::fromLatin1(window) << darkDesktop();
+        QTest::addRow("%s, light", window) << QString::fromLatin1(entry) << QString::fromLatin1(window) << lightDesktop()
+                                           << QPalette();
+        QTest::addRow("%s, dark", window) << QString::fromLatin1(entry) << QString::fromLatin1(window) << darkDesktop()
+                                          << QPalette();
     }
+    // The spin box's selected figure, in the desktop's highlight.
+    QTest::newRow("limits, light turned dark") << QStringLiteral("mnuLimits") << QStringLiteral("limits") << lightDesktop()
+                                                << darkDesktop();
 }
 
 void TestContrast::everyTextReads()
@@ -330,6 +338,7 @@ void TestContrast::everyTextReads()
     QFETCH(QString, entry);
     QFETCH(QString, window);
     QFETCH(QPalette, palette);
+    QFETCH(QPalette, turnedTo);
     QApplication::setPalette(palette);
     Program program;
     program.start();
@@ -359,6 +368,10 @@ void TestContrast::everyTextReads()
             const QDeadlineTimer figures(10000);
             while (!statistics->settled() && !figures.hasExpired())
                 QTest::qWait(20);
+        }
+        if (turnedTo.resolveMask() != 0) {
+            QApplication::setPalette(turnedTo);
+            QCoreApplication::processEvents();
         }
         readings = readTexts(w);
         read = true;
