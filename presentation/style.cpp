@@ -98,11 +98,6 @@ QColor inkOn(const QColor& back)
     return contrast(Qt::black, back) >= contrast(Qt::white, back) ? QColor(Qt::black) : QColor(Qt::white);
 }
 
-bool isDark(const QPalette& palette)
-{
-    return luminance(palette.color(QPalette::Window)) < luminance(palette.color(QPalette::WindowText));
-}
-
 QPalette ownPalette()
 {
     const QColor face(239, 239, 239);
@@ -111,7 +106,8 @@ QPalette ownPalette()
                Qt::white, face);
     p.setColor(QPalette::Midlight, QColor(202, 202, 202));
     p.setColor(QPalette::Shadow, QColor(118, 118, 118));
-    p.setColor(QPalette::Highlight, QColor(48, 140, 198));
+    // Qt's own blue, a little deeper, so that white reads on it.
+    p.setColor(QPalette::Highlight, readableOn(QColor(48, 140, 198), Qt::white));
     p.setColor(QPalette::HighlightedText, Qt::white);
     p.setColor(QPalette::Link, Qt::blue);
     p.setColor(QPalette::LinkVisited, Qt::magenta);
@@ -124,8 +120,6 @@ QPalette ownPalette()
     p.setColor(QPalette::Disabled, QPalette::Base, face);
     p.setColor(QPalette::Disabled, QPalette::Shadow, QColor(177, 177, 177));
     p.setColor(QPalette::Disabled, QPalette::Highlight, QColor(145, 145, 145));
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
-        p.setColor(group, QPalette::Highlight, readableOn(QColor(48, 140, 198), Qt::white));
     // Every role its own, so none comes from the desktop's.
     p.setResolveMask(~QPalette::ResolveMask(0));
     return p;

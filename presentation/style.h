@@ -36,8 +36,6 @@ double contrast(const QColor& a, const QColor& b);
 QColor readableOn(const QColor& ink, const QColor& back, double least = kLeastContrast);
 // Black or white, whichever reads better on `back`: never below 4.58:1.
 QColor inkOn(const QColor& back);
-// Whether a palette draws light text on dark windows.
-bool isDark(const QPalette& palette);
 
 // The palette of the windows drawn in the game's own fixed look (options,
 // about, the payout schedule): a light 3-D face with black text, whatever

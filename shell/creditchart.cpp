@@ -91,8 +91,8 @@ CreditChart::Colours CreditChart::colours() const
 {
     const QColor base = palette().color(QPalette::Base);
     const QColor text = palette().color(QPalette::Text);
-    // A frame that shows without drawing the eye: a third of the way from
-    // the base to the text.
+    // A frame that shows without drawing the eye: three tenths of the way
+    // from the base to the text.
     const auto third = [&](int b, int t) { return b + (t - b) * 3 / 10; };
     const QColor frame(third(base.red(), text.red()), third(base.green(), text.green()), third(base.blue(), text.blue()));
     return Colours{.background = base,
