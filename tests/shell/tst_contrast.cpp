@@ -180,15 +180,17 @@ std::vector<Reading> readTexts(QWidget* window)
     }
     std::vector<Reading> readings;
     for (const Painted& t : texts) {
-        const QRect box = t.box & picture.rect();
-        if (t.text.trimmed().isEmpty() || box.isEmpty() || onDisabledControl(window, box))
+        // The picture has the screen's pixels, the texts the window's.
+        const qreal ratio = picture.devicePixelRatio();
+        const QRect box = QRectF(t.box.topLeft() * ratio, t.box.size() * ratio).toAlignedRect() & picture.rect();
+        if (t.text.trimmed().isEmpty() || box.isEmpty() || onDisabledControl(window, t.box))
             continue;
         // A half-transparent pen reads as what it makes of the background.
         const QColor back = groundOf(picture, box, t.ink);
         const double a = t.ink.alphaF();
         const QColor ink = QColor::fromRgbF(t.ink.redF() * a + back.redF() * (1 - a), t.ink.greenF() * a + back.greenF() * (1 - a),
                                             t.ink.blueF() * a + back.blueF() * (1 - a));
-        readings.push_back(Reading{t.text, ink, back, style::contrast(ink, back), box});
+        readings.push_back(Reading{t.text, ink, back, style::contrast(ink, back), t.box});
     }
     return readings;
 }
