@@ -17,7 +17,9 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QSet>
+#include <QThread>
 #include <QtEndian>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <deque>
@@ -36,6 +38,9 @@ constexpr qreal kScaleSteps = 10000;
 // The sizes kept on disk per language: a few window sizes and zoom steps
 // a player goes back to, without a folder for every size a window once had.
 constexpr int kKeptSizes = 8;
+// 300 % on a screen of two device pixels a pixel is 6; far beyond it a
+// backdrop alone would take hundreds of megabytes.
+constexpr qreal kLargestScale = 8;
 
 // A kept picture is the embedded form (assets/pictures.h) followed by what
 // it was drawn for, a checksum over both and a mark, so that a file cut
@@ -207,7 +212,9 @@ SharpPictures::SharpPictures(Setup setup, QObject* parent)
     settleTimer_.setSingleShot(true);
     settleTimer_.setInterval(setup_.settleMs);
     connect(&settleTimer_, &QTimer::timeout, this, &SharpPictures::settle);
-    pool_.setMaxThreadCount(std::max(1, setup_.threads));
+    // One core stays the window's: a drawing never slows the frames down.
+    const int threads = setup_.threads > 0 ? setup_.threads : std::clamp(QThread::idealThreadCount() - 1, 1, 2);
+    pool_.setMaxThreadCount(threads);
 }
 
 SharpPictures::~SharpPictures()
@@ -253,9 +260,10 @@ QPixmap SharpPictures::nearestEmbedded(const QString& name, qreal deviceScale)
 
 QPixmap SharpPictures::picture(const QString& name, qreal deviceScale, const QPixmap& packed)
 {
-    const bool usable = std::isfinite(deviceScale) && deviceScale > 0 && deviceScale <= 16;
-    if (!usable || embeddedCovers(deviceScale)) {
-        const int scale = usable ? qRound(deviceScale) : 1;
+    if (!std::isfinite(deviceScale) || deviceScale <= 0 || deviceScale > kLargestScale)
+        return packed.isNull() && std::isfinite(deviceScale) ? nearestEmbedded(name, deviceScale) : packed;
+    if (embeddedCovers(deviceScale)) {
+        const int scale = qRound(deviceScale);
         if (!packed.isNull() && packed.devicePixelRatio() == scale)
             return packed;
         const QPixmap embedded = nearestEmbedded(name, scale);
@@ -278,7 +286,7 @@ void SharpPictures::ask(const Size& size, const QString& name, const QString& ke
     if (drawing_.count(size)) {
         // a size already settled draws what it is asked for at once
         if (!asked_.contains(key)) {
-            asked_.insert(key, true);
+            asked_.insert(key);
             queue(size, {name});
         }
         return;
@@ -292,7 +300,7 @@ void SharpPictures::ask(const Size& size, const QString& name, const QString& ke
     }
     w->second.lastAsked = now;
     if (!asked_.contains(key)) {
-        asked_.insert(key, true);
+        asked_.insert(key);
         w->second.names << name;
     }
 }
@@ -320,28 +328,25 @@ void SharpPictures::settle()
             ++it;
         }
     }
+    for (auto it = held_.begin(); it != held_.end();) {
+        if (it->kept && !drawing_.count(it->size)) {
+            asked_.remove(it.key());
+            it = held_.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 void SharpPictures::drop(const Size& size)
 {
-    {
-        std::lock_guard lock(shared_->mutex);
-        auto& jobs = shared_->jobs;
-        for (auto it = jobs.begin(); it != jobs.end();) {
-            if (it->size.language == size.language && it->size.scale == size.scale) {
-                asked_.remove(keyOf(size, it->name));
-                it = jobs.erase(it);
-                --outstanding_;
-            } else {
-                ++it;
-            }
-        }
-    }
-    const QString prefix = keyOf(size, QString());
-    for (auto it = held_.begin(); it != held_.end();) {
-        if (it->kept && it.key().startsWith(prefix)) {
-            asked_.remove(it.key());
-            it = held_.erase(it);
+    std::lock_guard lock(shared_->mutex);
+    auto& jobs = shared_->jobs;
+    for (auto it = jobs.begin(); it != jobs.end();) {
+        if (it->size.language == size.language && it->size.scale == size.scale) {
+            asked_.remove(keyOf(size, it->name));
+            it = jobs.erase(it);
+            --outstanding_;
         } else {
             ++it;
         }
@@ -428,7 +433,7 @@ void SharpPictures::arrived(const Size& size, const QString& name, QImage image)
     // an unknown picture stays asked for, so that it is not tried again
     if (image.isNull())
         return;
-    held_.insert(keyOf(size, name), Held{QPixmap::fromImage(std::move(image)), false});
+    held_.insert(keyOf(size, name), Held{size, QPixmap::fromImage(std::move(image)), false});
     emit sharper(name, size.scale / kScaleSteps);
 }
 
@@ -477,7 +482,10 @@ SharpPictures& sharpPictures()
     if (!one) {
         SharpPictures::Setup setup;
         setup.cacheFolder = pictureCacheFolder();
-        one = new SharpPictures(setup, QCoreApplication::instance());
+        one = new SharpPictures(setup);
+        // Gone before the application takes its fonts and screens down, so
+        // that no drawing is under way then.
+        qAddPostRoutine([] { delete one; });
     }
     one->setLanguage(gameLanguage());
     return *one;

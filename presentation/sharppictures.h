@@ -10,11 +10,10 @@
 // not cover: a start at 100 % draws nothing, reads no cache and starts no
 // thread.
 
-#include "art/glossary.h"
-
 #include <QHash>
 #include <QObject>
 #include <QPixmap>
+#include <QSet>
 #include <QThreadPool>
 #include <QTimer>
 #include <map>
@@ -37,8 +36,9 @@ public:
         // How long a new size must stay the newest asked for before it is
         // drawn: a window being resized asks for a new size every frame.
         int settleMs = 150;
-        // How many pictures are drawn at the same time.
-        int threads = 2;
+        // How many pictures are drawn at the same time; 0: one less than the
+        // cores, one at least and two at most.
+        int threads = 0;
     };
 
     explicit SharpPictures(Setup setup, QObject* parent = nullptr);
@@ -60,8 +60,9 @@ public:
     // is held, and otherwise `packed`, or the embedded picture nearest the
     // scale when `packed` is null, while the exact one is read from the cache
     // or drawn; `sharper` says when it is there. At a scale the embedded
-    // pictures cover, the embedded picture of that scale. A null pixmap for
-    // a name the art does not know, when `packed` is null.
+    // pictures cover, the embedded picture of that scale; beyond eight
+    // device pixels a pixel, only the stand-in. A null pixmap for a name the
+    // art does not know, when `packed` is null.
     QPixmap picture(const QString& name, qreal deviceScale, const QPixmap& packed = QPixmap());
 
     // What this renderer has done so far: pictures drawn, and pictures read
@@ -85,6 +86,7 @@ private:
         bool operator<(const Size& o) const { return std::tie(language, scale) < std::tie(o.language, o.scale); }
     };
     struct Held {
+        Size size;
         QPixmap pixmap;
         bool kept = false; // on disk, so it may be dropped from memory
     };
@@ -101,6 +103,7 @@ private:
     void queue(const Size& size, const QStringList& names);
     void arrived(const Size& size, const QString& name, QImage image);
     void kept(const Size& size, const QString& name);
+    // Stops the drawing of a size no longer asked for.
     void drop(const Size& size);
     static void run(const std::shared_ptr<Shared>& shared, SharpPictures* owner);
 
@@ -108,7 +111,7 @@ private:
     QString language_ = QStringLiteral("en");
     QHash<QString, Held> held_;             // by keyOf
     QHash<QString, QPixmap> embedded_;      // the stand-ins, by name and scale
-    QHash<QString, bool> asked_;            // on their way, by keyOf
+    QSet<QString> asked_;                   // on their way or held, by keyOf
     std::map<Size, Waiting> waiting_;       // sizes asked for, not yet settled
     std::map<Size, qint64> drawing_;        // settled sizes, with their last request
     // Requests are numbered in the order they come: a size passed through on

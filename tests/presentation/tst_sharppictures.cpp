@@ -309,8 +309,8 @@ void TestSharpPictures::keptSizesBounded()
 }
 
 // A window being resized asks for a new size every frame: only the size it
-// stops at is drawn, once, and pictures asked for at a size already settled
-// are drawn without waiting.
+// stops at is drawn, once, pictures asked for at a size already settled are
+// drawn without waiting, and a size left and come back to is not drawn twice.
 void TestSharpPictures::resizeDrawsTheSizeItStopsAt()
 {
     QTemporaryDir cache;
@@ -334,6 +334,17 @@ void TestSharpPictures::resizeDrawsTheSizeItStopsAt()
         renderer.picture(QString::fromLatin1(name), 1.4);
     QVERIFY(renderer.idle());
     QCOMPARE(renderer.drawnCount(), 4);
+
+    // the window moves on to another size and comes back: the size it left
+    // gave its memory back, and is read from the disk rather than drawn again
+    renderer.picture(QStringLiteral("ball1"), 1.6);
+    QVERIFY(waitIdle(renderer));
+    QCOMPARE(renderer.drawnCount(), 5);
+    QCOMPARE(renderer.picture(QStringLiteral("ball1"), 1.4).devicePixelRatio(), 2.0);
+    QVERIFY(waitIdle(renderer));
+    QCOMPARE(renderer.drawnCount(), 5);
+    QCOMPARE(renderer.loadedCount(), 1);
+    QCOMPARE(renderer.picture(QStringLiteral("ball1"), 1.4).size(), QSize(56, 56));
 }
 
 void TestSharpPictures::cacheFolder_data()
