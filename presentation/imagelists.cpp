@@ -1,6 +1,7 @@
 #include "presentation/imagelists.h"
 
 #include "assets/pictures.h"
+#include "presentation/sharppictures.h"
 
 #include <QGuiApplication>
 #include <QHash>
@@ -9,27 +10,12 @@ namespace zandore {
 
 namespace {
 
-// Every picture artwork() handed out, by the key its copies share.
-QHash<qint64, QString>& names()
+// The names of the pictures handed out, by the pixmaps' cache keys, which
+// every copy of a pixmap shares and no other pixmap ever has.
+QHash<qint64, QString>& handedOut()
 {
-    static auto* byKey = new QHash<qint64, QString>;
-    return *byKey;
-}
-
-// The large pictures made for a table shown larger than its own size, by name.
-QHash<QString, QPixmap>& large()
-{
-    // Kept to the end, never destroyed after the application object.
-    static auto* byName = new QHash<QString, QPixmap>;
-    return *byName;
-}
-
-QPixmap named(const QString& name, QImage image)
-{
-    QPixmap p = QPixmap::fromImage(std::move(image));
-    if (!p.isNull())
-        names().insert(p.cacheKey(), name);
-    return p;
+    static QHash<qint64, QString> names;
+    return names;
 }
 
 } // namespace
@@ -38,36 +24,37 @@ QPixmap artwork(const QString& name)
 {
     // Between one and two device pixels a pixel, the large picture scaled
     // down still looks sharper than the small one scaled up.
+    QPixmap pixmap;
     if (qApp && qApp->devicePixelRatio() > 1.0) {
-        QImage image = assets::picture(name, 2);
-        if (!image.isNull())
-            return named(name, std::move(image));
+        QImage large = assets::picture(name, 2);
+        if (!large.isNull())
+            pixmap = QPixmap::fromImage(std::move(large));
     }
-    return named(name, assets::picture(name));
+    if (pixmap.isNull())
+        pixmap = QPixmap::fromImage(assets::picture(name));
+    if (!pixmap.isNull())
+        handedOut().insert(pixmap.cacheKey(), name);
+    return pixmap;
 }
 
-QString pictureName(const QPixmap& packed) { return names().value(packed.cacheKey()); }
+QString pictureName(const QPixmap& pixmap) { return pixmap.isNull() ? QString() : handedOut().value(pixmap.cacheKey()); }
 
 QPixmap pictureFor(const QPixmap& packed, qreal deviceScale)
 {
-    // The large picture is the largest packed.
-    if (deviceScale <= packed.devicePixelRatio() || packed.devicePixelRatio() >= 2.0)
+    // A start at 100 % and a screen the embedded pictures were made for pay
+    // nothing: no renderer, no cache, no thread.
+    if (SharpPictures::embeddedCovers(deviceScale) && packed.devicePixelRatio() == qRound(deviceScale))
         return packed;
     const QString name = pictureName(packed);
     if (name.isEmpty())
         return packed;
-    auto it = large().find(name);
-    if (it == large().end()) {
-        QPixmap p = QPixmap::fromImage(assets::picture(name, 2));
-        it = large().insert(name, p.isNull() ? packed : p);
-    }
-    return *it;
+    return sharpPictures().picture(name, deviceScale, packed);
 }
 
-SharperPictures& sharperPictures()
+QMetaObject::Connection whenPicturesSharpen(QObject* context, std::function<void()> repaint)
 {
-    static SharperPictures* pictures = new SharperPictures;
-    return *pictures;
+    return QObject::connect(&sharpPictures(), &SharpPictures::sharper, context,
+                            [repaint = std::move(repaint)](const QString&, qreal) { repaint(); });
 }
 
 ImageList::ImageList(std::vector<QString> names)

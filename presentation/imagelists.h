@@ -2,9 +2,10 @@
 // The two picture lists the game takes balls and backdrops from, 1-based, and
 // the one way a table's picture is painted at the size it is shown.
 
-#include <QObject>
+#include <QMetaObject>
 #include <QPixmap>
 #include <QString>
+#include <functional>
 #include <vector>
 
 namespace zandore {
@@ -14,30 +15,23 @@ namespace zandore {
 // covers the same number of pixels on the window at the table's own size.
 QPixmap artwork(const QString& name);
 
-// The name artwork() gave `packed` ("board", "ball3", "flutes1"), whatever
-// copy of it is asked about; empty for a pixmap it never handed out.
-QString pictureName(const QPixmap& packed);
-
-// Every painting of a table picture goes through here: `packed` is what
-// artwork() or an ImageList handed out, `deviceScale` the device pixels one
-// layout pixel covers where it is painted (the table's scale times the
-// screen's device pixel ratio). The picture returned is drawn over the area
-// `packed` covers, resampled smoothly to it, so it may have any resolution.
-// For now it is the nearest of the pictures packed into the program: the
-// large one wherever a layout pixel covers more than one device pixel. It
-// returns at once and never waits for a better one: once a sharper picture
-// for some name is ready, sharperPictures() says so and the table is painted
-// again, asking anew.
+// The one way a table picture is painted at a scale. `packed` is a picture
+// as artwork() or an ImageList handed it out, `deviceScale` the device pixels
+// a layout pixel where it is painted (the table's zoom times the screen's
+// device pixel ratio). At 1 and 2 the embedded picture of that scale; at any
+// other scale the picture drawn to its exact device pixels (its device pixel
+// ratio is the scale) once it is ready, and `packed` itself until then, while
+// it is drawn off this thread (presentation/sharppictures.h). Any other
+// pixmap comes back as it is. Returns at once.
 QPixmap pictureFor(const QPixmap& packed, qreal deviceScale);
 
-class SharperPictures : public QObject {
-    Q_OBJECT
-signals:
-    // A picture sharper than pictureFor() gave before is ready, on the
-    // thread of the widgets.
-    void ready();
-};
-SharperPictures& sharperPictures();
+// The name of the picture `pixmap` was handed out as by artwork() or an
+// ImageList ("ball3"), or an empty string for any other pixmap.
+QString pictureName(const QPixmap& pixmap);
+
+// Calls `repaint` on `context`'s thread each time pictureFor holds a sharper
+// picture than it gave before, until `context` goes.
+QMetaObject::Connection whenPicturesSharpen(QObject* context, std::function<void()> repaint);
 
 // Pictures are decoded the first time they are asked for: the start-up only
 // needs a few of them, and the large backdrops not before the first game.

@@ -77,8 +77,6 @@ Zandore::Zandore(Services services, TableCoordinator& table, QWidget* parent)
     placeTimer_->setSingleShot(true);
     placeTimer_->setInterval(1000);
     connect(placeTimer_, &QTimer::timeout, this, &Zandore::placeSettled);
-    // A picture drawn sharper for the scale shows at once.
-    connect(&sharperPictures(), &SharperPictures::ready, stage_, qOverload<>(&QWidget::update));
     resize(sizeAt(1.0));
     setMinimumSize(sizeAt(kSmallestScale));
 }

@@ -124,6 +124,11 @@ public:
     BallView& balls() const { return *balls_; }
     // One tick of the EXTRA BALLS button's flash; its timer calls it.
     void extraTick();
+    // Reduced motion: the balls appear in their places instead of falling,
+    // the EXTRA BALLS button's frame stays lit instead of blinking, and the
+    // win flash slows to two changes a second. At once, a game under way too.
+    void setReducedMotion(bool on);
+    bool reducedMotion() const { return balls_->reducedMotion(); }
 
 signals:
     void fullScreenChanged(bool on);
@@ -172,6 +177,8 @@ private:
     void drawEnded();
     void extraBallsDropping();
     void extraEnded();
+    // The EXTRA BALLS button's frame, blinking or lit, while the button waits.
+    void frameExtraBalls();
     void gamePaid();
     // The buttons show only while the table is the player's: no game, run or
     // replay under way.
@@ -206,6 +213,7 @@ private:
     qreal scale_ = 1.0;
     QSize laidOutFor_;
     bool relayoutQueued_ = false;
+    bool watchingSharper_ = false;
     std::optional<WindowPlace> opening_;
     QTimer* placeTimer_ = nullptr;
     // The sitting's strip below the table.

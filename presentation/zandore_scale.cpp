@@ -4,6 +4,7 @@
 
 #include "presentation/zandore.h"
 
+#include "presentation/sharppictures.h"
 #include "presentation/twips.h"
 
 #include <QGuiApplication>
@@ -103,6 +104,13 @@ void Zandore::relayout()
         stage_->setUpdatesEnabled(true);
     }
     layoutStrip(QRect(0, top + table.height(), room.width(), strip), scale);
+    // At a scale the embedded pictures miss, each is drawn anew to the table's
+    // device pixels off this thread: the table shows it once it is there. At
+    // 100 % nothing of that is made.
+    if (!watchingSharper_ && !SharpPictures::embeddedCovers(scale * devicePixelRatioF())) {
+        watchingSharper_ = true;
+        whenPicturesSharpen(stage_, [this] { stage_->update(); });
+    }
 }
 
 void Zandore::fitToMenuBar()
