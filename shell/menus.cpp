@@ -261,6 +261,7 @@ void Menus::mnuStatisticsClick()
     statistics_ = new StatisticsWindow(main_);
     connect(statistics_, &StatisticsWindow::closing, this, [this] { statistics_.clear(); });
     refreshStatistics();
+    statistics_->placeBeside(main_);
     statistics_->show();
 }
 
