@@ -116,10 +116,13 @@ HistoryWindow::HistoryWindow(QWidget& mainwindow)
                                figures.toString(99999),
                                figures.toString(-9999)};
     const QFontMetrics headerMetrics(header->font());
+    // A narrow window breaks a long title at its blanks.
+    header->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
     for (int c = 0; c < Columns; ++c) {
-        const int title = headerMetrics.horizontalAdvance(table_->horizontalHeaderItem(c)->text());
-        need_[std::size_t(c)] = title + 26;
-        floor_[std::size_t(c)] = title + 16;
+        const QString title = table_->horizontalHeaderItem(c)->text();
+        need_[std::size_t(c)] = headerMetrics.horizontalAdvance(title) + 26;
+        for (const QString& word : title.split(QLatin1Char(' ')))
+            floor_[std::size_t(c)] = std::max(floor_[std::size_t(c)], headerMetrics.horizontalAdvance(word) + 16);
         widen(c, ordinary[c]);
     }
     // Broken onto lines, the time keeps its date and its hour whole, and the
@@ -249,6 +252,18 @@ void HistoryWindow::fitColumns()
             header->resizeSection(c, widths[std::size_t(c)]);
             changed = true;
         }
+    // The titles' height: two lines while one of them breaks.
+    int titleLines = 1;
+    for (int c = 0; c < Columns; ++c)
+        if (header->fontMetrics().horizontalAdvance(table_->horizontalHeaderItem(c)->text()) + 12 > widths[std::size_t(c)])
+            titleLines = 2;
+    const int titleHeight = header->sizeHint().height() + (titleLines - 1) * header->fontMetrics().lineSpacing();
+    if (titleLines > 1)
+        header->setFixedHeight(titleHeight);
+    else {
+        header->setMinimumHeight(0);
+        header->setMaximumHeight(QWIDGETSIZE_MAX);
+    }
     if (breaks && (changed || !broken_))
         table_->resizeRowsToContents();
     else if (!breaks && broken_)

@@ -111,6 +111,7 @@ Menus::~Menus()
     delete autoPlay_.data();
     delete history_.data();
     delete statistics_.data();
+    delete help_.data();
 }
 
 void Menus::build()
@@ -214,7 +215,15 @@ void Menus::mnudetailsClick()
         h->second();
 }
 
-void Menus::mnuhelpClick() { showHelp(messages_, &main_); }
+void Menus::mnuhelpClick()
+{
+    if (help_) {
+        bringForward(*help_);
+        return;
+    }
+    help_ = new HelpWindow(main_);
+    help_->show();
+}
 
 void Menus::mnuAutoPlayClick()
 {
