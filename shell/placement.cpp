@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include <QGuiApplication>
+#include <QMenuBar>
 #include <QScreen>
 #include <QShortcut>
 #include <QWidget>
@@ -179,15 +180,18 @@ void placeBeside(QWidget& window, const QWidget& owner, const QSize& least)
     if (const auto* table = qobject_cast<const Zandore*>(top))
         keep = tableKeeps(*table);
     const QRect placed = besideOwner(area, frame, window.size() + extra, least + extra, keep);
-    window.resize(placed.size() - extra);
-    window.move(placed.topLeft());
+    // Placed by its inside, which every platform honours alike whether the
+    // window was made natively yet or not, and whatever it resizes to once
+    // shown.
+    window.setGeometry(QRect(placed.topLeft() + QPoint(margins.left(), margins.top()), placed.size() - extra));
 }
 
 std::vector<QRect> tableKeeps(const Zandore& table)
 {
     // Enough room that a window's edge does not touch a button's rim.
     constexpr int kRoom = 4;
-    std::vector<QWidget*> controls{table.control("coinsin"), table.control("credit")};
+    // The menu bar too: its entries stay within reach.
+    std::vector<const QWidget*> controls{table.control("coinsin"), table.control("credit"), table.menuBar()};
     for (int i = 1; i <= 4; ++i)
         controls.push_back(table.betButton(i));
     for (int flutes : {1, 3, 5, 10})

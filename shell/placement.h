@@ -41,7 +41,7 @@ QRect besideOwner(const QRect& area, const QRect& owner, const QSize& wanted, co
                   std::span<const QRect> keep = {});
 
 // What of the table a window beside it must leave uncovered: COINS, the
-// credit, the bet buttons and the play buttons, where they are now on the
+// credit, the menu bar, the bet buttons and the play buttons, where they are now on the
 // screen (the table may be scaled), with a little room around each.
 std::vector<QRect> tableKeeps(const Zandore& table);
 

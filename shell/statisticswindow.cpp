@@ -242,6 +242,10 @@ void StatisticsWindow::placeBeside(const QWidget& mainwindow)
     // The whole board, and a few lines of figures below it.
     zandore::placeBeside(*this, mainwindow,
                          QSize(kColumns * 48 + m.left() + m.right() + scroll_->verticalScrollBar()->sizeHint().width(), 400));
+    // Over the table it keeps the room it was given: growing would cover
+    // the controls it was placed clear of.
+    if (geometry().intersects(mainwindow.window()->frameGeometry()))
+        mostHeight_ = height();
 }
 
 void StatisticsWindow::setWho(const QString& who)
@@ -368,6 +372,8 @@ void StatisticsWindow::growToFit()
     if (const QScreen* s = screen(); s && isVisible())
         needed = std::min(needed, s->availableGeometry().bottom() + 1 - frameGeometry().top()
                                       - (frameGeometry().height() - height()));
+    if (mostHeight_ > 0)
+        needed = std::min(needed, mostHeight_);
     if (needed > height())
         resize(width(), needed);
 }

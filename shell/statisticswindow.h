@@ -83,6 +83,8 @@ private:
     void present(const HistoryStatistics& s);
 
     QScrollArea* scroll_ = nullptr;
+    // The tallest it may grow to as its figures come; 0 for the screen's.
+    int mostHeight_ = 0;
     QWidget* content_ = nullptr;
     std::array<QLabel*, 81> cells_{};
     QLabel* verdict_ = nullptr;

@@ -416,7 +416,7 @@ void TestMenus::besideTheLiveTable()
     f.main.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f.main));
     const std::vector<QRect> keep = tableKeeps(f.main);
-    QCOMPARE(keep.size(), std::size_t(10));
+    QCOMPARE(keep.size(), std::size_t(11));
     QVERIFY(keep.front().contains(f.main.control("coinsin")->mapToGlobal(QPoint(1, 1))));
     const QRect area(QPoint(0, 0), screen);
     const QRect table = f.main.frameGeometry();
