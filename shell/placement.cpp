@@ -196,10 +196,12 @@ std::vector<QRect> tableKeeps(const Zandore& table)
         controls.push_back(table.betButton(i));
     for (int flutes : {1, 3, 5, 10})
         controls.push_back(table.playButton(flutes));
+    // Cut to the table's frame: the room beside it stays free.
+    const QRect frame = table.frameGeometry();
     std::vector<QRect> keep;
     for (const QWidget* c : controls)
         if (c)
-            keep.push_back(QRect(c->mapToGlobal(QPoint(0, 0)), c->size()).adjusted(-kRoom, -kRoom, kRoom, kRoom));
+            keep.push_back(QRect(c->mapToGlobal(QPoint(0, 0)), c->size()).adjusted(-kRoom, -kRoom, kRoom, kRoom).intersected(frame));
     return keep;
 }
 
