@@ -22,6 +22,8 @@ void Zandore::autoFinished(AutoStop why)
 
 bool Zandore::eventFilter(QObject* watched, QEvent* e)
 {
+    if (keyHeldFromElsewhere(watched, e))
+        return true;
     const auto type = e->type();
     if (type == QEvent::MouseButtonRelease && swallowRelease_) {
         swallowRelease_ = false;
