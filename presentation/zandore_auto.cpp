@@ -22,6 +22,8 @@ void Zandore::autoFinished(AutoStop why)
 
 bool Zandore::eventFilter(QObject* watched, QEvent* e)
 {
+    if (keyHeldFromElsewhere(watched, e))
+        return true;
     const auto type = e->type();
     if (type == QEvent::MouseButtonRelease && swallowRelease_) {
         swallowRelease_ = false;
@@ -33,8 +35,11 @@ bool Zandore::eventFilter(QObject* watched, QEvent* e)
         && static_cast<QWidget*>(watched)->window() == this;
     if (!(table_.autoPlaying() || table_.replaying())) {
         // Esc leaves full screen when there is no run or replay to end: one
-        // Esc ends the run, the next leaves full screen.
-        if (escape && isFullScreen()) {
+        // Esc ends the run, the next leaves full screen. A menu bar holding
+        // the keyboard (F10) takes its own Esc to give it back.
+        const QWidget* bar = menuWidget();
+        const bool inBar = bar && (watched == bar || bar->isAncestorOf(static_cast<QWidget*>(watched)));
+        if (escape && isFullScreen() && !inBar) {
             setFullScreen(false);
             return true;
         }

@@ -9,6 +9,7 @@
 #include "shell/aboutwindow.h"
 #include "shell/autoplaydialog.h"
 #include "shell/help.h"
+#include "shell/menubar.h"
 #include "shell/historywindow.h"
 #include "shell/paysheet.h"
 #include "shell/placement.h"
@@ -19,6 +20,7 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QShortcut>
 
 namespace zandore {
 
@@ -30,6 +32,7 @@ struct MenuEntry {
     // which shows its row's.
     const char* context;
     const char* text;
+    // In the portable form of QKeySequence; the bar shows it beside the words.
     const char* shortcut;
     // The drop-down it sits in; null for the bar itself.
     const char* menu;
@@ -48,7 +51,7 @@ struct MenuEntry {
 // words from its row and shows a tick.
 const MenuEntry kMenuEntries[] = {
     {"mnuabout", "zandore::Menus", QT_TRANSLATE_NOOP("zandore::Menus", "&About"), "", nullptr, MenuWhen::TableFree, &Menus::mnuaboutClick},
-    {"mnuexit", "zandore::Menus", QT_TRANSLATE_NOOP("zandore::Menus", "&Exit"), "", nullptr, MenuWhen::Always, &Menus::mnuexitClick},
+    {"mnuexit", "zandore::Menus", QT_TRANSLATE_NOOP("zandore::Menus", "&Exit"), "Ctrl+Q", nullptr, MenuWhen::Always, &Menus::mnuexitClick},
     {"mnupay", "zandore::Menus", QT_TRANSLATE_NOOP("zandore::Menus", "&Payout Schedule"), "", nullptr, MenuWhen::TableFree, &Menus::mnupayClick},
     {"mnudetails", "zandore::Menus", QT_TRANSLATE_NOOP("zandore::Menus", "Options"), "", nullptr, MenuWhen::TableFree},
     {"mnuGame", "zandore::Menus", QT_TRANSLATE_NOOP("zandore::Menus", "&Game"), "", nullptr, MenuWhen::Always, nullptr, std::nullopt, true},
@@ -73,7 +76,7 @@ const MenuEntry kMenuEntries[] = {
     {"mnuZoomOut", "zandore::Menus", QT_TRANSLATE_NOOP("zandore::Menus", "Zoom &Out"), "Ctrl+-", "mnuView", MenuWhen::Always, &Menus::mnuZoomOutClick},
     //: Gives the window and the table their own size again (100 %).
     {"mnuActualSize", "zandore::Menus", QT_TRANSLATE_NOOP("zandore::Menus", "&Actual Size"), "Ctrl+0", "mnuView", MenuWhen::Always, &Menus::mnuActualSizeClick},
-    {"mnuhelp", "zandore::Menus", QT_TRANSLATE_NOOP("zandore::Menus", "&Help"), "", nullptr, MenuWhen::TableFree, &Menus::mnuhelpClick},
+    {"mnuhelp", "zandore::Menus", QT_TRANSLATE_NOOP("zandore::Menus", "&Help"), "F1", nullptr, MenuWhen::TableFree, &Menus::mnuhelpClick},
 };
 
 QString entryText(const MenuEntry& e)
@@ -126,11 +129,13 @@ Menus::~Menus()
     delete autoPlay_.data();
     delete history_.data();
     delete statistics_.data();
+    delete help_.data();
 }
 
 void Menus::build()
 {
-    QMenuBar* bar = main_.menuBar();
+    auto* bar = new KeyedMenuBar(&main_);
+    main_.setMenuBar(bar);
     std::map<std::string, QMenu*> menus;
     for (std::size_t i = 0; i < std::size(kMenuEntries); ++i) {
         const MenuEntry& e = kMenuEntries[i];
@@ -154,8 +159,15 @@ void Menus::build()
         }
         QAction* a = e.menu ? menus.at(e.menu)->addAction(entryText(e)) : bar->addAction(entryText(e));
         a->setObjectName(QLatin1String(e.name));
-        if (*e.shortcut)
+        if (*e.shortcut) {
             a->setShortcuts(QKeySequence::listFromString(QLatin1String(e.shortcut), QKeySequence::PortableText));
+            // From the history and statistics windows too; a window that
+            // holds the table (a dialog, the options) holds these keys back.
+            // The View keys size the table's own window, and act while it is
+            // the one in front.
+            const bool view = e.menu && qstrcmp(e.menu, "mnuView") == 0;
+            a->setShortcutContext(view ? Qt::WindowShortcut : Qt::ApplicationShortcut);
+        }
         if (e.setting && settingRow(*e.setting).type == SettingType::Word) {
             // A switch whose tick shows the look in force, whoever chose it.
             a->setCheckable(true);
@@ -175,6 +187,8 @@ void Menus::build()
     full->setCheckable(true);
     full->setChecked(main_.isFullScreen());
     connect(&main_, &Zandore::fullScreenChanged, full, &QAction::setChecked);
+    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), &main_);
+    connect(f10, &QShortcut::activated, bar, &KeyedMenuBar::takeKeyboard);
     // The window was sized for its table alone; the bar sits above it.
     main_.fitToMenuBar();
 }
@@ -303,7 +317,15 @@ void Menus::mnudetailsClick()
         h->second();
 }
 
-void Menus::mnuhelpClick() { showHelp(messages_, &main_); }
+void Menus::mnuhelpClick()
+{
+    if (help_) {
+        bringForward(*help_);
+        return;
+    }
+    help_ = new HelpWindow(main_);
+    help_->show();
+}
 
 void Menus::mnuFullScreenClick() { main_.setFullScreen(!main_.isFullScreen()); }
 void Menus::mnuZoomInClick() { main_.zoomIn(); }
@@ -355,6 +377,7 @@ void Menus::mnuStatisticsClick()
     statistics_ = new StatisticsWindow(main_);
     connect(statistics_, &StatisticsWindow::closing, this, [this] { statistics_.clear(); });
     refreshStatistics();
+    statistics_->placeBeside(main_);
     statistics_->show();
 }
 
