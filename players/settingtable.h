@@ -29,7 +29,7 @@ enum class SettingType {
     Count, // a whole number from 0, in plain digits
 };
 
-enum class SettingId { Sound, KeepCredit, RealityCheck, LossLimit, TimeLimit };
+enum class SettingId { Sound, KeepCredit, RealityCheck, LossLimit, TimeLimit, FirstRunSeen };
 
 struct SettingRow {
     SettingId id;
@@ -82,6 +82,14 @@ inline constexpr std::array kSettingRows{
                .context = "zandore::LimitsDialog", .label = QT_TRANSLATE_NOOP("zandore::LimitsDialog", "Time limit"),
                //: After a number of minutes in a box; its blank keeps them apart.
                .unit = QT_TRANSLATE_NOOP("zandore::LimitsDialog", " minutes")},
+    // On once the first-run card has been closed: a store that was new at
+    // this start shows it only while this is off. Its words are the card's
+    // title, which Help's button to bring the card back shows too.
+    SettingRow{.id = SettingId::FirstRunSeen, .group = kSettingsGroup, .key = "firstrunseen", .perSlot = false,
+               .type = SettingType::OnOff, .fallback = 0, .most = 1, .choices = {},
+               .context = "zandore::FirstRunCard",
+               //: The title of the card that shows a new player the first steps, and the Help box's button that shows it again.
+               .label = QT_TRANSLATE_NOOP("zandore::FirstRunCard", "First Steps")},
 };
 
 constexpr const SettingRow& settingRow(SettingId id) { return kSettingRows[std::size_t(id)]; }

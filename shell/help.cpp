@@ -1,6 +1,7 @@
 #include "shell/help.h"
 
 #include "presentation/messages.h"
+#include "shell/firstruncard.h"
 
 #include <QCoreApplication>
 
@@ -71,9 +72,14 @@ QString helpText()
     return text;
 }
 
-void showHelp(MessageBoxes& messages, QWidget* parent)
+void showHelp(MessageBoxes& messages, QWidget* parent, const std::function<void()>& showCard)
 {
-    messages.show(parent, helpText(), MessageIcon::Information, QString());
+    if (!showCard)
+        return messages.show(parent, helpText(), MessageIcon::Information, QString());
+    //: The Help box's button that closes it.
+    if (messages.ask(parent, helpText(), MessageIcon::Information, QString(), FirstRunCard::title(),
+                     QCoreApplication::translate("Help", "OK")))
+        showCard();
 }
 
 } // namespace zandore

@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class QWidget;
 
@@ -18,7 +19,8 @@ QStringList helpLines();
 // alone.
 QString helpText();
 
-// Shows the help in an information box with no title of its own.
-void showHelp(MessageBoxes& messages, QWidget* parent);
+// Shows the help in an information box with no title of its own; given
+// `showCard`, the box has a button that shows the first-run card again.
+void showHelp(MessageBoxes& messages, QWidget* parent, const std::function<void()>& showCard = {});
 
 } // namespace zandore

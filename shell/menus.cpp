@@ -204,7 +204,7 @@ void Menus::mnudetailsClick()
         h->second();
 }
 
-void Menus::mnuhelpClick() { showHelp(messages_, &main_); }
+void Menus::mnuhelpClick() { showHelp(messages_, &main_, cardOpener_); }
 
 void Menus::mnuAutoPlayClick()
 {

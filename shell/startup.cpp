@@ -41,6 +41,7 @@ Program::Program(ProgramServices s)
 {
     menus.setOptionsOpener([this] { openOptions(); });
     menus.setHistoryStore(&history);
+    menus.setFirstRunCardOpener([this] { showFirstRunCard(); });
     menus.setHandler("mnuSound", [this] { switchSound(menus.mnuSound()->isChecked()); });
     // The keeper keeps the credit as the menu's tick says, however it is set.
     QObject::connect(menus.mnuKeepCredit(), &QAction::toggled, &records, &RecordKeeper::setKeepCredit);
@@ -203,6 +204,27 @@ void Program::start()
     sitting.start();
     tellSetAside(store, services.messages, &window);
     tellUnusable(store, services.messages, &window);
+    // Only a store that was not there at this start is asked about the mark.
+    if (store.isNew() && !settings.value(SettingId::FirstRunSeen))
+        showFirstRunCard();
+}
+
+void Program::showFirstRunCard()
+{
+    if (card_)
+        return;
+    card_ = new FirstRunCard(window, *window.tableArea(), *menus.mnuKeepCredit());
+    QObject::connect(card_, &FirstRunCard::closed, &window, [this] {
+        if (settings.value(SettingId::FirstRunSeen))
+            return;
+        const bool saved = settings.set(SettingId::FirstRunSeen, 1);
+        saves.report(SaveReporter::Kind::Setting, settings.fileName(), saved, settings.error(), &window);
+    });
+    QObject::connect(&table, &TableCoordinator::availabilityChanged, card_, [card = card_.data()](Availability now) {
+        if (now != Availability::Free && now != Availability::LimitReached)
+            card->dismiss();
+    });
+    card_->open();
 }
 
 void nameApplication()
