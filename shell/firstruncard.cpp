@@ -140,7 +140,7 @@ void FirstRunCard::open()
     if (open_)
         return;
     open_ = true;
-    focusBefore_ = QApplication::focusWidget();
+    focusBefore_ = window_.focusWidget();
     // Sees every event of the window first: the table's keys and clicks.
     qApp->installEventFilter(this);
     place();

@@ -202,6 +202,18 @@ void TestMenus::helpTextLineByLine()
     for (const char* topic : {"COINS", "AUTO SELECT", "ERASE", "EXTRA", "WILD", "'Options'", "Keep Credit Between Runs", "'Game'", "Auto Play", "History",
                               "zandore-sim --replay", "Replay", "Shift+Tab", "arrow keys", "E or Delete", "1 3 5 0", "Reality Check", "Limits", "sitting"})
         QVERIFY2(m.text.contains(QLatin1String(topic), Qt::CaseInsensitive), topic);
+
+    // Given the first-run card, the same box offers it; OK (or Esc) leaves it.
+    const QString text = m.text;
+    int cards = 0;
+    f.menus.setFirstRunCardOpener([&cards] { ++cards; });
+    f.messages.answers = {false, true};
+    f.menus.mnuhelp()->trigger();
+    QCOMPARE(cards, 0);
+    f.menus.mnuhelp()->trigger();
+    QCOMPARE(cards, 1);
+    QCOMPARE(f.messages.shown.size(), std::size_t(3));
+    QCOMPARE(f.messages.shown.back().text, text);
 }
 
 void TestMenus::aboutWindow()
