@@ -38,6 +38,14 @@ QLabel* addText(QVBoxLayout& column, QWidget* card, const char* name, const QStr
     return l;
 }
 
+bool inMenuBar(const QWidget* w)
+{
+    for (; w; w = w->parentWidget())
+        if (qobject_cast<const QMenuBar*>(w))
+            return true;
+    return false;
+}
+
 bool closesTheCard(int key)
 {
     return key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
@@ -179,6 +187,9 @@ bool FirstRunCard::eventFilter(QObject* watched, QEvent* e)
         return false;
     auto* w = static_cast<QWidget*>(watched);
     const bool onCard = w == this || isAncestorOf(w);
+    // The menu bar stays the player's, by the mouse and by the keyboard.
+    if (inMenuBar(w))
+        return false;
     switch (e->type()) {
     case QEvent::ShortcutOverride: {
         // Claimed for the card, so that no key of the table fires; Alt and
@@ -197,9 +208,8 @@ bool FirstRunCard::eventFilter(QObject* watched, QEvent* e)
         return true;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
-        // A click on the table puts the card away and does nothing else; the
-        // menu bar stays the player's.
-        if (onCard || qobject_cast<QMenuBar*>(w) || (w->parentWidget() && qobject_cast<QMenuBar*>(w->parentWidget())))
+        // A click on the table puts the card away and does nothing else.
+        if (onCard)
             return false;
         dismiss();
         return true;
