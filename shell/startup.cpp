@@ -204,7 +204,8 @@ void Program::start()
     sitting.start();
     tellSetAside(store, services.messages, &window);
     tellUnusable(store, services.messages, &window);
-    // Only a store that was not there at this start is asked about the mark.
+    // A store that was there at this start, whatever it holds, is a player's
+    // who has been here before: the mark is not even read then.
     if (store.isNew() && !settings.value(SettingId::FirstRunSeen))
         showFirstRunCard();
 }
