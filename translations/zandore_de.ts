@@ -1335,9 +1335,9 @@ sobald so viel Zeit vergangen ist:</translation>
         <translation>Wie oft jede Zahl unter den ersten 20 Kugeln jeder gespielten Röhre war</translation>
     </message>
     <message>
-        <source>Each number shows its count; the darker, the more often it came. Red rims mark the %1 most-drawn numbers (hot), blue rims the %1 least-drawn (cold). Past draws do not change the next draw: every number has the same chance in every flute.</source>
-        <extracomment>%1 is how many numbers are marked hot, and as many cold.</extracomment>
-        <translation>Jede Zahl zeigt, wie oft sie gezogen wurde; je dunkler, desto öfter. Rote Ränder markieren die %1 meistgezogenen Zahlen (heiß), blaue Ränder die %1 am seltensten gezogenen (kalt). Frühere Ziehungen ändern die nächste nicht: Jede Zahl hat in jeder Röhre dieselbe Chance.</translation>
+        <source>Each number shows its count; the stronger its shade, the more often it came. %2 and a red rim mark the %1 most-drawn numbers (hot), %3 and a blue rim the %1 least-drawn (cold). Past draws do not change the next draw: every number has the same chance in every flute.</source>
+        <extracomment>%1 is how many numbers are marked hot, and as many cold; %2 and %3 are the signs drawn in the corner of a hot and of a cold number.</extracomment>
+        <translation>Jede Zahl zeigt, wie oft sie gezogen wurde; je kräftiger ihr Farbton, desto öfter. %2 und ein roter Rand markieren die %1 meistgezogenen Zahlen (heiß), %3 und ein blauer Rand die %1 am seltensten gezogenen (kalt). Frühere Ziehungen ändern die nächste nicht: Jede Zahl hat in jeder Röhre dieselbe Chance.</translation>
     </message>
     <message>
         <source>Statistics: %1</source>

@@ -1334,9 +1334,9 @@ al final de una partida, una vez pasado este tiempo:</translation>
         <translation>Cuántas veces salió cada número entre las 20 primeras bolas de cada tubo jugado</translation>
     </message>
     <message>
-        <source>Each number shows its count; the darker, the more often it came. Red rims mark the %1 most-drawn numbers (hot), blue rims the %1 least-drawn (cold). Past draws do not change the next draw: every number has the same chance in every flute.</source>
-        <extracomment>%1 is how many numbers are marked hot, and as many cold.</extracomment>
-        <translation>Cada número muestra su recuento; cuanto más oscuro, más veces salió. Los bordes rojos marcan los %1 números más sorteados (calientes), los azules los %1 menos sorteados (fríos). Los sorteos pasados no cambian el siguiente: cada número tiene la misma probabilidad en cada tubo.</translation>
+        <source>Each number shows its count; the stronger its shade, the more often it came. %2 and a red rim mark the %1 most-drawn numbers (hot), %3 and a blue rim the %1 least-drawn (cold). Past draws do not change the next draw: every number has the same chance in every flute.</source>
+        <extracomment>%1 is how many numbers are marked hot, and as many cold; %2 and %3 are the signs drawn in the corner of a hot and of a cold number.</extracomment>
+        <translation>Cada número muestra su recuento; cuanto más intenso su color, más veces salió. %2 y un borde rojo marcan los %1 números más sorteados (calientes), %3 y un borde azul los %1 menos sorteados (fríos). Los sorteos pasados no cambian el siguiente: cada número tiene la misma probabilidad en cada tubo.</translation>
     </message>
     <message>
         <source>Statistics: %1</source>

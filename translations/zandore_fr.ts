@@ -1334,9 +1334,9 @@ at the end of a game once this much time has passed:</source>
         <translation>Fréquence de chaque numéro parmi les 20 premières boules de chaque tube joué</translation>
     </message>
     <message>
-        <source>Each number shows its count; the darker, the more often it came. Red rims mark the %1 most-drawn numbers (hot), blue rims the %1 least-drawn (cold). Past draws do not change the next draw: every number has the same chance in every flute.</source>
-        <extracomment>%1 is how many numbers are marked hot, and as many cold.</extracomment>
-        <translation>Chaque numéro affiche son nombre de sorties&#x202f;; plus sa case est foncée, plus il est sorti souvent. Un contour rouge marque les %1 numéros les plus tirés (chauds), un contour bleu les %1 moins tirés (froids). Les tirages passés ne changent pas le suivant&#x202f;: chaque numéro a la même chance dans chaque tube.</translation>
+        <source>Each number shows its count; the stronger its shade, the more often it came. %2 and a red rim mark the %1 most-drawn numbers (hot), %3 and a blue rim the %1 least-drawn (cold). Past draws do not change the next draw: every number has the same chance in every flute.</source>
+        <extracomment>%1 is how many numbers are marked hot, and as many cold; %2 and %3 are the signs drawn in the corner of a hot and of a cold number.</extracomment>
+        <translation>Chaque numéro affiche son nombre de sorties&#x202f;; plus sa teinte est soutenue, plus il est sorti souvent. %2 et un contour rouge marquent les %1 numéros les plus tirés (chauds), %3 et un contour bleu les %1 moins tirés (froids). Les tirages passés ne changent pas le suivant&#x202f;: chaque numéro a la même chance dans chaque tube.</translation>
     </message>
     <message>
         <source>Statistics: %1</source>
