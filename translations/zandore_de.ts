@@ -216,6 +216,14 @@
  Ein niedrigeres Limit gilt sofort; ein erhöhtes oder entferntes erst ab dem nächsten Spielstart.</translation>
     </message>
     <message>
+        <source>18:-Game menu, Volume: every sound at 100% down to 10% of its loudness, remembered.
+ Reduced Motion: the balls appear in their places instead of falling, EXTRA BALLS stays lit
+ and the winning balls blink slowly. Until you choose, it follows the desktop&apos;s own setting.</source>
+        <translation>18:-Menü „Spiel“, Lautstärke: jeder Ton mit 100 % bis hinab zu 10 % seiner Lautstärke; wird gespeichert.
+ Weniger Bewegung: Die Kugeln erscheinen an ihrem Platz, statt zu fallen, EXTRA-KUGELN leuchtet ständig,
+ und die Gewinnkugeln blinken langsam. Bis Sie selbst wählen, gilt die Einstellung des Desktops.</translation>
+    </message>
+    <message>
         <source>OK</source>
         <extracomment>The Help box&apos;s button that closes it.</extracomment>
         <translation>OK</translation>
@@ -937,6 +945,23 @@ Spielen gesperrt, bis ein anderer Spieler gewählt wird oder das Spiel neu start
         <source>PLAYER %1</source>
         <extracomment>Who a window is about when the player has no name; %1 is the player&apos;s slot, 1 to 6.</extracomment>
         <translation>SPIELER %1</translation>
+    </message>
+    <message>
+        <source>Reduced &amp;Motion</source>
+        <translation>Weniger &amp;Bewegung</translation>
+    </message>
+    <message>
+        <source>&amp;Volume</source>
+        <translation>La&amp;utstärke</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <extracomment>After a volume&apos;s figure, as in &quot;50%&quot;; write it as your language writes a percentage.</extracomment>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source>High &amp;Contrast</source>
+        <translation>&amp;Hoher Kontrast</translation>
     </message>
 </context>
 <context>

@@ -216,6 +216,14 @@
  Un límite más bajo rige al momento; uno subido o quitado, desde el próximo inicio del juego.</translation>
     </message>
     <message>
+        <source>18:-Game menu, Volume: every sound at 100% down to 10% of its loudness, remembered.
+ Reduced Motion: the balls appear in their places instead of falling, EXTRA BALLS stays lit
+ and the winning balls blink slowly. Until you choose, it follows the desktop&apos;s own setting.</source>
+        <translation>18:-Menú Juego, Volumen: cada sonido del 100 % al 10 % de su intensidad; se recuerda.
+ Movimiento reducido: las bolas aparecen en su sitio en vez de caer, BOLAS EXTRA se queda encendido
+ y las bolas ganadoras parpadean despacio. Mientras no elijas, sigue el ajuste del escritorio.</translation>
+    </message>
+    <message>
         <source>OK</source>
         <extracomment>The Help box&apos;s button that closes it.</extracomment>
         <translation>Aceptar</translation>
@@ -937,6 +945,23 @@ quedan bloqueados hasta que se elija otro jugador o el juego se inicie de nuevo.
         <source>PLAYER %1</source>
         <extracomment>Who a window is about when the player has no name; %1 is the player&apos;s slot, 1 to 6.</extracomment>
         <translation>JUGADOR %1</translation>
+    </message>
+    <message>
+        <source>Reduced &amp;Motion</source>
+        <translation>Movimiento &amp;reducido</translation>
+    </message>
+    <message>
+        <source>&amp;Volume</source>
+        <translation>Volu&amp;men</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <extracomment>After a volume&apos;s figure, as in &quot;50%&quot;; write it as your language writes a percentage.</extracomment>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source>High &amp;Contrast</source>
+        <translation>Alto co&amp;ntraste</translation>
     </message>
 </context>
 <context>

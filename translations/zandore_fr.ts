@@ -216,6 +216,14 @@
  Une limite abaissée s&apos;applique aussitôt&#x202f;; une limite relevée ou supprimée, au prochain lancement du jeu.</translation>
     </message>
     <message>
+        <source>18:-Game menu, Volume: every sound at 100% down to 10% of its loudness, remembered.
+ Reduced Motion: the balls appear in their places instead of falling, EXTRA BALLS stays lit
+ and the winning balls blink slowly. Until you choose, it follows the desktop&apos;s own setting.</source>
+        <translation>18:-Menu Jeu, Volume&#x202f;: chaque son de 100&#x202f;% à 10&#x202f;% de son intensité, et le choix est mémorisé.
+ Mouvements réduits&#x202f;: les boules apparaissent à leur place au lieu de tomber, BOULES BONUS reste allumé
+ et les boules gagnantes clignotent lentement. Tant que vous n&apos;avez pas choisi, le réglage du bureau s&apos;applique.</translation>
+    </message>
+    <message>
         <source>OK</source>
         <extracomment>The Help box&apos;s button that closes it.</extracomment>
         <translation>OK</translation>
@@ -937,6 +945,23 @@ restent bloqués jusqu&apos;au choix d&apos;un autre joueur ou au prochain lance
         <source>PLAYER %1</source>
         <extracomment>Who a window is about when the player has no name; %1 is the player&apos;s slot, 1 to 6.</extracomment>
         <translation>JOUEUR %1</translation>
+    </message>
+    <message>
+        <source>Reduced &amp;Motion</source>
+        <translation>&amp;Mouvements réduits</translation>
+    </message>
+    <message>
+        <source>&amp;Volume</source>
+        <translation>&amp;Volume</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <extracomment>After a volume&apos;s figure, as in &quot;50%&quot;; write it as your language writes a percentage.</extracomment>
+        <translation>&#x202f;%</translation>
+    </message>
+    <message>
+        <source>High &amp;Contrast</source>
+        <translation>&amp;Fort contraste</translation>
     </message>
 </context>
 <context>
