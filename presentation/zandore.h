@@ -18,6 +18,8 @@
 #include "presentation/widgets.h"
 
 #include <QMainWindow>
+#include <QPointer>
+#include <QWindow>
 #include <functional>
 #include <map>
 #include <string_view>
@@ -143,6 +145,10 @@ private:
     void replayEnded();
     // The keys and what a screen reader is told (zandore_keys.cpp).
     void buildKeys();
+    // A repeat of a key first pressed in another window (the Enter that
+    // closed a dialog, held a moment too long): true when it must not reach
+    // the table.
+    bool keyHeldFromElsewhere(QObject* watched, QEvent* e);
     void focusCell(int n);
     void syncMarks();
     void announceGame(const GameRecord& record);
@@ -173,6 +179,9 @@ private:
     bool swallowRelease_ = false;
     // The board's number that Tab reaches.
     int boardFocus_ = 1;
+    // The key last pressed, not repeated, and the window that press went to.
+    int pressedKey_ = 0;
+    QPointer<QWindow> pressedIn_;
     // The name the title shows: as stored at the start, upper-cased once the
     // options have chosen or renamed the player.
     QString titleName_;

@@ -36,6 +36,8 @@ void Zandore::showEnding(const QString& title, const QString& note)
 
 bool Zandore::eventFilter(QObject* watched, QEvent* e)
 {
+    if (keyHeldFromElsewhere(watched, e))
+        return true;
     const auto type = e->type();
     if (type == QEvent::MouseButtonRelease && swallowRelease_) {
         swallowRelease_ = false;

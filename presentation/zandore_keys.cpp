@@ -148,6 +148,30 @@ void Zandore::buildKeys()
     }
 }
 
+bool Zandore::keyHeldFromElsewhere(QObject* watched, QEvent* e)
+{
+    // The shortcut override decides whether a key's shortcut (C, the
+    // figures) is tried, the press then goes to the window and its focused
+    // control: a held key's repeats are stopped at each.
+    const auto type = e->type();
+    if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride)
+        return false;
+    QWindow* to = qobject_cast<QWindow*>(watched);
+    if (!to && watched->isWidgetType())
+        to = static_cast<QWidget*>(watched)->window()->windowHandle();
+    auto* k = static_cast<QKeyEvent*>(e);
+    if (!k->isAutoRepeat()) {
+        pressedKey_ = k->key();
+        pressedIn_ = to;
+        return false;
+    }
+    if (!to || to != windowHandle() || (k->key() == pressedKey_ && pressedIn_ == to))
+        return false;
+    // Taken here, so no shortcut is tried and no control sees it.
+    e->accept();
+    return true;
+}
+
 void Zandore::focusCell(int n)
 {
     cell(boardFocus_)->setFocusPolicy(Qt::NoFocus);

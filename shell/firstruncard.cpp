@@ -193,9 +193,10 @@ bool FirstRunCard::eventFilter(QObject* watched, QEvent* e)
     switch (e->type()) {
     case QEvent::ShortcutOverride: {
         // Claimed for the card, so that no key of the table fires; Alt and
-        // Ctrl keys are the menu bar's.
+        // Ctrl keys and the function keys (F1 for Help) are the menu bar's.
         auto* k = static_cast<QKeyEvent*>(e);
-        if (k->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier))
+        if (k->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier)
+            || (k->key() >= Qt::Key_F1 && k->key() <= Qt::Key_F35))
             return false;
         e->accept();
         return true;

@@ -10,6 +10,7 @@
 // through setHandler(); they add no entries of their own.
 
 #include "shell/aboutwindow.h"
+#include "shell/help.h"
 #include "shell/autoplaydialog.h"
 #include "shell/historywindow.h"
 #include "shell/paysheet.h"
@@ -123,6 +124,7 @@ public:
     AutoPlayDialog* autoPlayDialog() const { return autoPlay_; }
     HistoryWindow* history() const { return history_; }
     StatisticsWindow* statistics() const { return statistics_; }
+    HelpWindow* help() const { return help_; }
 
 private:
     void build();
@@ -150,6 +152,7 @@ private:
     QPointer<AutoPlayDialog> autoPlay_;
     QPointer<HistoryWindow> history_;
     QPointer<StatisticsWindow> statistics_;
+    QPointer<HelpWindow> help_;
     const HistoryStore* historyStore_ = nullptr;
     std::function<void()> cardOpener_;
 };

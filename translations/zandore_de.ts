@@ -223,11 +223,6 @@
  Weniger Bewegung: Die Kugeln erscheinen an ihrem Platz, statt zu fallen, EXTRA-KUGELN leuchtet ständig,
  und die Gewinnkugeln blinken langsam. Bis Sie selbst wählen, gilt die Einstellung des Desktops.</translation>
     </message>
-    <message>
-        <source>OK</source>
-        <extracomment>The Help box&apos;s button that closes it.</extracomment>
-        <translation>OK</translation>
-    </message>
 </context>
 <context>
     <name>HistoryKeeper</name>

@@ -223,11 +223,6 @@
  Movimiento reducido: las bolas aparecen en su sitio en vez de caer, BOLAS EXTRA se queda encendido
  y las bolas ganadoras parpadean despacio. Mientras no elijas, sigue el ajuste del escritorio.</translation>
     </message>
-    <message>
-        <source>OK</source>
-        <extracomment>The Help box&apos;s button that closes it.</extracomment>
-        <translation>Aceptar</translation>
-    </message>
 </context>
 <context>
     <name>HistoryKeeper</name>

@@ -223,11 +223,6 @@
  Mouvements réduits&#x202f;: les boules apparaissent à leur place au lieu de tomber, BOULES BONUS reste allumé
  et les boules gagnantes clignotent lentement. Tant que vous n&apos;avez pas choisi, le réglage du bureau s&apos;applique.</translation>
     </message>
-    <message>
-        <source>OK</source>
-        <extracomment>The Help box&apos;s button that closes it.</extracomment>
-        <translation>OK</translation>
-    </message>
 </context>
 <context>
     <name>HistoryKeeper</name>

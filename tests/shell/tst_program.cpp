@@ -1,6 +1,7 @@
 // The program as start-up wires it: the real services, store and menus.
 
 #include "shell/startup.h"
+#include "shell/menubar.h"
 #include "tests/fakes/fakelinks.h"
 #include "tests/fakes/fakes.h"
 #include "tests/presentation/soundmodules.h"
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QScopeGuard>
 #include <QTimer>
@@ -103,6 +105,9 @@ private slots:
     void openHistoryAddsOneRowPerGame();
     void historyColumnsAndTitle();
     void optionsKeepTheKeysAndEscCloses();
+    void desktopKeys();
+    void enterThatClosesADialogStaysThere_data();
+    void enterThatClosesADialogStaysThere();
     void unusableSoundModuleIsToldOnce_data();
     void unusableSoundModuleIsToldOnce();
     void aVeryLongNameIsCutEverywhere();
@@ -427,13 +432,22 @@ void TestProgram::historyColumnsAndTitle()
     wide.bet = 10;
     wide.flutes.assign(10, FluteRecord{.hits = 10, .wild = true, .extraballs = true});
     emit program.table.gameEnded(wide);
+    const bool broken = table->rowHeight(0) > table->verticalHeader()->defaultSectionSize();
     for (int c = 0; c < table->columnCount(); ++c) {
-        QCOMPARE(table->columnWidth(c), empty[std::size_t(c)]);
         const QString text = table->item(0, c)->text();
-        QVERIFY2(table->fontMetrics().horizontalAdvance(text) < table->columnWidth(c), qPrintable(text));
+        const int wide = table->fontMetrics().horizontalAdvance(text);
+        // The widest game fits its cells: on one line where the window
+        // has room, else on as many lines as the row is tall.
+        if (!broken) {
+            QVERIFY(table->columnWidth(c) >= empty[std::size_t(c)]);
+            QVERIFY2(wide < table->columnWidth(c), qPrintable(text));
+        } else {
+            const QRect lines = table->fontMetrics().boundingRect(QRect(0, 0, table->columnWidth(c) - 8, 10000),
+                                                                  Qt::TextWordWrap, text);
+            QVERIFY2(lines.width() <= table->columnWidth(c) && lines.height() <= table->rowHeight(0), qPrintable(text));
+        }
         // No column takes more than twice what its widest value or title needs.
-        const int need = std::max(table->fontMetrics().horizontalAdvance(text),
-                                  table->horizontalHeader()->fontMetrics().horizontalAdvance(table->horizontalHeaderItem(c)->text()));
+        const int need = std::max(wide, table->horizontalHeader()->fontMetrics().horizontalAdvance(table->horizontalHeaderItem(c)->text()));
         QVERIFY2(table->columnWidth(c) <= 2 * need + 30, qPrintable(table->horizontalHeaderItem(c)->text()));
     }
     QVERIFY(!table->horizontalHeader()->stretchLastSection());
@@ -474,6 +488,83 @@ void TestProgram::optionsKeepTheKeysAndEscCloses()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QTRY_VERIFY(!openOptionsWindow());
     QVERIFY(program.window.isEnabled());
+}
+
+// F1 opens Help, F10 hands the menu bar the keyboard (and a letter there is
+// the bar's, not the table's button), and Ctrl+Q ends the game as Exit does.
+void TestProgram::desktopKeys()
+{
+    Program program;
+    int exits = 0;
+    program.window.setExitAction([&exits] { ++exits; });
+    program.start();
+    QVERIFY(QTest::qWaitForWindowActive(&program.window));
+    const int64_t credit = program.table.app().bank;
+
+    QTest::keyClick(&program.window, Qt::Key_F1);
+    QPointer<HelpWindow> help = program.menus.help();
+    QVERIFY(help && help->isVisible() && help->isModal());
+    QTest::keyClick(help, Qt::Key_Escape);
+    QTRY_VERIFY(!help || !help->isVisible());
+    QTRY_COMPARE(QApplication::activeWindow(), &program.window);
+
+    auto* bar = qobject_cast<KeyedMenuBar*>(program.window.menuBar());
+    QVERIFY(bar);
+    QTest::keyClick(&program.window, Qt::Key_F10);
+    QVERIFY(bar->hasKeyboard());
+    QCOMPARE(bar->activeAction(), program.menus.mnuabout());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C);
+    QCOMPARE(program.table.app().bank, credit);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
+    QVERIFY(!bar->hasKeyboard());
+    QCOMPARE(exits, 0);
+
+    QTest::keyClick(&program.window, Qt::Key_Q, Qt::ControlModifier);
+    QCOMPARE(exits, 1);
+}
+
+void TestProgram::enterThatClosesADialogStaysThere_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::newRow("Limits") << "mnuLimits";
+    QTest::newRow("Reality Check") << "mnuRealityCheck";
+    QTest::newRow("About") << "mnuabout";
+    QTest::newRow("Help") << "mnuhelp";
+    QTest::newRow("Options") << "mnudetails";
+}
+
+// Enter closes the dialog; held a moment longer, its repeats reach the
+// table, whose focused COINS must not take them. A press of its own on the
+// table still counts.
+void TestProgram::enterThatClosesADialogStaysThere()
+{
+    QFETCH(QString, entry);
+    Program program;
+    program.start();
+    QVERIFY(QTest::qWaitForWindowActive(&program.window));
+    QWidget* coins = program.window.control("coinsin");
+    coins->setFocus(Qt::TabFocusReason);
+    const int64_t credit = program.table.app().bank;
+
+    program.menus.action(qPrintable(entry))->trigger();
+    QTRY_VERIFY(QApplication::activeWindow() && QApplication::activeWindow() != &program.window);
+    QWidget* dialog = QApplication::activeWindow();
+    // The options take Enter as O.K. from anywhere but the name field.
+    if (auto* ok = dialog->findChild<QWidget*>(QStringLiteral("btnokplayer")))
+        ok->setFocus();
+    QWidget* at = dialog->focusWidget() ? dialog->focusWidget() : dialog;
+    QTest::simulateEvent(at, true, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), false);
+    QTRY_VERIFY(!dialog->isVisible());
+    program.window.activateWindow(); // what the window manager does once the dialog is gone
+    QTRY_COMPARE(QApplication::activeWindow(), &program.window);
+    for (int repeat = 0; repeat < 3; ++repeat)
+        QTest::simulateEvent(QApplication::focusWidget(), true, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
+    QTest::simulateEvent(QApplication::focusWidget(), false, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), false);
+    QCOMPARE(program.table.app().bank, credit);
+
+    coins->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(coins, Qt::Key_Return);
+    QCOMPARE(program.table.app().bank, credit + 5);
 }
 
 void TestProgram::unusableSoundModuleIsToldOnce_data()
