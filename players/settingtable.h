@@ -44,6 +44,7 @@ enum class SettingId {
     Motion,
     Volume,
     Contrast,
+    FirstRunSeen,
     WindowX,
     WindowY,
     WindowWidth,
@@ -132,6 +133,14 @@ inline constexpr std::array kSettingRows{
                .type = SettingType::Word, .fallback = kFollowDesktop, .most = 1, .choices = {},
                .context = "zandore::Menus", .label = QT_TRANSLATE_NOOP("zandore::Menus", "High &Contrast"),
                .words = kContrastWords},
+    // On once the first-run card has been closed: a store that was new at
+    // this start shows it only while this is off. Its words are the card's
+    // title, which Help's button to bring the card back shows too.
+    SettingRow{.id = SettingId::FirstRunSeen, .group = kSettingsGroup, .key = "firstrunseen", .perSlot = false,
+               .type = SettingType::OnOff, .fallback = 0, .most = 1, .choices = {},
+               .context = "zandore::FirstRunCard",
+               //: The title of the card that shows a new player the first steps, and the Help box's button that shows it again.
+               .label = QT_TRANSLATE_NOOP("zandore::FirstRunCard", "First Steps")},
     // Where the main window stood when last moved or resized: its own area
     // (without the frame) in its normal state, in the desktop's pixels, and
     // whether it was maximised or full screen. A width or height of 0 is

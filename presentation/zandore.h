@@ -62,11 +62,15 @@ public:
     void load(const std::function<void(AppState&)>& readRecord);
 
     // The strip below the table: the sitting's figures, and the last game's
-    // when it paid back less than it cost (else empty).
+    // when it paid back less than it cost (else empty). While a run's ending
+    // stands, it takes the last game's place.
     void showSitting(const QString& figures, const QString& lastGame);
     Panel3D* sittingPanel() const { return sitting_; }
     Panel3D* lastGamePanel() const { return lastGame_; }
     static constexpr int kStripHeightTwips = 480;
+    // The table itself, without the strip and the menu bar: what a card laid
+    // over the table centres on.
+    QWidget* tableArea() const { return client_; }
 
     // The table's scale (zandore_scale.cpp): 1 is its own size, 818 x 534
     // pixels and the strip below. The window's room under the menu bar
@@ -187,6 +191,9 @@ private:
     void showTableButtons();
     void autoFinished(AutoStop why);
     void showTitle();
+    // A run's ending in the title and the strip; empty texts take it away.
+    void showEnding(const QString& title, const QString& note);
+    void showNote();
 
     // A replay borrows the table and gives it back as it was.
     void replayStarted();
@@ -200,6 +207,9 @@ private:
     void focusCell(int n);
     void syncMarks();
     void announceGame(const GameRecord& record);
+    // Says `text` to a screen reader; what is said within one turn of the
+    // event loop (a game's end and the run's that it ended) is said as one.
+    void tell(const QString& text);
 
     // Shared steps.
     void showCredit(const QString& caption);
@@ -240,9 +250,14 @@ private:
     // The name the title shows: as stored at the start, upper-cased once the
     // options have chosen or renamed the player.
     QString titleName_;
-    // Why the last run ended, in the title until the next game or run, or
-    // another player.
+    // Why the last run ended, in the title and, said short, in the strip,
+    // until the next game or run, or another player.
     QString autoEnding_;
+    QString autoNote_;
+    // The strip's note on the last game, shown when no run's ending stands.
+    QString lastGameNote_;
+    // What was said to a screen reader in this turn of the event loop.
+    QString toldThisTurn_;
     // The table and its win flash as a replay found them.
     TableLook beforeReplay_;
     bool replayFlash_ = false;

@@ -12,6 +12,7 @@
 
 #include <QKeyEvent>
 #include <QShortcut>
+#include <QTimer>
 #include <algorithm>
 
 namespace zandore {
@@ -197,9 +198,19 @@ void Zandore::announceGame(const GameRecord& record)
         items << fluteResultText(int(i) + 1, record.flutes[i]);
     access::setItems(ballplay(), items);
     //: Told to a screen reader after a game: %1 the coins it won, %2 the credit now, %3 each played flute's result.
-    access::announce(this, tr("Game over, won %1, credit %2. %3.")
-                               .arg(figureLocale().toString(record.won), figureLocale().toString(record.credit),
-                                    items.join(QStringLiteral(". "))));
+    tell(tr("Game over, won %1, credit %2. %3.")
+             .arg(figureLocale().toString(record.won), figureLocale().toString(record.credit), items.join(QStringLiteral(". "))));
+}
+
+void Zandore::tell(const QString& text)
+{
+    // A second announcement at once would replace the first before a screen
+    // reader has read it.
+    const bool first = toldThisTurn_.isEmpty();
+    toldThisTurn_ = first ? text : toldThisTurn_ + QLatin1Char(' ') + text;
+    access::announce(this, toldThisTurn_);
+    if (first)
+        QTimer::singleShot(0, this, [this] { toldThisTurn_.clear(); });
 }
 
 } // namespace zandore

@@ -8,6 +8,7 @@
 #include "presentation/zandore.h"
 #include "shell/aboutwindow.h"
 #include "shell/autoplaydialog.h"
+#include "shell/firstruncard.h"
 #include "shell/help.h"
 #include "shell/menubar.h"
 #include "shell/historywindow.h"
@@ -20,6 +21,8 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QDialogButtonBox>
 #include <QShortcut>
 
 namespace zandore {
@@ -324,6 +327,16 @@ void Menus::mnuhelpClick()
         return;
     }
     help_ = new HelpWindow(main_);
+    if (cardOpener_) {
+        // The first-run card again, over the table once Help is out of its way.
+        QPushButton* steps = help_->buttons()->addButton(FirstRunCard::title(), QDialogButtonBox::ActionRole);
+        steps->setObjectName(QStringLiteral("firststeps"));
+        connect(steps, &QPushButton::clicked, this, [this] {
+            help_->close();
+            cardOpener_();
+        });
+        help_->fitTo(main_);
+    }
     help_->show();
 }
 

@@ -3,6 +3,7 @@
 #include "presentation/widgets.h"
 #include "presentation/zandore.h"
 #include "shell/aboutwindow.h"
+#include "shell/firstruncard.h"
 #include "shell/help.h"
 #include "shell/menus.h"
 #include "shell/url.h"
@@ -209,8 +210,25 @@ void TestMenus::helpTextLineByLine()
     QCOMPARE(help->windowTitle(), QString::fromLatin1(kAppTitle));
     QCOMPARE(help->text()->text(), QtMessageBoxes::displayText(helpText()));
     QVERIFY(f.messages.shown.empty());
+    QVERIFY(!help->findChild<QPushButton*>(QStringLiteral("firststeps")));
     QTest::mouseClick(help->buttons()->button(QDialogButtonBox::Ok), Qt::LeftButton);
     QVERIFY(!help || !help->isVisible());
+
+    // Given the first-run card, Help offers it beside OK, and makes way for it.
+    int cards = 0;
+    f.menus.setFirstRunCardOpener([&cards, &help] {
+        QVERIFY(!help || !help->isVisible());
+        ++cards;
+    });
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    f.menus.mnuhelp()->trigger();
+    help = f.menus.help();
+    QVERIFY(help && help->isVisible());
+    auto* steps = help->findChild<QPushButton*>(QStringLiteral("firststeps"));
+    QVERIFY(steps);
+    QCOMPARE(steps->text(), FirstRunCard::title());
+    QTest::mouseClick(steps, Qt::LeftButton);
+    QCOMPARE(cards, 1);
 
     const QString text = helpText();
     // Lines each ended by a carriage return alone.

@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCheckBox>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -111,6 +112,10 @@ private slots:
     void unusableSoundModuleIsToldOnce_data();
     void unusableSoundModuleIsToldOnce();
     void aVeryLongNameIsCutEverywhere();
+    void firstRunCardOnANewStoreOnly_data();
+    void firstRunCardOnANewStoreOnly();
+    void firstRunCardHoldsTheTable_data();
+    void firstRunCardHoldsTheTable();
     void motionFollowsTheDesktopUntilChosen();
 
 private:
@@ -715,6 +720,138 @@ void TestProgram::aVeryLongNameIsCutEverywhere()
     delete program.sittingWindows.limitsDialog();
 }
 
+// What the store holds before the start, or no file at all.
+void TestProgram::firstRunCardOnANewStoreOnly_data()
+{
+    QTest::addColumn<bool>("file");
+    QTest::addColumn<QByteArray>("stored");
+    QTest::newRow("no file") << false << QByteArray();
+    QTest::newRow("a player's record") << true << QByteArray("[player1]\nbank=35\ncurrentplayer=Ann\n");
+    QTest::newRow("an empty file") << true << QByteArray();
+    QTest::newRow("settings alone, no mark") << true << QByteArray("[settings]\nsound=off\n");
+}
+
+// Shown at the first start of a new store until it is closed; a store that
+// was there at the start never shows it, whatever it holds.
+void TestProgram::firstRunCardOnANewStoreOnly()
+{
+    QFETCH(bool, file);
+    QFETCH(QByteArray, stored);
+    const QString name = RecordStore().fileName();
+    QFile::remove(name);
+    if (file) {
+        QFile f(name);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(stored);
+    }
+    {
+        Program program;
+        program.start();
+        QCOMPARE(bool(program.firstRunCard()), !file);
+        if (file) {
+            QFile f(name);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), stored); // nothing written for it either
+            return;
+        }
+        // Over the table, centred on it, with the keyboard.
+        FirstRunCard* card = program.firstRunCard();
+        QVERIFY(card->isVisible() && card->parentWidget() == &program.window);
+        QWidget* table = program.window.tableArea();
+        const QRect over(table->mapTo(&program.window, QPoint(0, 0)), table->size());
+        QVERIFY(over.contains(card->geometry()));
+        QVERIFY(qAbs(card->geometry().center().x() - over.center().x()) <= 1);
+        QVERIFY(qAbs(card->geometry().center().y() - over.center().y()) <= 1);
+        QCOMPARE(program.window.focusWidget(), card);
+        // Left without closing it: not yet seen.
+    }
+    QVERIFY(!QFile::exists(name));
+    {
+        Program program;
+        program.start();
+        QVERIFY(program.firstRunCard());
+        program.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&program.window));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!program.firstRunCard());
+        QCOMPARE(Settings().value(SettingId::FirstRunSeen), 1);
+    }
+    Program again;
+    again.start();
+    QVERIFY(!again.firstRunCard());
+    // Help brings it back, and it closes as before.
+    again.showFirstRunCard();
+    QVERIFY(again.firstRunCard() && again.firstRunCard()->isVisible());
+    again.firstRunCard()->dismiss();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!again.firstRunCard());
+}
+
+void TestProgram::firstRunCardHoldsTheTable_data()
+{
+    QTest::addColumn<QString>("gesture");
+    for (const char* g : {"Esc", "Enter", "Space", "click on the card", "click on COINS", "a game from the menu"})
+        QTest::newRow(g) << QString::fromLatin1(g);
+}
+
+// While it is shown, the table's keys do nothing, and the gesture that puts
+// it away does nothing else; its switch is the menu's. After it, the keys
+// are the table's again.
+void TestProgram::firstRunCardHoldsTheTable()
+{
+    QFETCH(QString, gesture);
+    QFile::remove(RecordStore().fileName());
+    Program program;
+    program.start();
+    program.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&program.window));
+    QPointer<FirstRunCard> card = program.firstRunCard();
+    QVERIFY(card);
+    auto key = [](Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); };
+    const TableCoordinator& table = program.window.coordinator();
+
+    for (Qt::Key k : {Qt::Key_C, Qt::Key_A, Qt::Key_1, Qt::Key_B, Qt::Key_X, Qt::Key_Tab, Qt::Key_Tab})
+        key(k);
+    QCOMPARE(table.app().bank, 0);
+    QCOMPARE(int(table.table().spotcount), 0);
+    QVERIFY(card && card->isVisible());
+    QVERIFY(card->isAncestorOf(QApplication::focusWidget()) || card->hasFocus());
+
+    // The switch, by a click: the menu's tick and the stored setting follow.
+    auto* keep = card->findChild<QCheckBox*>(QStringLiteral("firstRunKeepCredit"));
+    QTest::mouseClick(keep, Qt::LeftButton, {}, QPoint(8, keep->height() / 2));
+    QVERIFY(program.menus.mnuKeepCredit()->isChecked());
+    QVERIFY(Settings().keepCredit());
+    QVERIFY(card && card->isVisible());
+    program.menus.mnuKeepCredit()->trigger();
+    QVERIFY(!keep->isChecked());
+    QVERIFY(!Settings().keepCredit());
+    card->setFocus();
+
+    if (gesture == "Esc")
+        key(Qt::Key_Escape);
+    else if (gesture == "Enter")
+        key(Qt::Key_Return);
+    else if (gesture == "Space")
+        key(Qt::Key_Space);
+    else if (gesture == "click on the card")
+        QTest::mouseClick(card->findChild<QLabel*>(QStringLiteral("firstRunStep2")), Qt::LeftButton);
+    else if (gesture == "click on COINS")
+        QTest::mouseClick(program.window.findChild<QWidget*>(QStringLiteral("coinsin")), Qt::LeftButton);
+    else
+        program.table.startAutoPlay(AutoPlayOrder{.games = 5, .winAtLeast = {}, .creditBelow = {}});
+    QVERIFY(!card || !card->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!card);
+    QCOMPARE(Settings().value(SettingId::FirstRunSeen), 1);
+    QCOMPARE(table.app().bank, 0);
+    if (table.autoPlaying())
+        program.table.stopAutoPlay();
+
+    key(Qt::Key_C);
+    QCOMPARE(table.app().bank, 5);
+}
 
 
 // Reduced motion follows the desktop, asked once the first frame is shown and
