@@ -224,10 +224,14 @@ public:
                                    QDBusConnection::ExportScriptableSlots))
             return false;
         // Not queued: a game that holds the lock is the name's one owner.
-        if (!bus.registerService(name_)) {
-            bus.unregisterObject(HandOver::objectPath());
-            return false;
-        }
+        // Asked for without waiting for the answer, so that the start does
+        // not wait for the bus: until the name is there, a later start finds
+        // the game on its socket.
+        QDBusMessage request = QDBusMessage::createMethodCall(
+            QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+            QStringLiteral("org.freedesktop.DBus"), QStringLiteral("RequestName"));
+        request << name_ << uint(0x4); // DBUS_NAME_FLAG_DO_NOT_QUEUE
+        bus.send(request);
         registered_ = true;
         return true;
     }
@@ -237,7 +241,7 @@ public:
             return;
         QDBusConnection bus = QDBusConnection::sessionBus();
         bus.unregisterObject(HandOver::objectPath());
-        bus.unregisterService(name_);
+        bus.interface()->unregisterService(name_);
     }
 
 public slots:
@@ -403,11 +407,10 @@ QString HandOver::socketPath(const QString& folder)
     return QDir::tempPath() + QStringLiteral("/zandore-%1-%2").arg(::getuid()).arg(folderDigest(folder));
 }
 
-bool HandOver::ask(const Activation& activation, int patienceMs) const
+bool HandOver::ask(const Activation& activation, int patienceMs, Reach reach) const
 {
     const QDeadlineTimer deadline(patienceMs);
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (bus.isConnected()) {
+    if (QDBusConnection bus = QDBusConnection::sessionBus(); reach == Reach::Everywhere && bus.isConnected()) {
         QDBusMessage call =
             QDBusMessage::createMethodCall(busName(folder_), objectPath(), QLatin1String(kInterface), QStringLiteral("Activate"));
         // Nothing on the bus may start a game for the call.
@@ -418,7 +421,7 @@ bool HandOver::ask(const Activation& activation, int patienceMs) const
             return true;
         // Owned but unanswered (a stopped or hung game): no hand-over. Not
         // owned: the game may listen on its socket alone, as one started
-        // without the bus does.
+        // without the bus does, or one that has not had its name yet.
         const QString error = reply.errorName();
         if (error != QDBusError::errorString(QDBusError::ServiceUnknown)
             && error != QLatin1String("org.freedesktop.DBus.Error.NameHasNoOwner"))

@@ -57,10 +57,13 @@ public:
     explicit HandOver(QString folder);
     ~HandOver() override;
 
+    // Where a request is carried: on the bus, then, when the game is not
+    // there, on its socket; or on the socket alone, where every game hears.
+    enum class Reach { Everywhere, Socket };
     // Asks the game that listens to come forward. True only once it has
     // said it heard: a stopped or hung game leaves the request unanswered in
     // the bus's or the socket's queue, and that is no hand-over.
-    bool ask(const Activation& activation, int patienceMs) const;
+    bool ask(const Activation& activation, int patienceMs, Reach reach = Reach::Everywhere) const;
     // From now on this process hears later starts, and confirms each.
     void listen();
     // Hears no more.

@@ -56,7 +56,7 @@ signals:
     void raiseRequested(const zandore::Activation& activation);
 
 private:
-    bool askFirstToRaise(int patienceMs) const;
+    bool askFirstToRaise(int patienceMs, HandOver::Reach reach) const;
     void listen();
 
     QString folder_;
