@@ -367,12 +367,15 @@ private:
 
     void drop(int c)
     {
-        // Not while its notifier is still calling.
+        // Not while its notifier is still calling; and gone with the
+        // listener at the latest, should no event loop come to it.
         auto it = clients_.find(c);
         if (it == clients_.end())
             return;
-        it->second->notifier->setEnabled(false);
-        it->second->notifier.release()->deleteLater();
+        QSocketNotifier* notifier = it->second->notifier.release();
+        notifier->setEnabled(false);
+        notifier->setParent(this);
+        notifier->deleteLater();
         clients_.erase(it);
     }
 
