@@ -104,6 +104,15 @@ int Settings::parsed(const SettingRow& row, const QByteArray& stored)
         return row.fallback;
     case SettingType::Count:
         return countOf(text).value_or(row.fallback);
+    case SettingType::Percent:
+        if (const std::optional<int> n = countOf(text); n && *n <= 100)
+            return *n;
+        return row.fallback;
+    case SettingType::Word:
+        for (std::size_t i = 0; i < row.words.size(); ++i)
+            if (text.toLower() == row.words[i])
+                return int(i);
+        return row.fallback;
     }
     return row.fallback;
 }
@@ -115,8 +124,23 @@ QByteArray Settings::written(const SettingRow& row, int value)
         return value ? "on" : "off";
     case SettingType::Count:
         return QByteArray::number(qMax(0, value));
+    case SettingType::Percent:
+        return QByteArray::number(qBound(0, value, 100));
+    case SettingType::Word:
+        // Nothing for a value without a word: the file no longer chooses, and
+        // the row's fallback holds again.
+        return value >= 0 && std::size_t(value) < row.words.size() ? QByteArray(row.words[std::size_t(value)])
+                                                                  : QByteArray("");
     }
     return {};
+}
+
+std::optional<bool> Settings::chosen(SettingId id) const
+{
+    const int v = value(id);
+    if (v == kFollowDesktop)
+        return std::nullopt;
+    return v != 0;
 }
 
 int Settings::value(SettingId id, int slot) const

@@ -13,6 +13,7 @@
 #include <QByteArray>
 #include <QString>
 #include <initializer_list>
+#include <optional>
 
 namespace zandore {
 
@@ -44,6 +45,11 @@ public:
     bool setKeepCredit(bool on) { return set(SettingId::KeepCredit, on); }
     int realityCheck() const { return value(SettingId::RealityCheck); }
     bool setRealityCheck(int minutes) { return set(SettingId::RealityCheck, minutes); }
+    int volume() const { return value(SettingId::Volume); }
+    bool setVolume(int percent) { return set(SettingId::Volume, percent); }
+    // A Word row's choice, the second of its words being true ("reduced",
+    // "high"); none when the file leaves it to the desktop.
+    std::optional<bool> chosen(SettingId id) const;
 
     // Why the last change did not reach the file, in words for the player.
     QString error() const { return error_; }

@@ -25,11 +25,19 @@ inline constexpr char kSettingsGroup[] = "settings";
 inline constexpr char kLimitsGroup[] = "limits";
 
 enum class SettingType {
-    OnOff, // "on" or "off"; read in any case, written in lower case
-    Count, // a whole number from 0, in plain digits
+    OnOff,   // "on" or "off"; read in any case, written in lower case
+    Count,   // a whole number from 0, in plain digits
+    Percent, // a whole number from 0 to 100, in plain digits; a larger one is not read
+    // One of the row's words, its value the word's place among them; read in
+    // any case, written in lower case.
+    Word,
 };
 
-enum class SettingId { Sound, KeepCredit, RealityCheck, LossLimit, TimeLimit };
+enum class SettingId { Sound, KeepCredit, RealityCheck, LossLimit, TimeLimit, Motion, Volume, Contrast };
+
+// The value of a Word row the file does not set: the player has not chosen,
+// and the desktop's preference holds where it states one.
+inline constexpr int kFollowDesktop = -1;
 
 struct SettingRow {
     SettingId id;
@@ -52,9 +60,16 @@ struct SettingRow {
     const char* context;
     const char* label;
     const char* unit = nullptr;
+    // A Word row's written forms, in the order of their values.
+    std::span<const char* const> words = {};
 };
 
 inline constexpr int kRealityCheckChoices[] = {0, 15, 30, 60};
+// The loudest first: a player turning the sound down goes down the list.
+inline constexpr int kVolumeChoices[] = {100, 75, 50, 25, 10};
+// 0 is the desktop's usual look, 1 the one a player may ask for instead.
+inline constexpr const char* kMotionWords[] = {"full", "reduced"};
+inline constexpr const char* kContrastWords[] = {"normal", "high"};
 
 inline constexpr std::array kSettingRows{
     SettingRow{.id = SettingId::Sound, .group = kSettingsGroup, .key = "sound", .perSlot = false,
@@ -82,6 +97,23 @@ inline constexpr std::array kSettingRows{
                .context = "zandore::LimitsDialog", .label = QT_TRANSLATE_NOOP("zandore::LimitsDialog", "Time limit"),
                //: After a number of minutes in a box; its blank keeps them apart.
                .unit = QT_TRANSLATE_NOOP("zandore::LimitsDialog", " minutes")},
+    // Balls that appear in their places instead of falling, and nothing that
+    // blinks faster than twice a second; the desktop's when not chosen.
+    SettingRow{.id = SettingId::Motion, .group = kSettingsGroup, .key = "motion", .perSlot = false,
+               .type = SettingType::Word, .fallback = kFollowDesktop, .most = 1, .choices = {},
+               .context = "zandore::Menus", .label = QT_TRANSLATE_NOOP("zandore::Menus", "Reduced &Motion"),
+               .words = kMotionWords},
+    // Per cent of each sound's recorded loudness.
+    SettingRow{.id = SettingId::Volume, .group = kSettingsGroup, .key = "volume", .perSlot = false,
+               .type = SettingType::Percent, .fallback = 100, .most = 100, .choices = kVolumeChoices,
+               .context = "zandore::Menus", .label = QT_TRANSLATE_NOOP("zandore::Menus", "&Volume"),
+               //: After a volume's figure, as in "50%"; write it as your language writes a percentage.
+               .unit = QT_TRANSLATE_NOOP("zandore::Menus", "%")},
+    // A table drawn in stronger colours; the desktop's when not chosen.
+    SettingRow{.id = SettingId::Contrast, .group = kSettingsGroup, .key = "contrast", .perSlot = false,
+               .type = SettingType::Word, .fallback = kFollowDesktop, .most = 1, .choices = {},
+               .context = "zandore::Menus", .label = QT_TRANSLATE_NOOP("zandore::Menus", "High &Contrast"),
+               .words = kContrastWords},
 };
 
 constexpr const SettingRow& settingRow(SettingId id) { return kSettingRows[std::size_t(id)]; }

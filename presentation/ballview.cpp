@@ -126,6 +126,12 @@ void BallView::hideStopLines()
 
 void BallView::play(const Script& script, std::function<void()> done) { animator_->start(script, std::move(done)); }
 
+void BallView::setReducedMotion(bool on)
+{
+    reducedMotion_ = on;
+    ballflash_->setInterval(on ? pace::kReducedWinFlashPhaseMs : pace::kWinFlashPhaseMs);
+}
+
 // ------------------------------------------------------------- win flash
 
 void BallView::startFlash()
@@ -230,7 +236,7 @@ void BallView::beginStep(const Step& s)
         b->setPicture(fallingBalls_.image(s.image));
         if (pace::fallFrames(s) == 0)
             return; // no room left above the resting balls: it is not seen
-        b->move(twipPoint(flutex[std::size_t(s.flute)], pace::fallY(s, 0)));
+        b->move(twipPoint(flutex[std::size_t(s.flute)], shownY(s, pace::fallY(s, 0))));
         b->show();
         if (s.ballNumber > 0)
             ballnumber(*b, s.ballNumber);
@@ -266,10 +272,14 @@ void BallView::beginStep(const Step& s)
     }
 }
 
+// With reduced motion a ball stands where its fall ends from its first frame
+// on, for as long as the fall would take.
+int BallView::shownY(const Step& s, int y) const { return reducedMotion_ ? pace::fallY(s, pace::fallFrames(s) - 1) : y; }
+
 void BallView::fallFrame(const Step& s, int y)
 {
     if (PictureBox* b = dropball(s.picture))
-        b->move(twipPoint(flutex[std::size_t(s.flute)], y));
+        b->move(twipPoint(flutex[std::size_t(s.flute)], shownY(s, y)));
 }
 
 void BallView::endStep(const Step& s)

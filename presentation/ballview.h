@@ -73,6 +73,12 @@ public:
 
     PictureBox* dropball(int i) const; // 1..60; null outside
 
+    // Reduced motion: each ball appears at its resting place for as long as
+    // its fall would take, instead of falling, and the win flash changes
+    // at most twice a second. The script and its timing stay as they are.
+    void setReducedMotion(bool on);
+    bool reducedMotion() const { return reducedMotion_; }
+
     // The win flash: the winning balls blink until the next game. Its timer
     // runs only while some flute's balls blink (blinks()).
     void startFlash();
@@ -88,6 +94,8 @@ private:
     void fallFrame(const Step& s, int y) override;
     void endStep(const Step& s) override;
     PictureBox* burst(Burst b) const;
+    // Where a falling ball is shown when its fall has reached `y`.
+    int shownY(const Step& s, int y) const;
     PictureBox* restingBall(int f, int n) const;
     void flashError();
 
@@ -98,6 +106,7 @@ private:
     QTimer* ballflash_ = nullptr;
     int16_t flashtick_ = 0;
     bool flashErrorOpen_ = false;
+    bool reducedMotion_ = false;
     PictureBox* nohitblack_ = nullptr;
     PictureBox* nohitwhite_ = nullptr;
     PictureBox* nohit_ = nullptr;

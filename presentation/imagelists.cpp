@@ -1,21 +1,60 @@
 #include "presentation/imagelists.h"
 
 #include "assets/pictures.h"
+#include "presentation/sharppictures.h"
 
 #include <QGuiApplication>
+#include <QHash>
 
 namespace zandore {
+
+namespace {
+
+// The names of the pictures handed out, by the pixmaps' cache keys, which
+// every copy of a pixmap shares and no other pixmap ever has.
+QHash<qint64, QString>& handedOut()
+{
+    static QHash<qint64, QString> names;
+    return names;
+}
+
+} // namespace
 
 QPixmap artwork(const QString& name)
 {
     // Between one and two device pixels a pixel, the large picture scaled
     // down still looks sharper than the small one scaled up.
+    QPixmap pixmap;
     if (qApp && qApp->devicePixelRatio() > 1.0) {
         QImage large = assets::picture(name, 2);
         if (!large.isNull())
-            return QPixmap::fromImage(std::move(large));
+            pixmap = QPixmap::fromImage(std::move(large));
     }
-    return QPixmap::fromImage(assets::picture(name));
+    if (pixmap.isNull())
+        pixmap = QPixmap::fromImage(assets::picture(name));
+    if (!pixmap.isNull())
+        handedOut().insert(pixmap.cacheKey(), name);
+    return pixmap;
+}
+
+QString pictureName(const QPixmap& pixmap) { return pixmap.isNull() ? QString() : handedOut().value(pixmap.cacheKey()); }
+
+QPixmap pictureFor(const QPixmap& packed, qreal deviceScale)
+{
+    // A start at 100 % and a screen the embedded pictures were made for pay
+    // nothing: no renderer, no cache, no thread.
+    if (SharpPictures::embeddedCovers(deviceScale) && packed.devicePixelRatio() == qRound(deviceScale))
+        return packed;
+    const QString name = pictureName(packed);
+    if (name.isEmpty())
+        return packed;
+    return sharpPictures().picture(name, deviceScale, packed);
+}
+
+QMetaObject::Connection whenPicturesSharpen(QObject* context, std::function<void()> repaint)
+{
+    return QObject::connect(&sharpPictures(), &SharpPictures::sharper, context,
+                            [repaint = std::move(repaint)](const QString&, qreal) { repaint(); });
 }
 
 ImageList::ImageList(std::vector<QString> names)

@@ -30,6 +30,10 @@ inline constexpr int kFlashIntervalMs = 100;
 // One phase of the winning balls' flash: they vanish for one and come back
 // for the next, so its timer ticks only when the picture changes.
 inline constexpr int kWinFlashPhaseMs = 3 * kFlashIntervalMs;
+// With reduced motion nothing changes more than twice a second: the winning
+// balls vanish and come back at half-second phases, and the EXTRA BALLS
+// button's frame stays lit.
+inline constexpr int kReducedWinFlashPhaseMs = 500;
 
 // Positions of a fall, in twips from the top of the ball area: kFallStartY,
 // kFallStartY + speed, ... up to the last that does not pass the resting

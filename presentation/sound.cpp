@@ -31,6 +31,7 @@ public:
     State state() const override { return State::Failed; }
     void start(bool) override {}
     void stop() override {}
+    void setVolume(int) override {}
     void whenLoaded(std::function<void()>) override {}
 };
 
@@ -175,6 +176,7 @@ void QtSoundService::prepare()
     for (int id = kFirstSound; id <= kLastSound; ++id)
         for (auto& v : cues_[id - kFirstSound].voices) {
             v = makeVoice_(Sound(id));
+            v->setVolume(volume_);
             v->whenLoaded([this, id] { loaded(Sound(id)); });
         }
     // The cue that came before the voices starts on one now, at once or once
@@ -226,6 +228,15 @@ void QtSoundService::loaded(Sound s)
     }
 }
 
+void QtSoundService::setVolume(int percent)
+{
+    volume_ = qBound(0, percent, 100);
+    for (Cue& cue : cues_)
+        for (auto& v : cue.voices)
+            if (v)
+                v->setVolume(volume_);
+}
+
 void QtSoundService::play(Sound s) { start(s, false); }
 void QtSoundService::loop(Sound s) { start(s, true); }
 
@@ -250,6 +261,12 @@ void SoundSwitch::loop(Sound s)
 }
 
 void SoundSwitch::stop() { inner_.stop(); }
+
+void SoundSwitch::setVolume(int percent)
+{
+    volume_ = qBound(0, percent, 100);
+    inner_.setVolume(volume_);
+}
 
 void SoundSwitch::setOn(bool on)
 {

@@ -75,6 +75,9 @@ public:
     virtual void play(Sound s) = 0;
     virtual void loop(Sound s) = 0;
     virtual void stop() = 0;
+    // Every cue at `percent` (0..100) of its recorded loudness from now on,
+    // the one sounding included.
+    virtual void setVolume(int percent) = 0;
 };
 
 // One loaded sound the service can start and stop: a voice of the sound
@@ -86,6 +89,9 @@ public:
     virtual State state() const = 0;
     virtual void start(bool looped) = 0;
     virtual void stop() = 0;
+    // Its samples at `percent` (0..100) of their loudness, from the next
+    // start on and, while it sounds, from now.
+    virtual void setVolume(int percent) = 0;
     // Called once loading has ended, ready or failed.
     virtual void whenLoaded(std::function<void()> done) = 0;
 };
@@ -128,6 +134,9 @@ public:
     void play(Sound s) override;
     void loop(Sound s) override;
     void stop() override;
+    // Handed to every voice, those made later too.
+    void setVolume(int percent) override;
+    int volume() const { return volume_; }
     // Makes the voices and starts loading their sounds; once only.
     void prepare();
     bool prepared() const { return prepared_; }
@@ -152,6 +161,7 @@ private:
     MakeVoice makeVoice_;
     SoundModule* module_ = nullptr;
     bool prepared_ = false;
+    int volume_ = 100;
     std::array<Cue, kLastSound - kFirstSound + 1> cues_;
     Voice* playing_ = nullptr;
     // The cue waiting for its sound to load, or for its voice to be made
@@ -164,15 +174,17 @@ private:
     std::optional<Pending> pending_;
 };
 
-// The player's sound switch in front of another service, so every cue passes
-// one place. While off no cue starts; turning it off silences whatever plays,
-// a looping cue included. Stopping always goes through.
+// The player's sound switch and volume in front of another service, so every
+// cue passes one place. While off no cue starts; turning it off silences
+// whatever plays, a looping cue included. Stopping always goes through.
 class SoundSwitch : public SoundService {
 public:
     explicit SoundSwitch(SoundService& inner) : inner_(inner) {}
     void play(Sound s) override;
     void loop(Sound s) override;
     void stop() override;
+    void setVolume(int percent) override;
+    int volume() const { return volume_; }
 
     void setOn(bool on);
     bool isOn() const { return on_; }
@@ -180,6 +192,7 @@ public:
 private:
     SoundService& inner_;
     bool on_ = true;
+    int volume_ = 100;
 };
 
 } // namespace zandore

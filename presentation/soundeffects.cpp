@@ -12,6 +12,7 @@
 // stays open between cues.
 
 #include "presentation/sound.h"
+#include "presentation/volume.h"
 
 #include <QAudioFormat>
 #include <QCoreApplication>
@@ -85,19 +86,25 @@ std::optional<Pcm> readWav(const QByteArray& file, bool lasting)
     return std::nullopt;
 }
 
-// The samples of the cue that plays, once or round and round. At the end of
-// a cue it has no more to give, so the output falls idle and is let go.
+// The samples of the cue that plays, once or round and round, at the
+// player's volume. At the end of a cue it has no more to give, so the output
+// falls idle and is let go.
 class Feed : public QIODevice {
 public:
-    void begin(const QByteArray& samples, bool looped)
+    void begin(const Pcm& pcm, bool looped, int volume)
     {
         if (isOpen())
             close();
-        samples_ = samples;
+        samples_ = pcm.samples;
+        format_ = pcm.format.sampleFormat() == QAudioFormat::UInt8 ? zandore::SampleFormat::UInt8
+                                                                   : zandore::SampleFormat::Int16;
         looped_ = looped;
+        volume_ = volume;
         at_ = 0;
         open(QIODevice::ReadOnly);
     }
+    // Reaches what the output has not read yet.
+    void setVolume(int volume) { volume_ = volume; }
     bool isSequential() const override { return true; }
     qint64 bytesAvailable() const override
     {
@@ -115,7 +122,7 @@ protected:
                 at_ = 0;
             }
             const qint64 n = qMin<qint64>(max - given, samples_.size() - at_);
-            std::memcpy(data + given, samples_.constData() + at_, size_t(n));
+            zandore::copyAtVolume(format_, samples_, at_, n, data + given, volume_);
             at_ += n;
             given += n;
         }
@@ -125,7 +132,9 @@ protected:
 
 private:
     QByteArray samples_;
+    zandore::SampleFormat format_ = zandore::SampleFormat::Int16;
     bool looped_ = false;
+    int volume_ = 100;
     qint64 at_ = 0;
 };
 
@@ -169,14 +178,20 @@ public:
         return it->second;
     }
 
-    void play(const Voice* voice, const Pcm& pcm, bool looped)
+    void play(const Voice* voice, const Pcm& pcm, bool looped, int volume)
     {
         stop();
         QAudioSink* sink = sinkFor(pcm.format);
-        feed_.begin(pcm.samples, looped);
+        feed_.begin(pcm, looped, volume);
         playing_ = sink;
         owner_ = voice;
         sink->start(&feed_);
+    }
+
+    void setVolume(const Voice* voice, int volume)
+    {
+        if (playing_ && voice == owner_)
+            feed_.setVolume(volume);
     }
 
     void stop(const Voice* voice = nullptr)
@@ -237,13 +252,20 @@ public:
     void start(bool looped) override
     {
         if (pcm_)
-            Speaker::instance().play(this, *pcm_, looped);
+            Speaker::instance().play(this, *pcm_, looped, volume_);
     }
     void stop() override { Speaker::instance().stop(this); }
+    void setVolume(int percent) override
+    {
+        volume_ = percent;
+        if (Speaker* speaker = Speaker::made())
+            speaker->setVolume(this, percent);
+    }
     void whenLoaded(std::function<void()>) override {}
 
 private:
     std::optional<Pcm> pcm_;
+    int volume_ = 100;
 };
 
 } // namespace

@@ -5,6 +5,9 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPalette>
+
+class QWidget;
 
 namespace zandore::style {
 
@@ -14,6 +17,38 @@ inline const QColor kBlue(0, 0, 255);
 inline const QColor kDarkBlue(0, 0, 192);
 inline const QColor kSilver(192, 192, 192);
 inline const QColor kWindowText(0, 0, 0);
+// The red of a caption on white: pure red reads at 4:1 there, this at 5.2:1.
+inline const QColor kRedInk(220, 0, 0);
+// The blue of a caption on the about window's light blue, where pure blue
+// reads at 2.6:1 and navy at 4.9:1.
+inline const QColor kNavy(0, 0, 128);
+
+// What every text of the dialogs reaches against its background, as the
+// accessibility guides ask of body text.
+inline constexpr double kLeastContrast = 4.5;
+
+// The contrast ratio of two colours, 1 to 21, from their relative
+// luminance as the Web Content Accessibility Guidelines define it.
+double contrast(const QColor& a, const QColor& b);
+// `ink` mixed with black on a light `back`, with white on a dark one, by as
+// little as reaches `least`:1 against it; as it is when it reads already.
+// Black or white when nothing between does.
+QColor readableOn(const QColor& ink, const QColor& back, double least = kLeastContrast);
+// Black or white, whichever reads better on `back`: never below 4.58:1.
+QColor inkOn(const QColor& back);
+
+// The palette of the windows drawn in the game's own fixed look (options,
+// about, the payout schedule): a light 3-D face with black text, whatever
+// the desktop's palette, so that a dark desktop does not repaint half of
+// them. The colours are those the windows have always shown on a light desktop.
+QPalette ownPalette();
+
+// Keeps a selection in `window` (a spin box's figure as it takes the focus, a
+// row picked in a list) readable on a window that follows the desktop: the
+// desktop's highlight, made just deep enough for its highlighted text to
+// reach kLeastContrast on it (Qt's own blue under white reads at 3.7:1),
+// again whenever the desktop's palette changes.
+void keepSelectionReadable(QWidget& window);
 
 // The smallest a caption that does not fit is set: a figure in a table's
 // panel, large by design, may go down to 7 pt; the dialogs' captions, small

@@ -87,6 +87,11 @@ public:
     BallView& balls() const { return *balls_; }
     // One tick of the EXTRA BALLS button's flash; its timer calls it.
     void extraTick();
+    // Reduced motion: the balls appear in their places instead of falling,
+    // the EXTRA BALLS button's frame stays lit instead of blinking, and the
+    // win flash slows to two changes a second. At once, a game under way too.
+    void setReducedMotion(bool on);
+    bool reducedMotion() const { return balls_->reducedMotion(); }
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -117,6 +122,8 @@ private:
     void drawEnded();
     void extraBallsDropping();
     void extraEnded();
+    // The EXTRA BALLS button's frame, blinking or lit, while the button waits.
+    void frameExtraBalls();
     void gamePaid();
     // The buttons show only while the table is the player's: no game, run or
     // replay under way.

@@ -95,7 +95,7 @@ void Zandore::drawEnded()
     }
     if (end.extraballs) {
         control("extraballs")->show();
-        extraballtimer_->start();
+        frameExtraBalls();
         s_.sound.play(sound110);
         return;
     }
@@ -124,6 +124,23 @@ void Zandore::gamePaid()
     showCredit(QString::number(table_.app().bank));
     balls_->startFlash();
     showTableButtons();
+}
+
+void Zandore::frameExtraBalls()
+{
+    if (reducedMotion()) {
+        extraballtimer_->stop();
+        control("extraback")->show();
+    } else if (!extraballtimer_->isActive()) {
+        extraballtimer_->start();
+    }
+}
+
+void Zandore::setReducedMotion(bool on)
+{
+    balls_->setReducedMotion(on);
+    if (!control("extraballs")->isHidden())
+        frameExtraBalls();
 }
 
 void Zandore::extraTick()

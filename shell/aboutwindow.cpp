@@ -59,7 +59,8 @@ AboutZandore::AboutZandore(QWidget& owner, LinkOpener& links, MessageBoxes& mess
     setWindowTitle(tr("About %1").arg(QLatin1String(kAppTitle)));
     setWindowIcon(artwork(QStringLiteral("abouticon")));
     setAutoFillBackground(true);
-    QPalette pal = palette();
+    // Its own light look on any desktop, on its own light blue.
+    QPalette pal = style::ownPalette();
     pal.setColor(QPalette::Window, backColour());
     setPalette(pal);
     setFixedSize(twipSize(kWidthTwips, kHeightTwips));
@@ -92,7 +93,8 @@ AboutZandore::AboutZandore(QWidget& owner, LinkOpener& links, MessageBoxes& mess
     Label2_->setObjectName(QStringLiteral("Label2"));
     Label2_->setGeometry(twipRect(180, 960, 2175, 375));
     fitInto(*Label2_, timesNewRoman(12, true), kSeeMore, Label2_->width());
-    Label2_->setPalette(withText(Label2_->palette(), style::kBlue));
+    // Navy: pure blue reads at 2.6:1 on the window's light blue.
+    Label2_->setPalette(withText(Label2_->palette(), style::kNavy));
 
     cmdsite_ = new Command3D(this);
     cmdsite_->setObjectName(QStringLiteral("cmdsite"));

@@ -43,6 +43,7 @@ AutoPlayDialog::AutoPlayDialog(QWidget& mainwindow, int flutes, int bet)
     setWindowIcon(mainwindow.window()->windowIcon());
     setWindowModality(Qt::ApplicationModal);
     setFont(style::sansSerif(10));
+    style::keepSelectionReadable(*this);
 
     auto* grid = new QGridLayout(this);
     //: PLAY and BET are the table's buttons; %1 the flutes played, %2 the bet, %3 what a game costs.

@@ -87,15 +87,32 @@ QPoint CreditChart::pointAt(int i) const
     return scale().at(i, points_[std::size_t(i)].credit);
 }
 
+CreditChart::Colours CreditChart::colours() const
+{
+    const QColor base = palette().color(QPalette::Base);
+    const QColor text = palette().color(QPalette::Text);
+    // A frame that shows without drawing the eye: three tenths of the way
+    // from the base to the text.
+    const auto third = [&](int b, int t) { return b + (t - b) * 3 / 10; };
+    const QColor frame(third(base.red(), text.red()), third(base.green(), text.green()), third(base.blue(), text.blue()));
+    return Colours{.background = base,
+                   .text = text,
+                   .frame = frame,
+                   .line = style::readableOn(style::kPurple, base),
+                   .win = style::readableOn(QColor(0, 160, 0), base),
+                   .wagered = style::readableOn(style::kBlue, base)};
+}
+
 void CreditChart::paintEvent(QPaintEvent*)
 {
+    const Colours c = colours();
     QPainter p(this);
-    p.fillRect(rect(), kBackground);
+    p.fillRect(rect(), c.background);
     const QRect plot = plotRect();
-    p.setPen(style::kSilver);
+    p.setPen(c.frame);
     p.drawRect(plot.adjusted(-1, -1, 0, 0));
 
-    p.setPen(Qt::black);
+    p.setPen(c.text);
     if (points_.empty()) {
         p.drawText(plot, Qt::AlignCenter, tr("No games yet"));
     } else {
@@ -110,13 +127,13 @@ void CreditChart::paintEvent(QPaintEvent*)
         QPolygon line(points());
         for (int i = 0; i < points(); ++i)
             line[i] = sc.at(i, points_[std::size_t(i)].credit);
-        p.setPen(QPen(kLine, 2));
+        p.setPen(QPen(c.line, 2));
         p.drawPolyline(line);
         // Every game a dot, so a single game shows too; a win a bigger one.
         p.setPen(Qt::NoPen);
         for (int i = 0; i < points(); ++i) {
             const bool won = points_[std::size_t(i)].won;
-            p.setBrush(won ? kWin : kLine);
+            p.setBrush(won ? c.win : c.line);
             const int r = won ? kWinMark : 2;
             p.drawEllipse(line[i], r, r);
         }
@@ -127,7 +144,7 @@ void CreditChart::paintEvent(QPaintEvent*)
     const int64_t most = std::max<int64_t>({wagered_, won_, 1});
     const int room = totals.width();
     auto bar = [&](int top, const QString& text, int64_t value, const QColor& colour) {
-        p.setPen(Qt::black);
+        p.setPen(c.text);
         p.drawText(QRect(totals.left(), top, room, fontMetrics().height()), Qt::AlignLeft | Qt::AlignVCenter,
                    text.arg(figureLocale().toString(qint64(value))));
         const int length = int(int64_t(room) * value / most);
@@ -135,9 +152,9 @@ void CreditChart::paintEvent(QPaintEvent*)
     };
     const int step = fontMetrics().height() + kBarHeight + 8;
     //: Above a bar of the coins wagered; %1 is how many.
-    bar(totals.top(), tr("wagered %1"), wagered_, kWagered);
+    bar(totals.top(), tr("wagered %1"), wagered_, c.wagered);
     //: Above a bar of the coins won; %1 is how many.
-    bar(totals.top() + step, tr("won %1"), won_, kWon);
+    bar(totals.top() + step, tr("won %1"), won_, c.win);
 }
 
 } // namespace zandore

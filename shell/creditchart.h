@@ -30,11 +30,19 @@ public:
     QPoint pointAt(int i) const;
     int points() const { return int(points_.size()); }
 
-    static inline const QColor kBackground{255, 255, 255};
-    static inline const QColor kLine{128, 0, 128};
-    static inline const QColor kWin{0, 160, 0};
-    static inline const QColor kWagered{0, 0, 255};
-    static inline const QColor kWon{0, 160, 0};
+    // What the chart is drawn in, from its palette: the desktop's base and
+    // text, and the table's purple line, green wins and blue wagers each
+    // made just dark enough on a light base, or light enough on a dark one,
+    // to stand out from it as a text would.
+    struct Colours {
+        QColor background;
+        QColor text;
+        QColor frame;
+        QColor line;
+        QColor win;     // the mark on a game that won, and the bar of coins won
+        QColor wagered; // the bar of coins wagered
+    };
+    Colours colours() const;
     static constexpr int kWinMark = 4; // radius, pixels
 
 protected:

@@ -51,6 +51,9 @@ constexpr const char* kSteps[] = {
         " Game menu, Limits: none unless you set them; a loss limit (coins of net loss) and a time limit\n"
         " (minutes) for a sitting. Once one is reached, PLAY and Auto Play stop for the rest of the sitting.\n"
         " A lower limit holds at once; a raised or removed one from the next start of the game."),
+    QT_TRANSLATE_NOOP("Help", "18:-Game menu, Volume: every sound at 100% down to 10% of its loudness, remembered.\n"
+        " Reduced Motion: the balls appear in their places instead of falling, EXTRA BALLS stays lit\n"
+        " and the winning balls blink slowly. Until you choose, it follows the desktop's own setting."),
 };
 
 } // namespace

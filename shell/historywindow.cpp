@@ -64,6 +64,7 @@ HistoryWindow::HistoryWindow(QWidget& mainwindow)
     setWindowTitle(tr("History"));
     setWindowIcon(mainwindow.window()->windowIcon());
     setFont(style::sansSerif(10));
+    style::keepSelectionReadable(*this);
 
     auto* layout = new QVBoxLayout(this);
     summary_ = new QLabel(this);

@@ -3,6 +3,7 @@
 #include "players/history.h"
 #include "players/settingtable.h"
 #include "presentation/identity.h"
+#include "presentation/language.h"
 #include "presentation/tablecoordinator.h"
 #include "presentation/zandore.h"
 #include "shell/aboutwindow.h"
@@ -13,6 +14,7 @@
 #include "shell/placement.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCoreApplication>
 #include <QKeySequence>
 #include <QMenu>
@@ -37,6 +39,9 @@ struct MenuEntry {
     std::optional<SettingId> setting = std::nullopt;
     // The drop-down `name` itself, not an entry.
     bool isMenu = false;
+    // A setting's choices, each an entry of a drop-down of its own, the one
+    // in force ticked.
+    bool steps = false;
 };
 
 // The menu bar, in the order it shows. A switch among the settings takes its
@@ -48,6 +53,8 @@ const MenuEntry kMenuEntries[] = {
     {"mnudetails", "zandore::Menus", QT_TRANSLATE_NOOP("zandore::Menus", "Options"), "", nullptr, MenuWhen::TableFree},
     {"mnuGame", "zandore::Menus", QT_TRANSLATE_NOOP("zandore::Menus", "&Game"), "", nullptr, MenuWhen::Always, nullptr, std::nullopt, true},
     {"mnuSound", nullptr, nullptr, "", "mnuGame", MenuWhen::Always, nullptr, SettingId::Sound},
+    {"mnuVolume", nullptr, nullptr, "", "mnuGame", MenuWhen::Always, nullptr, SettingId::Volume, false, true},
+    {"mnuReducedMotion", nullptr, nullptr, "", "mnuGame", MenuWhen::Always, nullptr, SettingId::Motion},
     {"mnuKeepCredit", nullptr, nullptr, "", "mnuGame", MenuWhen::Always, nullptr, SettingId::KeepCredit},
     {"mnuAutoPlay", "zandore::Menus", QT_TRANSLATE_NOOP("zandore::Menus", "&Auto Play..."), "", "mnuGame", MenuWhen::AutoPlay, &Menus::mnuAutoPlayClick},
     {"mnuHistory", "zandore::Menus", QT_TRANSLATE_NOOP("zandore::Menus", "&History"), "", "mnuGame", MenuWhen::Always, &Menus::mnuHistoryClick},
@@ -123,10 +130,26 @@ void Menus::build()
             actions_.push_back(m->menuAction());
             continue;
         }
+        if (e.steps) {
+            QMenu* m = menus.at(e.menu)->addMenu(entryText(e));
+            m->setObjectName(QLatin1String(e.name));
+            auto* group = new QActionGroup(m);
+            steps_[e.name] = group;
+            for (int value : settingRow(*e.setting).choices)
+                addStep(i, value);
+            showChoice(e.name, settingRow(*e.setting).fallback);
+            actions_.push_back(m->menuAction());
+            continue;
+        }
         QAction* a = e.menu ? menus.at(e.menu)->addAction(entryText(e)) : bar->addAction(entryText(e));
         a->setObjectName(QLatin1String(e.name));
         if (*e.shortcut)
             a->setShortcut(QKeySequence(QLatin1String(e.shortcut)));
+        if (e.setting && settingRow(*e.setting).type == SettingType::Word) {
+            // A switch whose tick shows the look in force, whoever chose it.
+            a->setCheckable(true);
+            a->setChecked(false);
+        }
         if (e.setting && settingRow(*e.setting).type == SettingType::OnOff) {
             a->setCheckable(true);
             a->setChecked(settingRow(*e.setting).fallback != 0);
@@ -139,6 +162,67 @@ void Menus::build()
     mnuGame_ = menus.at("mnuGame");
     // The window was sized for its table alone; the bar sits above it.
     main_.setFixedSize(main_.sizeHint());
+}
+
+void Menus::addStep(std::size_t entry, int value)
+{
+    const MenuEntry& e = kMenuEntries[entry];
+    const SettingRow& row = settingRow(*e.setting);
+    QActionGroup* group = steps_.at(e.name);
+    auto* menu = static_cast<QMenu*>(group->parent());
+    auto* a = new QAction(figureLocale().toString(value) + QCoreApplication::translate(row.context, row.unit), group);
+    a->setObjectName(QStringLiteral("%1%2").arg(QLatin1String(e.name)).arg(value));
+    a->setCheckable(true);
+    a->setData(value);
+    // In the order of the row's choices, the loudest first; a value of the
+    // file's own among them by its size.
+    QAction* before = nullptr;
+    for (QAction* other : menu->actions())
+        if (other->data().toInt() < value) {
+            before = other;
+            break;
+        }
+    menu->insertAction(before, a);
+    connect(a, &QAction::triggered, this, [this, entry, value] {
+        if (!menuAllows(kMenuEntries[entry].when, table_.availability()))
+            return;
+        if (const auto h = choiceHandlers_.find(kMenuEntries[entry].name); h != choiceHandlers_.end() && h->second)
+            h->second(value);
+    });
+}
+
+void Menus::showChoice(const char* name, int value)
+{
+    const auto group = steps_.find(name);
+    if (group == steps_.end())
+        return;
+    const auto has = [&] {
+        for (QAction* a : group->second->actions())
+            if (a->data().toInt() == value)
+                return a;
+        return static_cast<QAction*>(nullptr);
+    };
+    if (!has())
+        for (std::size_t i = 0; i < std::size(kMenuEntries); ++i)
+            if (qstrcmp(kMenuEntries[i].name, name) == 0)
+                addStep(i, value);
+    if (QAction* a = has())
+        a->setChecked(true);
+}
+
+int Menus::choice(const char* name) const
+{
+    const auto group = steps_.find(name);
+    if (group == steps_.end() || !group->second->checkedAction())
+        return -1;
+    return group->second->checkedAction()->data().toInt();
+}
+
+QMenu* Menus::mnuVolume() const { return action("mnuVolume")->menu<QMenu*>(); }
+
+void Menus::setChoiceHandler(const char* name, std::function<void(int)> handler)
+{
+    choiceHandlers_[name] = std::move(handler);
 }
 
 QAction* Menus::action(const char* name) const

@@ -24,6 +24,7 @@
 #include <vector>
 
 class QAction;
+class QActionGroup;
 class QMenu;
 
 namespace zandore {
@@ -60,8 +61,16 @@ public:
     void setOptionsOpener(std::function<void()> open) { setHandler("mnudetails", std::move(open)); }
     // What the entry `name` runs, for the entries whose windows are another's.
     void setHandler(const char* name, std::function<void()> handler);
-    // The entry named `name` in the table; null for none.
+    // The entry named `name` in the table; null for none. A setting's
+    // choices are a drop-down's entries: its own action is the drop-down's.
     QAction* action(const char* name) const;
+    // What choosing a value among the setting's choices of `name` runs.
+    void setChoiceHandler(const char* name, std::function<void(int)> handler);
+    // Ticks `value` among the choices of `name`, adding it to them when the
+    // row does not offer it (a value the file holds).
+    void showChoice(const char* name, int value);
+    // The value ticked; -1 for none.
+    int choice(const char* name) const;
     // Where History reads the active player's games; until it is set the
     // window opens empty.
     void setHistoryStore(const HistoryStore* store) { historyStore_ = store; }
@@ -74,9 +83,10 @@ public:
     void addToHistory(const GameRecord& game);
 
     // The entries: "&About", "&Exit", "&Payout Schedule", "Options", the
-    // "&Game" drop-down ("&Sound", "&Keep Credit Between Runs", "&Auto
-    // Play...", "&History", "S&tatistics", "&Reality Check...", "&Limits...")
-    // and "&Help".
+    // "&Game" drop-down ("&Sound", the "&Volume" drop-down of its steps,
+    // "Reduced &Motion", "&Keep Credit Between Runs", "&Auto Play...",
+    // "&History", "S&tatistics", "&Reality Check...", "&Limits...") and
+    // "&Help".
     QAction* mnuabout() const { return action("mnuabout"); }
     QAction* mnuexit() const { return action("mnuexit"); }
     QAction* mnupay() const { return action("mnupay"); }
@@ -84,6 +94,8 @@ public:
     QAction* mnuhelp() const { return action("mnuhelp"); }
     QMenu* mnuGame() const { return mnuGame_; }
     QAction* mnuSound() const { return action("mnuSound"); }
+    QMenu* mnuVolume() const;
+    QAction* mnuReducedMotion() const { return action("mnuReducedMotion"); }
     QAction* mnuKeepCredit() const { return action("mnuKeepCredit"); }
     QAction* mnuAutoPlay() const { return action("mnuAutoPlay"); }
     QAction* mnuHistory() const { return action("mnuHistory"); }
@@ -113,6 +125,8 @@ private:
     void build();
     void bind(Availability now);
     void run(std::size_t entry);
+    // One of a setting's choices, `value`, among the entries of `entry`.
+    void addStep(std::size_t entry, int value);
     QString historyWho() const;
     void refreshStatistics();
 
@@ -120,6 +134,9 @@ private:
     // The table's entries by their index in it.
     std::vector<QAction*> actions_;
     std::map<std::string, std::function<void()>> handlers_;
+    std::map<std::string, std::function<void(int)>> choiceHandlers_;
+    // A setting's choices, by the entry's name.
+    std::map<std::string, QActionGroup*> steps_;
 
     Zandore& main_;
     TableCoordinator& table_;

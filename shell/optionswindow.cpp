@@ -155,6 +155,8 @@ OptionsWindow::OptionsWindow(RecordKeeper& records, MessageBoxes& messages, QWid
     setWindowTitle(tr("Zandore Options"));
     setWindowIcon(!icon.isNull() || !parent ? icon : parent->windowIcon());
     setFont(sansSerif());
+    // The window's bevels, captions and artwork are drawn for a light face.
+    setPalette(style::ownPalette());
     move(twipPoint(930, 1305));
     setFixedSize(twipSize(7845, 4530));
     build();
@@ -191,8 +193,9 @@ void OptionsWindow::build()
     lblcurrentplayer_ = makeLabel(f, "lblcurrentplayer", twipRect(100, 720, 3375, 300));
     singleBorder(lblcurrentplayer_);
     // Red on the colour of title-bar text, which is white on the desktops the
-    // game was made for.
-    colour(lblcurrentplayer_, Qt::red, Qt::white);
+    // game was made for; a red a little deeper than pure red, which reads at
+    // only 4:1 on white.
+    colour(lblcurrentplayer_, style::kRedInk, Qt::white);
 
     machines_ = new QButtonGroup(this);
     machines_->setExclusive(true);

@@ -148,9 +148,11 @@ void drawReturns(QPainter& p)
 
 void drawWildBall(QPainter& p, const QPointF& centre, qreal radius)
 {
-    QRadialGradient g(centre - QPointF(radius / 3, radius / 3), radius * 1.4);
-    g.setColorAt(0, QColor(255, 255, 255));
-    g.setColorAt(1, QColor(200, 40, 40));
+    // The shine kept to the top-left rim, so the W stands on red.
+    QRadialGradient g(centre - QPointF(radius / 2, radius / 2), radius * 1.5);
+    g.setColorAt(0, QColor(255, 190, 190));
+    g.setColorAt(0.3, QColor(205, 30, 30));
+    g.setColorAt(1, QColor(140, 0, 0));
     p.setPen(QPen(QColor(90, 0, 0), 1));
     p.setBrush(g);
     p.drawEllipse(centre, radius, radius);
@@ -263,6 +265,13 @@ QImage drawSchedule(qreal devicePixelRatio)
     QImage img(QSize(kScheduleWidth, kScheduleHeight) * devicePixelRatio, QImage::Format_RGB32);
     img.setDevicePixelRatio(devicePixelRatio);
     QPainter p(&img);
+    paintSchedule(p);
+    p.end();
+    return img;
+}
+
+void paintSchedule(QPainter& p)
+{
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
 
@@ -310,7 +319,8 @@ QImage drawSchedule(qreal devicePixelRatio)
     int x = noteLeft;
     p.drawText(QPoint(x, noteTop + fm.ascent()), before);
     x += fm.horizontalAdvance(before);
-    p.setPen(QColor(255, 70, 70));
+    // Light enough to read at 4.5:1 on the sheet's purple.
+    p.setPen(QColor(255, 90, 90));
     if (at >= 0)
         p.drawText(QPoint(x, noteTop + fm.ascent()), red);
     x += fm.horizontalAdvance(red);
@@ -337,8 +347,6 @@ QImage drawSchedule(qreal devicePixelRatio)
     //: This line and the next read as one sentence broken over two lines.
     note(thirdTop + noteHeight, QT_TRANSLATE_NOOP("zandore::PaySheet", "Both are long-run averages, exact from the rules. The flutes of one game share the"));
     note(thirdTop + 2 * noteHeight, QT_TRANSLATE_NOOP("zandore::PaySheet", "count that keeps wild balls rare, which changes no average."));
-    p.end();
-    return img;
 }
 
 namespace {
@@ -356,7 +364,9 @@ PaySheet::PaySheet(QWidget& mainwindow)
     const QIcon icon = mainwindow.window()->windowIcon();
     setWindowIcon(icon.isNull() ? QIcon(artwork(QStringLiteral("icon"))) : icon);
     setAutoFillBackground(true);
-    QPalette pal = palette();
+    // The close button is drawn in the game's own light 3-D look on any
+    // desktop, as the schedule it lies on is.
+    QPalette pal = style::ownPalette();
     pal.setBrush(QPalette::Window, backdrop());
     setPalette(pal);
     setFixedSize(twipSize(kWidthTwips, kHeightTwips));

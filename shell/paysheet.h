@@ -14,6 +14,8 @@
 #include <QWidget>
 #include <vector>
 
+class QPainter;
+
 namespace zandore {
 
 class Command3D;
@@ -59,6 +61,8 @@ inline constexpr int kScheduleHeight = 632;
 // The schedule picture, kScheduleWidth x kScheduleHeight pixels of the window,
 // drawn at `devicePixelRatio` device pixels to a pixel.
 QImage drawSchedule(qreal devicePixelRatio = 1.0);
+// The same drawn with `p`, from the top-left of what it paints on.
+void paintSchedule(QPainter& p);
 
 class PaySheet : public QWidget {
     Q_OBJECT

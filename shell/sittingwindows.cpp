@@ -44,6 +44,7 @@ void prepareDialog(QDialog& d, QWidget& mainwindow, const char* name, const QStr
     d.setWindowIcon(mainwindow.window()->windowIcon());
     d.setWindowModality(Qt::ApplicationModal);
     d.setFont(style::sansSerif(10));
+    style::keepSelectionReadable(d);
 }
 
 QDialogButtonBox* okCancel(QDialog& d)

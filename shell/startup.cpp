@@ -42,6 +42,10 @@ Program::Program(ProgramServices s)
     menus.setOptionsOpener([this] { openOptions(); });
     menus.setHistoryStore(&history);
     menus.setHandler("mnuSound", [this] { switchSound(menus.mnuSound()->isChecked()); });
+    menus.setChoiceHandler("mnuVolume", [this](int percent) { switchVolume(percent); });
+    menus.setHandler("mnuReducedMotion", [this] { switchMotion(menus.mnuReducedMotion()->isChecked()); });
+    if (s.desktop)
+        QObject::connect(s.desktop, &DesktopPreferences::changed, &window, [this] { applyMotion(); });
     // The keeper keeps the credit as the menu's tick says, however it is set.
     QObject::connect(menus.mnuKeepCredit(), &QAction::toggled, &records, &RecordKeeper::setKeepCredit);
     menus.setHandler("mnuKeepCredit", [this] { switchKeepCredit(menus.mnuKeepCredit()->isChecked()); });
@@ -54,6 +58,40 @@ void Program::switchSound(bool on)
     applySound(on);
     const bool saved = settings.setSound(on);
     saves.report(SaveReporter::Kind::Setting, settings.fileName(), saved, settings.error(), &window);
+}
+
+void Program::switchVolume(int percent)
+{
+    soundSwitch.setVolume(percent);
+    menus.showChoice("mnuVolume", soundSwitch.volume());
+    const bool saved = settings.setVolume(soundSwitch.volume());
+    saves.report(SaveReporter::Kind::Setting, settings.fileName(), saved, settings.error(), &window);
+}
+
+void Program::switchMotion(bool reduced)
+{
+    motionChosen_ = reduced;
+    applyMotion();
+    const bool saved = settings.set(SettingId::Motion, reduced ? 1 : 0);
+    saves.report(SaveReporter::Kind::Setting, settings.fileName(), saved, settings.error(), &window);
+}
+
+bool Program::reducedMotion() const
+{
+    return followed(motionChosen_, services.desktop ? services.desktop->look().reducedMotion : std::nullopt);
+}
+
+bool Program::highContrast() const
+{
+    return followed(settings.chosen(SettingId::Contrast),
+                    services.desktop ? services.desktop->look().highContrast : std::nullopt);
+}
+
+void Program::applyMotion()
+{
+    const bool reduced = reducedMotion();
+    window.setReducedMotion(reduced);
+    menus.mnuReducedMotion()->setChecked(reduced);
 }
 
 void Program::switchKeepCredit(bool on)
@@ -75,6 +113,9 @@ void Program::firstFrameShown()
 {
     firstFrameShown_ = true;
     prepareSoundWhenDue();
+    // Its answers come later, through changed().
+    if (services.desktop)
+        services.desktop->ask();
 }
 
 // Making the sound service loads Qt Multimedia with the sound server's
@@ -197,6 +238,11 @@ void Program::start()
     new FirstFrame(window, [this] { firstFrameShown(); });
     // Before the load handler plays its first cue.
     applySound(settings.sound());
+    soundSwitch.setVolume(settings.volume());
+    menus.showChoice("mnuVolume", soundSwitch.volume());
+    motionChosen_ = settings.chosen(SettingId::Motion);
+    applyMotion();
+
     menus.mnuKeepCredit()->setChecked(settings.keepCredit());
     window.load([this](AppState& a) { records.readFirst(a); });
     sitting.setRealityCheck(settings.realityCheck());

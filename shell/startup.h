@@ -14,6 +14,7 @@
 #include "presentation/zandore.h"
 #include "shell/aboutwindow.h"
 #include "shell/clockrandom.h"
+#include "shell/desktoppreferences.h"
 #include "shell/menus.h"
 #include "shell/optionswindow.h"
 #include "shell/paysheet.h"
@@ -42,6 +43,9 @@ struct ProgramServices {
     // Makes the sound service ready once the first frame is shown, and says
     // whether the sound module could be used; none when it needs no making.
     std::function<const SoundModule*()> prepareSound = {};
+    // The desktop's preferences, asked once the first frame is shown; none:
+    // the desktop is not asked, and the player's choices alone hold.
+    DesktopPreferences* desktop = nullptr;
 };
 
 // The system's own services.
@@ -55,13 +59,24 @@ struct SystemServices {
     RecordStore store;
     Settings settings;
     HistoryStore history;
+    SystemDesktopPreferences desktop;
 
     ProgramServices bundle()
     {
-        return {sound, messages, draws, autoselect, clock, links, store, settings, history, [this] {
+        return {sound,
+                messages,
+                draws,
+                autoselect,
+                clock,
+                links,
+                store,
+                settings,
+                history,
+                [this] {
                     sound.prepare();
                     return sound.module();
-                }};
+                },
+                &desktop};
     }
 };
 
@@ -105,6 +120,17 @@ public:
     void switchSound(bool on);
     // The switch and its menu tick, without saving the choice.
     void applySound(bool on);
+    // "&Volume": every cue at `percent` of its loudness, remembered at once.
+    void switchVolume(int percent);
+    // "Reduced &Motion": the player's choice, over the desktop's from now
+    // on, remembered at once.
+    void switchMotion(bool reduced);
+    // The looks in force: the player's choice where made, else the
+    // desktop's, else the table's own.
+    bool reducedMotion() const;
+    bool highContrast() const;
+    // Shows the table as reducedMotion() says, the menu's tick with it.
+    void applyMotion();
     // "&Keep Credit Between Runs": remembered at once; turned on, it saves the
     // active player's record at once too.
     void switchKeepCredit(bool on);
@@ -126,6 +152,9 @@ private:
     void soundUnavailable(const SoundModule& module);
     bool soundUnavailable_ = false;
     bool firstFrameShown_ = false;
+    // The player's own choice of motion, as start-up read it or the menu made
+    // it: a choice that could not be saved still holds for this run.
+    std::optional<bool> motionChosen_;
 };
 
 // The names the desktop and the settings know the program by, and the fonts

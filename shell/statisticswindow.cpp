@@ -49,34 +49,58 @@ QString pText(double p)
     return QCoreApplication::translate("zandore::StatisticsWindow", "p = %1").arg(fixed(p, p < 0.01 ? 3 : 2));
 }
 
-// The shade of a cell drawn `share` of the most-drawn number's count: from
-// pale to the table's purple, so a fair draw looks nearly even.
-QColor shade(double share)
-{
-    const QColor pale(250, 240, 250);
-    const QColor& deep = style::kPurple;
-    const auto mix = [share](int a, int b) { return int(a + (b - a) * share + 0.5); };
-    return QColor(mix(pale.red(), deep.red()), mix(pale.green(), deep.green()), mix(pale.blue(), deep.blue()));
-}
+// The signs beside the colours that mark the hot and the cold numbers, so
+// that a player who cannot tell the rims apart still can.
+const QString kHotSign = QStringLiteral("\u25B2");  // ▲
+const QString kColdSign = QStringLiteral("\u25BC"); // ▼
+
+// What the board is painted in, from the window's palette: cells shaded from
+// the desktop's base, a little tinted, to the table's purple (made lighter
+// on a dark base, so it stands out there too), and rims of red and blue
+// that stand out from the window as a text would.
+struct BoardColours {
+    explicit BoardColours(const QPalette& palette)
+        : deep(style::readableOn(style::kPurple, palette.color(QPalette::Base)))
+        , pale(mix(palette.color(QPalette::Base), deep, 0.06))
+        , hot(style::readableOn(style::kRedInk, palette.color(QPalette::Window)))
+        , cold(style::readableOn(QColor(0, 90, 255), palette.color(QPalette::Window)))
+    {
+    }
+    // The shade of a cell drawn `share` of the most-drawn number's count, so
+    // a fair draw looks nearly even.
+    QColor shade(double share) const { return mix(pale, deep, share); }
+
+    static QColor mix(const QColor& a, const QColor& b, double share)
+    {
+        const auto m = [share](int x, int y) { return int(x + (y - x) * share + 0.5); };
+        return QColor(m(a.red(), b.red()), m(a.green(), b.green()), m(a.blue(), b.blue()));
+    }
+
+    QColor deep;
+    QColor pale;
+    QColor hot;
+    QColor cold;
+    QColor rim{160, 160, 160};
+};
 
 // A number of the board, painted by itself: its shade and rim are colours
 // of its own rather than a style sheet, and its number and count two plain
 // lines rather than rich text, so a new count repaints this cell alone and
-// lays out no document.
+// lays out no document. A hot or cold number shows its sign in the corner.
 class NumberCell : public QLabel {
 public:
     NumberCell(int number, QWidget* parent) : QLabel(parent), number_(figureLocale().toString(number)) {}
-    void setCount(int64_t drawn, const QColor& back, const QColor& text, const QColor& rim, int rimWidth)
+    void setCount(int64_t drawn, const QColor& back, const QColor& rim, int rimWidth, const QString& sign)
     {
-        if (drawn == drawn_ && back == back_ && text == text_ && rim == rim_ && rimWidth == rimWidth_)
+        if (drawn == drawn_ && back == back_ && rim == rim_ && rimWidth == rimWidth_ && sign == sign_)
             return;
         if (drawn != drawn_)
             count_ = figureLocale().toString(qint64(drawn));
         drawn_ = drawn;
         back_ = back;
-        text_ = text;
         rim_ = rim;
         rimWidth_ = rimWidth;
+        sign_ = sign;
         update();
     }
 
@@ -86,8 +110,10 @@ protected:
         QPainter p(this);
         const QRect r = rect();
         p.fillRect(r, rim_);
-        p.fillRect(r.adjusted(rimWidth_, rimWidth_, -rimWidth_, -rimWidth_), back_);
-        p.setPen(text_);
+        const QRect inside = r.adjusted(rimWidth_, rimWidth_, -rimWidth_, -rimWidth_);
+        p.fillRect(inside, back_);
+        // Black or white, whichever reads on the shade.
+        p.setPen(style::inkOn(back_));
         const QRect top(r.left(), r.top(), r.width(), r.height() / 2);
         const QRect bottom(r.left(), r.top() + r.height() / 2, r.width(), r.height() - r.height() / 2);
         QFont bold = font();
@@ -96,13 +122,20 @@ protected:
         p.drawText(top, Qt::AlignHCenter | Qt::AlignBottom, number_);
         p.setFont(font());
         p.drawText(bottom, Qt::AlignHCenter | Qt::AlignTop, count_);
+        if (!sign_.isEmpty()) {
+            QFont small = font();
+            small.setPointSizeF(font().pointSizeF() * 0.8);
+            p.setFont(small);
+            p.drawText(inside.adjusted(1, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop, sign_);
+        }
     }
 
 private:
     QString number_;
     QString count_;
+    QString sign_;
     int64_t drawn_ = -1;
-    QColor back_{Qt::white}, text_{Qt::black}, rim_{160, 160, 160};
+    QColor back_{Qt::white}, rim_{160, 160, 160};
     int rimWidth_ = 1;
 };
 
@@ -156,6 +189,7 @@ StatisticsWindow::StatisticsWindow(QWidget& mainwindow)
     setWindowTitle(tr("Statistics"));
     setWindowIcon(mainwindow.window()->windowIcon());
     setFont(style::sansSerif(10));
+    style::keepSelectionReadable(*this);
 
     auto* layout = new QVBoxLayout(this);
     auto* heading = new QLabel(tr("How often each number came among the first 20 balls of every played flute"),
@@ -178,12 +212,14 @@ StatisticsWindow::StatisticsWindow(QWidget& mainwindow)
     }
     layout->addLayout(board);
 
-    //: %1 is how many numbers are marked hot, and as many cold.
-    auto* legend = new QLabel(tr("Each number shows its count; the darker, the more often it came. "
-                                 "Red rims mark the %1 most-drawn numbers (hot), blue rims the %1 "
-                                 "least-drawn (cold). Past draws do not change the next draw: every "
+    //: %1 is how many numbers are marked hot, and as many cold; %2 and %3 are the signs drawn in the corner
+    //: of a hot and of a cold number.
+    auto* legend = new QLabel(tr("Each number shows its count; the stronger its shade, the more often it came. "
+                                 "%2 and a red rim mark the %1 most-drawn numbers (hot), %3 and a blue rim "
+                                 "the %1 least-drawn (cold). Past draws do not change the next draw: every "
                                  "number has the same chance in every flute.")
-                                  .arg(kHotCold),
+                                  .arg(kHotCold)
+                                  .arg(kHotSign, kColdSign),
                               this);
     legend->setWordWrap(true);
     layout->addWidget(legend);
@@ -267,17 +303,21 @@ void StatisticsWindow::present(const HistoryStatistics& s)
     const std::vector<int> hot = c.hot(kHotCold);
     const std::vector<int> cold = c.cold(kHotCold);
     const int64_t most = std::max<int64_t>(1, *std::max_element(c.drawn.begin() + 1, c.drawn.end()));
+    const BoardColours colours(palette());
     for (int n = 1; n <= kBoardNumbers; ++n) {
         QLabel* cell = cells_[std::size_t(n)];
         const int64_t drawn = c.drawn[std::size_t(n)];
         const double share = double(drawn) / double(most);
         const bool isHot = std::find(hot.begin(), hot.end(), n) != hot.end();
         const bool isCold = std::find(cold.begin(), cold.end(), n) != cold.end();
-        static_cast<NumberCell*>(cell)->setCount(drawn, shade(share), share > 0.55 ? Qt::white : Qt::black,
-                                                 isHot    ? QColor(220, 0, 0)
-                                                 : isCold ? QColor(0, 90, 255)
-                                                          : QColor(160, 160, 160),
-                                                 isHot || isCold ? 3 : 1);
+        static_cast<NumberCell*>(cell)->setCount(drawn, colours.shade(share),
+                                                 isHot    ? colours.hot
+                                                 : isCold ? colours.cold
+                                                          : colours.rim,
+                                                 isHot || isCold ? 3 : 1,
+                                                 isHot    ? kHotSign
+                                                 : isCold ? kColdSign
+                                                          : QString());
         // A screen reader hears of a change only where there is one.
         if (const QString name = numberCellName(n, drawn, c.expected()); name != cell->accessibleName())
             cell->setAccessibleName(name);
@@ -342,6 +382,13 @@ void StatisticsWindow::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
     growToFit();
+}
+
+void StatisticsWindow::changeEvent(QEvent* e)
+{
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::PaletteChange && settled_)
+        present(counted_.figures);
 }
 
 void StatisticsWindow::closeEvent(QCloseEvent* e)

@@ -66,6 +66,8 @@ signals:
 protected:
     void closeEvent(QCloseEvent* e) override;
     void showEvent(QShowEvent* e) override;
+    // The board's colours follow the desktop's palette, also when it changes.
+    void changeEvent(QEvent* e) override;
 
 private:
     // The figures of the games counted, and those games, oldest first.

@@ -174,6 +174,14 @@
  (Minuten) je Sitzung. Ist eines erreicht, sind SPIEL und das automatische Spielen für den Rest der Sitzung gesperrt.
  Ein niedrigeres Limit gilt sofort; ein erhöhtes oder entferntes erst ab dem nächsten Spielstart.</translation>
     </message>
+    <message>
+        <source>18:-Game menu, Volume: every sound at 100% down to 10% of its loudness, remembered.
+ Reduced Motion: the balls appear in their places instead of falling, EXTRA BALLS stays lit
+ and the winning balls blink slowly. Until you choose, it follows the desktop&apos;s own setting.</source>
+        <translation>18:-Menü „Spiel“, Lautstärke: jeder Ton mit 100 % bis hinab zu 10 % seiner Lautstärke; wird gespeichert.
+ Weniger Bewegung: Die Kugeln erscheinen an ihrem Platz, statt zu fallen, EXTRA-KUGELN leuchtet ständig,
+ und die Gewinnkugeln blinken langsam. Bis Sie selbst wählen, gilt die Einstellung des Desktops.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryKeeper</name>
@@ -849,6 +857,23 @@ Spielen gesperrt, bis ein anderer Spieler gewählt wird oder das Spiel neu start
         <extracomment>Who a window is about when the player has no name; %1 is the player&apos;s slot, 1 to 6.</extracomment>
         <translation>SPIELER %1</translation>
     </message>
+    <message>
+        <source>Reduced &amp;Motion</source>
+        <translation>Weniger &amp;Bewegung</translation>
+    </message>
+    <message>
+        <source>&amp;Volume</source>
+        <translation>La&amp;utstärke</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <extracomment>After a volume&apos;s figure, as in &quot;50%&quot;; write it as your language writes a percentage.</extracomment>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source>High &amp;Contrast</source>
+        <translation>&amp;Hoher Kontrast</translation>
+    </message>
 </context>
 <context>
     <name>zandore::OptionsWindow</name>
@@ -1246,9 +1271,9 @@ sobald so viel Zeit vergangen ist:</translation>
         <translation>Wie oft jede Zahl unter den ersten 20 Kugeln jeder gespielten Röhre war</translation>
     </message>
     <message>
-        <source>Each number shows its count; the darker, the more often it came. Red rims mark the %1 most-drawn numbers (hot), blue rims the %1 least-drawn (cold). Past draws do not change the next draw: every number has the same chance in every flute.</source>
-        <extracomment>%1 is how many numbers are marked hot, and as many cold.</extracomment>
-        <translation>Jede Zahl zeigt, wie oft sie gezogen wurde; je dunkler, desto öfter. Rote Ränder markieren die %1 meistgezogenen Zahlen (heiß), blaue Ränder die %1 am seltensten gezogenen (kalt). Frühere Ziehungen ändern die nächste nicht: Jede Zahl hat in jeder Röhre dieselbe Chance.</translation>
+        <source>Each number shows its count; the stronger its shade, the more often it came. %2 and a red rim mark the %1 most-drawn numbers (hot), %3 and a blue rim the %1 least-drawn (cold). Past draws do not change the next draw: every number has the same chance in every flute.</source>
+        <extracomment>%1 is how many numbers are marked hot, and as many cold; %2 and %3 are the signs drawn in the corner of a hot and of a cold number.</extracomment>
+        <translation>Jede Zahl zeigt, wie oft sie gezogen wurde; je kräftiger ihr Farbton, desto öfter. %2 und ein roter Rand markieren die %1 meistgezogenen Zahlen (heiß), %3 und ein blauer Rand die %1 am seltensten gezogenen (kalt). Frühere Ziehungen ändern die nächste nicht: Jede Zahl hat in jeder Röhre dieselbe Chance.</translation>
     </message>
     <message>
         <source>Statistics: %1</source>

@@ -174,6 +174,14 @@
  de tiempo (minutos) por sesión. Al alcanzar uno, JUGAR y el Juego automático se detienen el resto de la sesión.
  Un límite más bajo rige al momento; uno subido o quitado, desde el próximo inicio del juego.</translation>
     </message>
+    <message>
+        <source>18:-Game menu, Volume: every sound at 100% down to 10% of its loudness, remembered.
+ Reduced Motion: the balls appear in their places instead of falling, EXTRA BALLS stays lit
+ and the winning balls blink slowly. Until you choose, it follows the desktop&apos;s own setting.</source>
+        <translation>18:-Menú Juego, Volumen: cada sonido del 100 % al 10 % de su intensidad; se recuerda.
+ Movimiento reducido: las bolas aparecen en su sitio en vez de caer, BOLAS EXTRA se queda encendido
+ y las bolas ganadoras parpadean despacio. Mientras no elijas, sigue el ajuste del escritorio.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryKeeper</name>
@@ -849,6 +857,23 @@ quedan bloqueados hasta que se elija otro jugador o el juego se inicie de nuevo.
         <extracomment>Who a window is about when the player has no name; %1 is the player&apos;s slot, 1 to 6.</extracomment>
         <translation>JUGADOR %1</translation>
     </message>
+    <message>
+        <source>Reduced &amp;Motion</source>
+        <translation>Movimiento &amp;reducido</translation>
+    </message>
+    <message>
+        <source>&amp;Volume</source>
+        <translation>Volu&amp;men</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <extracomment>After a volume&apos;s figure, as in &quot;50%&quot;; write it as your language writes a percentage.</extracomment>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source>High &amp;Contrast</source>
+        <translation>Alto co&amp;ntraste</translation>
+    </message>
 </context>
 <context>
     <name>zandore::OptionsWindow</name>
@@ -1245,9 +1270,9 @@ al final de una partida, una vez pasado este tiempo:</translation>
         <translation>Cuántas veces salió cada número entre las 20 primeras bolas de cada tubo jugado</translation>
     </message>
     <message>
-        <source>Each number shows its count; the darker, the more often it came. Red rims mark the %1 most-drawn numbers (hot), blue rims the %1 least-drawn (cold). Past draws do not change the next draw: every number has the same chance in every flute.</source>
-        <extracomment>%1 is how many numbers are marked hot, and as many cold.</extracomment>
-        <translation>Cada número muestra su recuento; cuanto más oscuro, más veces salió. Los bordes rojos marcan los %1 números más sorteados (calientes), los azules los %1 menos sorteados (fríos). Los sorteos pasados no cambian el siguiente: cada número tiene la misma probabilidad en cada tubo.</translation>
+        <source>Each number shows its count; the stronger its shade, the more often it came. %2 and a red rim mark the %1 most-drawn numbers (hot), %3 and a blue rim the %1 least-drawn (cold). Past draws do not change the next draw: every number has the same chance in every flute.</source>
+        <extracomment>%1 is how many numbers are marked hot, and as many cold; %2 and %3 are the signs drawn in the corner of a hot and of a cold number.</extracomment>
+        <translation>Cada número muestra su recuento; cuanto más intenso su color, más veces salió. %2 y un borde rojo marcan los %1 números más sorteados (calientes), %3 y un borde azul los %1 menos sorteados (fríos). Los sorteos pasados no cambian el siguiente: cada número tiene la misma probabilidad en cada tubo.</translation>
     </message>
     <message>
         <source>Statistics: %1</source>

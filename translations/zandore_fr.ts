@@ -174,6 +174,14 @@
  (minutes) par séance. Dès que l&apos;une est atteinte, JOUER et le Jeu automatique s&apos;arrêtent pour le reste de la séance.
  Une limite abaissée s&apos;applique aussitôt&#x202f;; une limite relevée ou supprimée, au prochain lancement du jeu.</translation>
     </message>
+    <message>
+        <source>18:-Game menu, Volume: every sound at 100% down to 10% of its loudness, remembered.
+ Reduced Motion: the balls appear in their places instead of falling, EXTRA BALLS stays lit
+ and the winning balls blink slowly. Until you choose, it follows the desktop&apos;s own setting.</source>
+        <translation>18:-Menu Jeu, Volume&#x202f;: chaque son de 100&#x202f;% à 10&#x202f;% de son intensité, et le choix est mémorisé.
+ Mouvements réduits&#x202f;: les boules apparaissent à leur place au lieu de tomber, BOULES BONUS reste allumé
+ et les boules gagnantes clignotent lentement. Tant que vous n&apos;avez pas choisi, le réglage du bureau s&apos;applique.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryKeeper</name>
@@ -849,6 +857,23 @@ restent bloqués jusqu&apos;au choix d&apos;un autre joueur ou au prochain lance
         <extracomment>Who a window is about when the player has no name; %1 is the player&apos;s slot, 1 to 6.</extracomment>
         <translation>JOUEUR %1</translation>
     </message>
+    <message>
+        <source>Reduced &amp;Motion</source>
+        <translation>&amp;Mouvements réduits</translation>
+    </message>
+    <message>
+        <source>&amp;Volume</source>
+        <translation>&amp;Volume</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <extracomment>After a volume&apos;s figure, as in &quot;50%&quot;; write it as your language writes a percentage.</extracomment>
+        <translation>&#x202f;%</translation>
+    </message>
+    <message>
+        <source>High &amp;Contrast</source>
+        <translation>&amp;Fort contraste</translation>
+    </message>
 </context>
 <context>
     <name>zandore::OptionsWindow</name>
@@ -1245,9 +1270,9 @@ at the end of a game once this much time has passed:</source>
         <translation>Fréquence de chaque numéro parmi les 20 premières boules de chaque tube joué</translation>
     </message>
     <message>
-        <source>Each number shows its count; the darker, the more often it came. Red rims mark the %1 most-drawn numbers (hot), blue rims the %1 least-drawn (cold). Past draws do not change the next draw: every number has the same chance in every flute.</source>
-        <extracomment>%1 is how many numbers are marked hot, and as many cold.</extracomment>
-        <translation>Chaque numéro affiche son nombre de sorties&#x202f;; plus sa case est foncée, plus il est sorti souvent. Un contour rouge marque les %1 numéros les plus tirés (chauds), un contour bleu les %1 moins tirés (froids). Les tirages passés ne changent pas le suivant&#x202f;: chaque numéro a la même chance dans chaque tube.</translation>
+        <source>Each number shows its count; the stronger its shade, the more often it came. %2 and a red rim mark the %1 most-drawn numbers (hot), %3 and a blue rim the %1 least-drawn (cold). Past draws do not change the next draw: every number has the same chance in every flute.</source>
+        <extracomment>%1 is how many numbers are marked hot, and as many cold; %2 and %3 are the signs drawn in the corner of a hot and of a cold number.</extracomment>
+        <translation>Chaque numéro affiche son nombre de sorties&#x202f;; plus sa teinte est soutenue, plus il est sorti souvent. %2 et un contour rouge marquent les %1 numéros les plus tirés (chauds), %3 et un contour bleu les %1 moins tirés (froids). Les tirages passés ne changent pas le suivant&#x202f;: chaque numéro a la même chance dans chaque tube.</translation>
     </message>
     <message>
         <source>Statistics: %1</source>

@@ -3,8 +3,9 @@
 
 #include "assets/catalog.h"
 #include "assets/pictures.h"
-#include "tools/makeassets/artwork.h"
-#include "tools/makeassets/glossary.h"
+#include "art/artwork.h"
+#include "art/glossary.h"
+#include "presentation/picturewords.h"
 
 #include <QFile>
 #include <QImage>
@@ -121,14 +122,14 @@ QImage shrunk(const QImage& image, QSize size)
 
 // The words of the table's pictures in every shipped language, as makeassets
 // drew them.
-const zandore::makeassets::Glossary& glossary()
+const zandore::art::Glossary& glossary()
 {
-    static const zandore::makeassets::Glossary g = [] {
+    static const zandore::art::Glossary g = [] {
         QFile file(QStringLiteral(ZANDORE_ASSETS_DIR "/../translations/glossary.tsv"));
         if (!file.open(QIODevice::ReadOnly))
             qFatal("cannot read %s", qPrintable(file.fileName()));
         QString error;
-        const auto parsed = zandore::makeassets::parseGlossary(QString::fromUtf8(file.readAll()), &error);
+        const auto parsed = zandore::art::parseGlossary(QString::fromUtf8(file.readAll()), &error);
         if (!parsed)
             qFatal("%s", qPrintable(error));
         return *parsed;
@@ -269,10 +270,10 @@ void TestAssets::languagePictures()
     const std::optional<Image> entry = catalogued(name);
     QVERIFY2(entry, "the glossary names a picture the catalogue does not have");
     QString problem;
-    const int width = zandore::makeassets::pictureWidth(language, name, &problem);
+    const int width = zandore::pictureWidth(language, name, &problem);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     const QSize size(width, entry->height);
-    problem = zandore::makeassets::letteringProblem(language, name, glossary().words.at(name).at(language), width);
+    problem = zandore::art::letteringProblem(language, name, glossary().words.at(name).at(language), width);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     QImage small;
     for (int scale : kImageScales) {

@@ -5,8 +5,10 @@
 
 #include "engine/random.h"
 #include "presentation/clock.h"
+#include "presentation/desktoplook.h"
 #include "presentation/messages.h"
 #include "presentation/sound.h"
+#include "presentation/volume.h"
 
 #include <QString>
 #include <QStringList>
@@ -29,6 +31,7 @@ public:
     void play(Sound) override {}
     void loop(Sound) override {}
     void stop() override {}
+    void setVolume(int) override {}
 };
 
 class FakeSound : public SoundService {
@@ -36,9 +39,40 @@ public:
     void play(Sound s) override { calls.push_back({SoundCall::Play, s}); }
     void loop(Sound s) override { calls.push_back({SoundCall::Loop, s}); }
     void stop() override { calls.push_back({SoundCall::Stop, 0}); }
+    void setVolume(int percent) override { volume = percent; }
     // Just the sounds started, in order (plays and loops alike).
     std::vector<int> started() const;
     std::vector<SoundCall> calls;
+    int volume = 100;
+};
+
+// A voice of one of the game's own sounds that keeps the samples it would
+// hand the audio output, at its volume, instead of playing them: read as an
+// output reads, a stretch at a time, cut inside a sample now and then.
+class RecordingVoice : public Voice {
+public:
+    // The embedded WAV of `s`; a voice that failed when it is no plain PCM.
+    explicit RecordingVoice(Sound s);
+    State state() const override { return samples_.isEmpty() ? State::Failed : State::Ready; }
+    void start(bool looped) override;
+    void stop() override { sounding = false; }
+    void setVolume(int percent) override { volume_ = percent; }
+    void whenLoaded(std::function<void()>) override {}
+    // The samples of the last start, and of what followed while it sounded.
+    QByteArray heard;
+    bool sounding = false;
+    bool looped = false;
+    SampleFormat format() const { return format_; }
+    // The output reads on: `bytes` more of the sound, from where it stood.
+    void read(qsizetype bytes);
+    // The root mean square of `samples`, in the format's steps.
+    static double rms(const QByteArray& samples, SampleFormat format);
+
+private:
+    QByteArray samples_;
+    SampleFormat format_ = SampleFormat::Int16;
+    int volume_ = 100;
+    qsizetype at_ = 0;
 };
 
 struct ShownMessage {
@@ -87,6 +121,29 @@ public:
 private:
     std::deque<double> queue_;
     std::mt19937_64 engine_;
+};
+
+// A desktop that states what a test says, once asked.
+class FakeDesktop : public DesktopPreferences {
+public:
+    DesktopLook look() const override { return asked ? said : DesktopLook{}; }
+    void ask() override
+    {
+        if (asked)
+            return;
+        asked = true;
+        if (said != DesktopLook{})
+            emit changed();
+    }
+    // The desktop changes its mind.
+    void say(DesktopLook look)
+    {
+        said = look;
+        if (asked)
+            emit changed();
+    }
+    DesktopLook said;
+    bool asked = false;
 };
 
 class FakeClock : public Clock {

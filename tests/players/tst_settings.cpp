@@ -57,6 +57,8 @@ private slots:
     void bothLimitsInOneWrite();
     void everySetting_data();
     void everySetting();
+    void wordsAndPercents_data();
+    void wordsAndPercents();
     void limitsInOneWrite();
 
 private:
@@ -285,6 +287,52 @@ void TestSettings::everySetting_data()
                           << QByteArray("-5");
     QTest::newRow("time") << int(SettingId::TimeLimit) << 6 << 90 << QByteArray("[limits]\ntime6=90\n")
                           << QByteArray("1h");
+    QTest::newRow("motion") << int(SettingId::Motion) << 0 << 1 << QByteArray("[settings]\nmotion=reduced\n")
+                            << QByteArray("slow");
+    QTest::newRow("volume") << int(SettingId::Volume) << 0 << 50 << QByteArray("[settings]\nvolume=50\n")
+                            << QByteArray("150");
+    QTest::newRow("contrast") << int(SettingId::Contrast) << 0 << 0 << QByteArray("[settings]\ncontrast=normal\n")
+                              << QByteArray("max");
+}
+
+// A look the player has not chosen follows the desktop, whatever else the
+// file holds in its place; a volume is a share of the recording, never more.
+void TestSettings::wordsAndPercents_data()
+{
+    QTest::addColumn<int>("which");
+    QTest::addColumn<QByteArray>("text"); // null: no line at all
+    QTest::addColumn<int>("value");
+    QTest::newRow("motion missing") << int(SettingId::Motion) << QByteArray() << kFollowDesktop;
+    QTest::newRow("motion empty") << int(SettingId::Motion) << QByteArray("") << kFollowDesktop;
+    QTest::newRow("motion reduced") << int(SettingId::Motion) << QByteArray("Reduced") << 1;
+    QTest::newRow("motion full") << int(SettingId::Motion) << QByteArray("FULL") << 0;
+    QTest::newRow("motion a number") << int(SettingId::Motion) << QByteArray("1") << kFollowDesktop;
+    QTest::newRow("contrast high") << int(SettingId::Contrast) << QByteArray("high") << 1;
+    QTest::newRow("volume missing") << int(SettingId::Volume) << QByteArray() << 100;
+    QTest::newRow("volume silent") << int(SettingId::Volume) << QByteArray("0") << 0;
+    QTest::newRow("volume whole") << int(SettingId::Volume) << QByteArray("100") << 100;
+    QTest::newRow("volume over") << int(SettingId::Volume) << QByteArray("101") << 100;
+    QTest::newRow("volume negative") << int(SettingId::Volume) << QByteArray("-3") << 100;
+    QTest::newRow("volume in words") << int(SettingId::Volume) << QByteArray("half") << 100;
+}
+
+void TestSettings::wordsAndPercents()
+{
+    QFETCH(int, which);
+    QFETCH(QByteArray, text);
+    QFETCH(int, value);
+    const auto id = SettingId(which);
+    const SettingRow& row = settingRow(id);
+    if (!text.isNull())
+        QVERIFY(store_.write("[settings]\n" + QByteArray(row.key) + "=" + text + "\n"));
+    QCOMPARE(Settings().value(id), value);
+    if (row.type == SettingType::Word) {
+        QCOMPARE(Settings().chosen(id), value == kFollowDesktop ? std::nullopt : std::optional<bool>(value == 1));
+        // Leaving it to the desktop again empties the line.
+        QVERIFY(Settings().set(id, kFollowDesktop));
+        QCOMPARE(Settings().chosen(id), std::nullopt);
+        QVERIFY(store_.bytes().contains("\n" + QByteArray(row.key) + "=\n"));
+    }
 }
 
 // Each row round-trips through the store alone, and text it did not write is

@@ -6,10 +6,13 @@
 #include "presentation/pace.h"
 #include "presentation/twips.h"
 #include "presentation/zandore.h"
+#include "players/history.h"
 #include "tests/presentation/tablefixture.h"
 
 #include <QTest>
 #include <QTimer>
+#include <deque>
+#include <map>
 
 using namespace zandore;
 using namespace zandore::test;
@@ -56,6 +59,114 @@ struct GameTable : Table {
     }
 };
 
+// The table's blinking timers fired as they would fire on the fake clock,
+// each at its interval from the moment it was started.
+struct FlashTimers {
+    struct One {
+        QTimer* timer;
+        std::function<void()> tick;
+        qint64 due = -1;
+    };
+    std::vector<One> timers;
+    void reach(qint64 nowMs)
+    {
+        for (One& t : timers) {
+            if (!t.timer->isActive()) {
+                t.due = -1;
+                continue;
+            }
+            if (t.due < 0)
+                t.due = nowMs + t.timer->interval();
+            for (; t.due <= nowMs; t.due += t.timer->interval())
+                t.tick();
+        }
+    }
+};
+
+// The most changes a picture made within any one second.
+struct ChangeCount {
+    std::deque<qint64> at;
+    int most = 0;
+    bool last = false;
+    bool seen = false;
+    void sample(qint64 ms, bool now)
+    {
+        if (seen && now != last) {
+            at.push_back(ms);
+            while (at.front() <= ms - 1000)
+                at.pop_front();
+            most = std::max(most, int(at.size()));
+        }
+        last = now;
+        seen = true;
+    }
+};
+
+// A game won with extra balls, played from its PLAY to two seconds of its
+// win flash on the fake clock, with what the player saw of it.
+struct WatchedGame {
+    GameRecord record;
+    qint64 drawMs = 0;  // from PLAY to the EXTRA BALLS button
+    qint64 extraMs = 0; // from its click to the payment
+    int frameChanges = 0; // the most in a second, of the button's frame
+    int flashChanges = 0; // and of any winning ball in the win flash
+    bool ballsMoved = false; // a ball shown in two places while in sight
+};
+
+WatchedGame watchGame(bool reduced)
+{
+    GameTable t;
+    t.w.setReducedMotion(reduced);
+    WatchedGame seen;
+    QObject::connect(&t.table, &TableCoordinator::gameEnded, [&](const GameRecord& r) { seen.record = r; });
+    FlashTimers timers{{{t.get<QTimer>(QStringLiteral("extraballtimer")), [&] { t.w.extraTick(); }},
+                        {t.get<QTimer>(QStringLiteral("ballflash")), [&] { t.w.balls().flashTick(); }}}};
+    QWidget* frame = t.get(QStringLiteral("extraback"));
+    ChangeCount frameCount;
+    std::map<int, ChangeCount> flash;
+    std::map<int, QPoint> placeInSight;
+    const qint64 start = t.clock.now / 1000;
+    auto watch = [&](qint64 forMs, const std::function<bool()>& until, bool winFlash) {
+        for (qint64 ms = 0; ms < forMs && !until(); ms += 10) {
+            t.clock.advanceMs(10);
+            const qint64 now = t.clock.now / 1000 - start;
+            if (t.w.balls().running())
+                t.w.balls().animator()->advance();
+            timers.reach(now);
+            frameCount.sample(now, frame->isVisible());
+            for (int i = 1; i <= kDropBalls; ++i) {
+                PictureBox* b = t.w.dropball(i);
+                if (winFlash)
+                    flash[i].sample(now, b->isVisible());
+                if (!b->isVisible())
+                    placeInSight.erase(i);
+                else if (const auto [was, fresh] = placeInSight.emplace(i, b->pos()); !fresh && was->second != b->pos())
+                    seen.ballsMoved = true;
+            }
+        }
+    };
+    t.coins(2);
+    t.mark({1, 2, 3, 4, 5});
+    queueExtraBallGame(t.random, t.w.coordinator().table().wildcount);
+    t.click(t.w.playButton(10));
+    QWidget* button = t.get(QStringLiteral("extraballs"));
+    watch(600'000, [&] { return !t.w.balls().running(); }, false);
+    seen.drawMs = t.clock.now / 1000 - start;
+    // Two seconds of the waiting button, as a player looks at it.
+    watch(2000, [] { return false; }, false);
+    if (!button->isVisible())
+        return seen;
+    t.click(button);
+    const qint64 clicked = t.clock.now / 1000;
+    watch(600'000, [&] { return !t.w.balls().running(); }, false);
+    seen.extraMs = t.clock.now / 1000 - clicked;
+    watch(3000, [] { return false; }, true);
+    seen.frameChanges = frameCount.most;
+    for (const auto& [i, count] : flash)
+        seen.flashChanges = std::max(seen.flashChanges, count.most);
+    return seen;
+}
+
 } // namespace
 
 class TestPlaying : public QObject {
@@ -74,6 +185,8 @@ private slots:
     void extraBallButtonFlashes();
     void gameEndedRecordsExtraBallsAndWild();
     void soundOffSilencesAWholeGame();
+    void reducedMotionCalmsTheTableAndKeepsTheGame();
+    void reducedMotionWhileTheButtonWaits();
 };
 
 void TestPlaying::refusedClicks_data()
@@ -370,6 +483,61 @@ void TestPlaying::soundOffSilencesAWholeGame()
     t.soundSwitch.setOn(true);
     t.click(QStringLiteral("coinsin"));
     QCOMPARE(t.sound.started().back(), int(sound103));
+}
+
+// With reduced motion the balls stand in their places instead of falling
+// and nothing blinks more than twice a second, on the very same game: the
+// same hits, prizes and history line, in the same time.
+void TestPlaying::reducedMotionCalmsTheTableAndKeepsTheGame()
+{
+    const WatchedGame full = watchGame(false);
+    const WatchedGame reduced = watchGame(true);
+    QVERIFY(full.extraMs > 0 && reduced.extraMs > 0); // both reached the extra balls
+
+    QVERIFY(full.ballsMoved);
+    QVERIFY(full.frameChanges > 2);
+    QVERIFY(full.flashChanges > 2);
+    QVERIFY(!reduced.ballsMoved);
+    QVERIFY2(reduced.frameChanges <= 2, qPrintable(QString::number(reduced.frameChanges)));
+    QVERIFY2(reduced.flashChanges <= 2, qPrintable(QString::number(reduced.flashChanges)));
+    QVERIFY(reduced.flashChanges > 0); // it still blinks, slower
+
+    QCOMPARE(reduced.drawMs, full.drawMs);
+    QCOMPARE(reduced.extraMs, full.extraMs);
+    QCOMPARE(reduced.record.flutes, full.record.flutes);
+    QCOMPARE(reduced.record.won, full.record.won);
+    GameRecord a = full.record;
+    GameRecord b = reduced.record;
+    a.time = b.time = QDateTime(QDate(2026, 1, 1), QTime(12, 0));
+    QCOMPARE(historyLine(b), historyLine(a));
+}
+
+// Turned on while EXTRA BALLS waits, its frame stops blinking and stays lit;
+// turned off, it blinks again.
+void TestPlaying::reducedMotionWhileTheButtonWaits()
+{
+    GameTable t;
+    t.coins(2);
+    t.mark({1, 2, 3, 4, 5});
+    queueExtraBallGame(t.random, t.w.coordinator().table().wildcount);
+    t.click(t.w.playButton(1));
+    t.runAnimation();
+    auto* timer = t.get<QTimer>(QStringLiteral("extraballtimer"));
+    QWidget* frame = t.get(QStringLiteral("extraback"));
+    QVERIFY(timer->isActive());
+    t.w.extraTick();
+    t.w.extraTick(); // the frame off
+    QVERIFY(frame->isHidden());
+    t.w.setReducedMotion(true);
+    QVERIFY(!timer->isActive());
+    QVERIFY(frame->isVisible());
+    QCOMPARE(t.get<QTimer>(QStringLiteral("ballflash"))->interval(), pace::kReducedWinFlashPhaseMs);
+    t.w.setReducedMotion(false);
+    QVERIFY(timer->isActive());
+    QCOMPARE(t.get<QTimer>(QStringLiteral("ballflash"))->interval(), pace::kWinFlashPhaseMs);
+    t.click(QStringLiteral("extraballs"));
+    QVERIFY(!timer->isActive());
+    QVERIFY(frame->isHidden());
 }
 
 QTEST_MAIN(TestPlaying)

@@ -5,12 +5,14 @@
 
 #include "presentation/messages.h"
 #include "presentation/sound.h"
+#include "tests/fakes/fakes.h"
 #include "tests/presentation/soundmodules.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QMessageBox>
 #include <QTest>
+#include <cmath>
 #include <map>
 
 using namespace zandore;
@@ -25,6 +27,7 @@ struct FakeVoice : Voice {
     bool running = false;
     bool settling = false; // a stop is still on its way back
     int heard = 0;
+    int volume = 100;
     std::function<void()> loadedCall;
 
     State state() const override { return state_; }
@@ -40,6 +43,7 @@ struct FakeVoice : Voice {
             settling = true;
         running = false;
     }
+    void setVolume(int percent) override { volume = percent; }
     void whenLoaded(std::function<void()> done) override { loadedCall = std::move(done); }
     void load(State to)
     {
@@ -293,6 +297,100 @@ private slots:
         // Made once: a second call changes nothing.
         v.service.prepare();
         QCOMPARE(int(v.of[sound104].size()), 2);
+    }
+
+    // The volume scales the very samples a voice hands its output: at 50 %
+    // each is half the recorded one, rounded, 6 dB down, in every format the
+    // game's sounds come in; at 100 % they are the recording itself.
+    void volumeScalesTheSamples_data()
+    {
+        QTest::addColumn<int>("cue");
+        QTest::addColumn<int>("percent");
+        QTest::addColumn<double>("db");
+        QTest::newRow("16-bit mono at 50 %") << int(sound101) << 50 << -6.02;
+        QTest::newRow("8-bit mono at 50 %") << int(sound102) << 50 << -6.02;
+        QTest::newRow("8-bit stereo at 25 %") << int(sound103) << 25 << -12.04;
+        QTest::newRow("16-bit stereo at 10 %") << int(sound104) << 10 << -20.0;
+        QTest::newRow("looped, 8-bit at 50 %") << int(sound107) << 50 << -6.02;
+    }
+    void volumeScalesTheSamples()
+    {
+        QFETCH(int, cue);
+        QFETCH(int, percent);
+        QFETCH(double, db);
+        std::map<Sound, std::vector<test::RecordingVoice*>> voices;
+        QtSoundService service([&](Sound s) {
+            auto v = std::make_unique<test::RecordingVoice>(s);
+            voices[s].push_back(v.get());
+            return std::unique_ptr<Voice>(std::move(v));
+        });
+        const Sound s = Sound(cue);
+        auto start = [&] {
+            s == sound107 ? service.loop(s) : service.play(s);
+            for (test::RecordingVoice* v : voices[s])
+                if (v->sounding)
+                    return v;
+            return static_cast<test::RecordingVoice*>(nullptr);
+        };
+        test::RecordingVoice* full = start();
+        QVERIFY(full);
+        const QByteArray recorded = full->heard;
+        const SampleFormat format = full->format();
+        QFile wav(QtSoundService::resourcePath(s));
+        QVERIFY(wav.open(QIODevice::ReadOnly));
+        QVERIFY(wav.readAll().endsWith(recorded)); // 100 %: the samples as stored
+
+        service.setVolume(percent);
+        test::RecordingVoice* quiet = start();
+        QVERIFY(quiet);
+        QCOMPARE(quiet->heard.size(), recorded.size());
+        const double measured = 20 * std::log10(test::RecordingVoice::rms(quiet->heard, format)
+                                                / test::RecordingVoice::rms(recorded, format));
+        QVERIFY2(std::abs(measured - db) < 0.1, qPrintable(QString::number(measured)));
+        // Every sample as the whole sample scaled, also where the output's
+        // reads cut one in two.
+        const auto* in = reinterpret_cast<const uchar*>(recorded.constData());
+        const auto* out = reinterpret_cast<const uchar*>(quiet->heard.constData());
+        const int width = format == SampleFormat::UInt8 ? 1 : 2;
+        for (qsizetype i = 0; i + width <= recorded.size(); i += width) {
+            const int was = width == 1 ? in[i] - 128 : qint16(quint16(in[i] | in[i + 1] << 8));
+            const int now = width == 1 ? out[i] - 128 : qint16(quint16(out[i] | out[i + 1] << 8));
+            if (std::abs(now - was * percent / 100.0) > 0.5)
+                QFAIL(qPrintable(QStringLiteral("sample %1: %2 from %3").arg(i / width).arg(now).arg(was)));
+        }
+
+        // At 0 % nothing but the format's silence.
+        service.setVolume(0);
+        test::RecordingVoice* silent = start();
+        QVERIFY(silent);
+        QCOMPARE(silent->heard, QByteArray(recorded.size(), format == SampleFormat::UInt8 ? char(128) : char(0)));
+    }
+
+    // Every voice plays at the player's volume: those made after it was set,
+    // a cue that waited for its voice, and one sounding when it changes.
+    void volumeReachesEveryVoice()
+    {
+        Voices v(QtSoundService::Prepare::Later);
+        SoundSwitch player(v.service);
+        player.setVolume(40);
+        player.play(sound104);
+        v.service.prepare();
+        for (const auto& [s, voices] : v.of)
+            for (const FakeVoice* voice : voices)
+                QCOMPARE(voice->volume, 40);
+        QCOMPARE(v.heard(sound104), 1);
+        player.loop(sound107);
+        player.setVolume(150); // beyond the recording: the recording
+        QCOMPARE(player.volume(), 100);
+        for (const FakeVoice* voice : v.of[sound107])
+            QCOMPARE(voice->volume, 100);
+        player.setVolume(-5);
+        QCOMPARE(v.service.volume(), 0);
+        // Off and on again, the volume stays.
+        player.setOn(false);
+        player.setOn(true);
+        QCOMPARE(v.of[sound101][0]->volume, 0);
+
     }
 
     // However short the message, the box holds its whole title.

@@ -67,16 +67,16 @@ void TestCreditChart::lineThroughTheCreditsWinsMarked()
     const QImage img = draw(c);
     const int mark = CreditChart::kWinMark;
     for (int i : {0, 2})
-        QVERIFY2(countPixels(img, around(c.pointAt(i), mark), CreditChart::kWin) >= mark * mark,
+        QVERIFY2(countPixels(img, around(c.pointAt(i), mark), c.colours().win) >= mark * mark,
                  qPrintable(QStringLiteral("game %1 unmarked").arg(i)));
     for (int i : {1, 3}) {
-        QCOMPARE(countPixels(img, around(c.pointAt(i), mark), CreditChart::kWin), 0);
-        QVERIFY(countPixels(img, around(c.pointAt(i), 2), CreditChart::kLine) > 0);
+        QCOMPARE(countPixels(img, around(c.pointAt(i), mark), c.colours().win), 0);
+        QVERIFY(countPixels(img, around(c.pointAt(i), 2), c.colours().line) > 0);
     }
     // Halfway between the lowest game and the highest the line is halfway up.
     const QPoint mid = (c.pointAt(1) + c.pointAt(2)) / 2;
-    QVERIFY(countPixels(img, around(mid, 2), CreditChart::kLine) > 0);
-    QCOMPARE(countPixels(img, QRect(mid.x(), plot.top(), 1, mid.y() - plot.top() - 3), CreditChart::kLine), 0);
+    QVERIFY(countPixels(img, around(mid, 2), c.colours().line) > 0);
+    QCOMPARE(countPixels(img, QRect(mid.x(), plot.top(), 1, mid.y() - plot.top() - 3), c.colours().line), 0);
 }
 
 // The coins wagered and won as two bars beside the line, the longer full width.
@@ -89,11 +89,11 @@ void TestCreditChart::totalsBesideIt()
     const QRect totals = c.totalsRect();
     QVERIFY(!totals.intersects(c.plotRect()));
     const QImage img = draw(c);
-    const int wagered = countPixels(img, totals, CreditChart::kWagered);
-    const int won = countPixels(img, totals, CreditChart::kWon);
+    const int wagered = countPixels(img, totals, c.colours().wagered);
+    const int won = countPixels(img, totals, c.colours().win);
     QVERIFY(wagered > 0);
     QVERIFY2(std::abs(wagered - 4 * won) <= wagered / 20, qPrintable(QStringLiteral("%1 %2").arg(wagered).arg(won)));
-    QCOMPARE(countPixels(img, QRect(totals.left(), 0, totals.width(), img.height()), CreditChart::kWagered), wagered);
+    QCOMPARE(countPixels(img, QRect(totals.left(), 0, totals.width(), img.height()), c.colours().wagered), wagered);
     QCOMPARE(wagered / std::max(1, totals.width()), 10); // a bar as long as the room, 10 pixels high
 }
 
@@ -109,7 +109,7 @@ void TestCreditChart::aNewGameAddsOnePoint()
     QCOMPARE(c.pointAt(2).y(), c.plotRect().top());
     QCOMPARE(c.pointAt(0).y(), c.plotRect().bottom()); // the 10 is now the oldest
     const QImage img = draw(c);
-    QVERIFY(countPixels(img, around(c.pointAt(2), CreditChart::kWinMark), CreditChart::kWin) > 0);
+    QVERIFY(countPixels(img, around(c.pointAt(2), CreditChart::kWinMark), c.colours().win) > 0);
 }
 
 void TestCreditChart::oneGameShows()
@@ -119,7 +119,7 @@ void TestCreditChart::oneGameShows()
     c.setGames({game(10, 0)});
     const QImage img = draw(c);
     QCOMPARE(c.pointAt(0), c.plotRect().center());
-    QVERIFY(countPixels(img, around(c.pointAt(0), 2), CreditChart::kLine) > 0);
+    QVERIFY(countPixels(img, around(c.pointAt(0), 2), c.colours().line) > 0);
 }
 
 void TestCreditChart::emptyHistoryDrawsNoLine()
@@ -128,8 +128,8 @@ void TestCreditChart::emptyHistoryDrawsNoLine()
     c.resize(520, 130);
     c.setGames({});
     const QImage img = draw(c);
-    QCOMPARE(countPixels(img, c.plotRect(), CreditChart::kLine), 0);
-    QCOMPARE(countPixels(img, c.plotRect(), CreditChart::kWin), 0);
+    QCOMPARE(countPixels(img, c.plotRect(), c.colours().line), 0);
+    QCOMPARE(countPixels(img, c.plotRect(), c.colours().win), 0);
 }
 
 void TestCreditChart::axisLabelsFitAnyCredit_data()
@@ -153,8 +153,8 @@ void TestCreditChart::axisLabelsFitAnyCredit()
     c.setGames({game(high, 0), game(low, 0)});
     const QImage img = draw(c);
     const QRect labels(0, 0, c.plotRect().left() - 1, img.height());
-    QCOMPARE(countPixels(img, QRect(0, 0, 2, img.height()), CreditChart::kBackground), 2 * img.height());
-    QVERIFY(countPixels(img, labels, CreditChart::kBackground) < labels.width() * labels.height());
+    QCOMPARE(countPixels(img, QRect(0, 0, 2, img.height()), c.colours().background), 2 * img.height());
+    QVERIFY(countPixels(img, labels, c.colours().background) < labels.width() * labels.height());
     QVERIFY(c.plotRect().width() > 100);
 }
 

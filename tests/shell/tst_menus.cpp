@@ -77,8 +77,20 @@ void TestMenus::menuBarAsBuilt()
     QStringList game;
     for (QAction* a : f.menus.mnuGame()->actions())
         game << a->text();
-    QCOMPARE(game, QStringList({"&Sound", "&Keep Credit Between Runs", "&Auto Play...", "&History", "S&tatistics",
-                                "&Reality Check...", "&Limits..."}));
+    QCOMPARE(game, QStringList({"&Sound", "&Volume", "Reduced &Motion", "&Keep Credit Between Runs", "&Auto Play...",
+                                "&History", "S&tatistics", "&Reality Check...", "&Limits..."}));
+    QStringList steps;
+    for (QAction* a : f.menus.mnuVolume()->actions())
+        steps << a->text() + (a->isChecked() ? "*" : "");
+    QCOMPARE(steps, QStringList({"100%*", "75%", "50%", "25%", "10%"}));
+    // A volume the file holds beside the steps is offered among them.
+    f.menus.showChoice("mnuVolume", 30);
+    steps.clear();
+    for (QAction* a : f.menus.mnuVolume()->actions())
+        steps << a->text() + (a->isChecked() ? "*" : "");
+    QCOMPARE(steps, QStringList({"100%", "75%", "50%", "30%*", "25%", "10%"}));
+    QCOMPARE(f.menus.choice("mnuVolume"), 30);
+    QVERIFY(f.menus.mnuReducedMotion()->isCheckable() && !f.menus.mnuReducedMotion()->isChecked());
     QVERIFY(f.menus.mnuKeepCredit()->isCheckable() && !f.menus.mnuKeepCredit()->isChecked());
     QVERIFY(f.menus.mnuSound()->isCheckable() && f.menus.mnuSound()->isChecked());
 
@@ -112,8 +124,9 @@ void TestMenus::entriesIgnoredDuringGame()
     QFETCH(QString, busy);
     Fixture f;
     const QStringList refused{"mnuabout", "mnupay", "mnudetails", "mnuhelp", "mnuRealityCheck", "mnuLimits"};
-    const QStringList always{"mnuexit", "mnuSound", "mnuKeepCredit", "mnuHistory", "mnuStatistics"};
-    auto enabled = [&f](const QString& name) { return f.main.findChild<QAction*>(name)->isEnabled(); };
+    const QStringList always{"mnuexit", "mnuSound", "mnuVolume", "mnuReducedMotion", "mnuKeepCredit", "mnuHistory",
+                             "mnuStatistics"};
+    auto enabled = [&f](const QString& name) { return f.menus.action(name.toLatin1().constData())->isEnabled(); };
     for (const QString& name : refused + always + QStringList{"mnuAutoPlay"})
         QVERIFY2(enabled(name), qPrintable(name));
 
@@ -200,7 +213,8 @@ void TestMenus::helpTextLineByLine()
             QVERIFY2(m.text.contains(QLatin1String(c.spoken), Qt::CaseInsensitive), c.spoken);
     // What a player must be able to find there.
     for (const char* topic : {"COINS", "AUTO SELECT", "ERASE", "EXTRA", "WILD", "'Options'", "Keep Credit Between Runs", "'Game'", "Auto Play", "History",
-                              "zandore-sim --replay", "Replay", "Shift+Tab", "arrow keys", "E or Delete", "1 3 5 0", "Reality Check", "Limits", "sitting"})
+                              "zandore-sim --replay", "Replay", "Shift+Tab", "arrow keys", "E or Delete", "1 3 5 0", "Reality Check", "Limits", "sitting",
+                              "Volume", "Reduced Motion"})
         QVERIFY2(m.text.contains(QLatin1String(topic), Qt::CaseInsensitive), topic);
 }
 

@@ -105,6 +105,7 @@ private slots:
     void unusableSoundModuleIsToldOnce_data();
     void unusableSoundModuleIsToldOnce();
     void aVeryLongNameIsCutEverywhere();
+    void motionFollowsTheDesktopUntilChosen();
 
 private:
     QTemporaryDir config_;
@@ -552,6 +553,62 @@ void TestProgram::aVeryLongNameIsCutEverywhere()
     QVERIFY2(took.elapsed() < 5000, qPrintable(QString::number(took.elapsed())));
     delete openOptionsWindow();
     delete program.sittingWindows.limitsDialog();
+}
+
+
+
+// Reduced motion follows the desktop, asked once the first frame is shown and
+// heard whenever it changes, until the player chooses in the menu; that
+// choice, and the volume, come back at the next start.
+void TestProgram::motionFollowsTheDesktopUntilChosen()
+{
+    QFile::remove(RecordStore().fileName());
+    FakeSound sound;
+    FakeMessages messages;
+    ScriptedRandom random;
+    FakeClock clock;
+    FakeLinkOpener links;
+    RecordStore store;
+    Settings settings;
+    HistoryStore history;
+    FakeDesktop desktop;
+    desktop.said = {.reducedMotion = true, .highContrast = true};
+    {
+        Program program({sound, messages, random, random, clock, links, store, settings, history, {}, &desktop});
+        program.start();
+        QVERIFY(!desktop.asked);
+        QVERIFY(!program.window.reducedMotion());
+        program.firstFrameShown();
+        QVERIFY(desktop.asked);
+        QVERIFY(program.window.reducedMotion());
+        QVERIFY(program.menus.mnuReducedMotion()->isChecked());
+        QVERIFY(program.highContrast());
+        desktop.say({.reducedMotion = false});
+        QVERIFY(!program.window.reducedMotion());
+        QVERIFY(!program.menus.mnuReducedMotion()->isChecked());
+
+        program.menus.mnuReducedMotion()->trigger();
+        QVERIFY(program.window.reducedMotion());
+        desktop.say({.reducedMotion = false});
+        QVERIFY(program.window.reducedMotion());
+
+        QAction* half = program.window.findChild<QAction*>(QStringLiteral("mnuVolume50"));
+        QVERIFY(half);
+        half->trigger();
+        QCOMPARE(sound.volume, 50);
+        QVERIFY(half->isChecked());
+    }
+    QFile f(RecordStore().fileName());
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("[settings]\nvolume=50\nmotion=reduced\n"));
+    sound.volume = 100;
+    desktop.asked = false;
+    Program again({sound, messages, random, random, clock, links, store, settings, history, {}, &desktop});
+    again.start();
+    QVERIFY(again.window.reducedMotion());
+    QCOMPARE(sound.volume, 50);
+    QCOMPARE(again.menus.choice("mnuVolume"), 50);
+    QVERIFY(messages.shown.empty());
 }
 
 QTEST_MAIN(TestProgram)

@@ -2,8 +2,10 @@
 // words too long to stay readable on their picture, or cut off at its edge,
 // and a glossary it cannot trust stop it before it writes a picture.
 
-#include "tools/makeassets/artwork.h"
-#include "tools/makeassets/glossary.h"
+#include "art/artwork.h"
+#include "art/glossary.h"
+#include "assets/catalog.h"
+#include "presentation/picturewords.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,7 +13,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-using namespace zandore::makeassets;
+using namespace zandore::art;
+using zandore::pictureWidth;
 
 class TestMakeAssets : public QObject {
     Q_OBJECT
@@ -92,7 +95,7 @@ void TestMakeAssets::roomFromTheLayout()
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     for (const zandore::assets::Image& entry : zandore::assets::kImages)
         if (name == QLatin1String(entry.name))
-            QCOMPARE(drawWords(entry, {words}, 2, width).size(), QSize(width, entry.height) * 2);
+            QCOMPARE(draw(Picture(name, {words}, width), 2).size(), QSize(width, entry.height) * 2);
 }
 
 void TestMakeAssets::glossaryRefused_data()

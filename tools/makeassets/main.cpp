@@ -7,12 +7,15 @@
 // <assets folder>/images/<code>/<name>.png, as wide as the table's layout
 // makes each in that language. Words that would not fit their picture
 // readably stop it before anything is written.
-// The output depends only on this code, the fonts and Qt, so running it
-// again on the same system rewrites the same bytes.
+// The drawing is the library art/, which the game also draws with at scales
+// the embedded pictures do not cover; the words' fit is checked at every
+// scale the game offers. The output depends only on that code, the fonts and
+// Qt, so running it again on the same system rewrites the same bytes.
 
+#include "art/artwork.h"
+#include "art/glossary.h"
 #include "assets/catalog.h"
-#include "tools/makeassets/artwork.h"
-#include "tools/makeassets/glossary.h"
+#include "presentation/picturewords.h"
 #include "tools/makeassets/sounds.h"
 #include "tools/makeassets/wavfile.h"
 
@@ -20,7 +23,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QTextStream>
-#include <algorithm>
+#include <QtConcurrent>
 
 using namespace zandore;
 
@@ -53,14 +56,14 @@ int main(int argc, char* argv[])
         return 1;
     }
     QString problem;
-    const std::optional<makeassets::Glossary> glossary =
-        makeassets::parseGlossary(QString::fromUtf8(glossaryFile.readAll()), &problem);
+    const std::optional<art::Glossary> glossary =
+        art::parseGlossary(QString::fromUtf8(glossaryFile.readAll()), &problem);
     if (!glossary) {
         err << problem << "\n";
         return 1;
     }
     QStringList problems;
-    const std::map<QString, QStringList> english = makeassets::englishWords();
+    const std::map<QString, QStringList> english = art::englishWords();
     for (const auto& [name, lines] : english) {
         const auto row = glossary->words.find(name);
         if (row == glossary->words.end())
@@ -70,20 +73,29 @@ int main(int argc, char* argv[])
                             .arg(name, row->second.at(QStringLiteral("en")).join(QLatin1Char('|')),
                                  lines.join(QLatin1Char('|')));
     }
+    struct Words {
+        QString language, name;
+        QStringList lines;
+    };
+    QList<Words> checked;
     for (const auto& [name, row] : glossary->words) {
         if (!english.count(name)) {
             problems << QStringLiteral("the glossary names %1, which is no picture with words").arg(name);
             continue;
         }
-        for (const auto& [language, lines] : row) {
-            QString why;
-            const int width = makeassets::pictureWidth(language, name, &why);
-            if (why.isEmpty())
-                why = makeassets::letteringProblem(language, name, lines, width);
-            if (!why.isEmpty())
-                problems << why;
-        }
+        for (const auto& [language, lines] : row)
+            checked.append({language, name, lines});
     }
+    // Each word is drawn at every scale the game offers to see that nothing
+    // is cut off, which takes a while; the words are checked side by side.
+    const QStringList why = QtConcurrent::blockingMapped(checked, [](const Words& w) {
+        QString problem;
+        const int width = pictureWidth(w.language, w.name, &problem);
+        return problem.isEmpty() ? art::letteringProblem(w.language, w.name, w.lines, width) : problem;
+    });
+    for (const QString& problem : why)
+        if (!problem.isEmpty())
+            problems << problem;
     if (!problems.isEmpty()) {
         for (const QString& p : problems)
             err << p << "\n";
@@ -109,30 +121,23 @@ int main(int argc, char* argv[])
     for (const assets::Image& entry : assets::kImages)
         for (int scale : assets::kImageScales) {
             const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
-            save(makeassets::draw(entry, scale), QSize(entry.width, entry.height) * scale,
+            save(art::draw(art::Picture{QLatin1String(entry.name)}, scale), QSize(entry.width, entry.height) * scale,
                  QStringLiteral("images/%1%2.png").arg(QLatin1String(entry.name), suffix));
         }
     for (const QString& language : glossary->languages)
         for (const assets::Image& entry : assets::kImages) {
-            const auto row = glossary->words.find(QLatin1String(entry.name));
-            if (row == glossary->words.end())
-                continue;
             const QString name = QLatin1String(entry.name);
-            const int width = makeassets::pictureWidth(language, name);
-            // The words of a row of buttons share the smallest size any of them needs.
-            qreal share = 1;
-            for (const QString& other : makeassets::pictureRow(name))
-                share = std::min(share, makeassets::letteringShare(other, glossary->words.at(other).at(language),
-                                                                   makeassets::pictureWidth(language, other)));
+            if (!glossary->words.count(name))
+                continue;
+            const art::Picture picture = tablePicture(*glossary, language, name);
             for (int scale : assets::kImageScales) {
                 const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
-                save(makeassets::drawWords(entry, row->second.at(language), scale, width, share),
-                     QSize(width, entry.height) * scale,
-                     QStringLiteral("images/%1/%2%3.png").arg(language, QLatin1String(entry.name), suffix));
+                save(art::draw(picture, scale), QSize(picture.width, entry.height) * scale,
+                     QStringLiteral("images/%1/%2%3.png").arg(language, name, suffix));
             }
         }
     for (int size : assets::kAppIconSizes)
-        save(makeassets::drawAppIcon(size), QSize(size, size), QStringLiteral("icons/%1.png").arg(size));
+        save(art::drawAppIcon(size), QSize(size, size), QStringLiteral("icons/%1.png").arg(size));
     for (const assets::Sound& entry : assets::kSounds) {
         const makeassets::Channels samples = makeassets::synthesise(entry);
         const QString path = root.filePath(QStringLiteral("sounds/RESOURCE_ID_%1.wav").arg(entry.id));

@@ -9,7 +9,7 @@
 #include <map>
 #include <optional>
 
-namespace zandore::makeassets {
+namespace zandore::art {
 
 struct Glossary {
     // The codes of the columns after English, in the file's order.
@@ -23,4 +23,4 @@ struct Glossary {
 // row with too few or too many cells, an empty cell, a picture named twice.
 std::optional<Glossary> parseGlossary(const QString& text, QString* error);
 
-} // namespace zandore::makeassets
+} // namespace zandore::art

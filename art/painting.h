@@ -2,19 +2,16 @@
 // Drawing helpers shared by the pictures: the flame lettering, shaded
 // balls, bursts of dashes, bevelled frames and plates.
 
+#include "art/palette.h"
+
 #include <QColor>
+#include <QGradient>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStringList>
 
-namespace zandore::makeassets {
-
-// The grounds the game's windows are painted in; a picture's margins use
-// them so that it melts into the window around it.
-inline const QColor kPurple{128, 0, 128};
-inline const QColor kDarkPurple{64, 0, 64};
-inline const QColor kLightBlue{128, 128, 255};
+namespace zandore::art {
 
 // An image of the given size filled with `ground` (transparent if its
 // alpha is 0).
@@ -22,6 +19,9 @@ QImage canvas(int width, int height, const QColor& ground);
 
 // A painter with every kind of antialiasing on.
 void prepare(QPainter& p);
+
+// `stops` set on `gradient` one after the other.
+void setStops(QGradient& gradient, const QGradientStops& stops);
 
 // The font of the lettering at a pixel size.
 QFont letteringFont(qreal pixelSize, bool bold = true);
@@ -41,15 +41,15 @@ struct LetteringFit {
 };
 LetteringFit fitFlameText(const QRectF& box, const QStringList& lines, qreal pixelSize, qreal lineSpacing = 0.95);
 
-// Flame lettering: each line filled yellow at the top through orange to
-// red at the bottom, with a dark outline and a soft drop shadow.
-void flameText(QPainter& p, const QRectF& box, const QStringList& lines, qreal pixelSize,
+// Flame lettering: each line filled from the top to the bottom with the
+// palette's flame (yellow through orange to red), with a dark outline and a
+// soft drop shadow.
+void flameText(QPainter& p, const Palette::Lettering& colours, const QRectF& box, const QStringList& lines, qreal pixelSize,
                qreal lineSpacing = 0.95, qreal largest = 1.0);
 
-// A ball lit from the upper left: `light` at the highlight, `base` over most
-// of it and `dark` at the rim, with a small specular spot.
-void shadedBall(QPainter& p, const QPointF& centre, qreal radius, const QColor& light, const QColor& base,
-                const QColor& dark);
+// A ball lit from the upper left: the light colour at the highlight, the base
+// over most of it and the dark one at the rim, with a small specular spot.
+void shadedBall(QPainter& p, const QPointF& centre, qreal radius, const BallColours& colours);
 
 // A letter filled with `fill`, outlined in `outline`, centred on `centre`
 // and `height` pixels tall.
@@ -62,15 +62,15 @@ void dashRing(QPainter& p, const QPointF& centre, qreal inner, qreal outer, int 
 
 // A band of metal-blue around a rounded shape: `outer` filled with a bevel
 // gradient and `inner` cut back out to `ground`.
-void blueRim(QPainter& p, const QPainterPath& outer, const QPainterPath& inner, const QColor& ground);
+void blueRim(QPainter& p, const Palette::Rim& colours, const QPainterPath& outer, const QPainterPath& inner, const QColor& ground);
 
 // Where the oval push button drawn into `rect` puts its lettering.
 QRectF ovalTextBox(const QRectF& rect);
 
 // The oval push button of the main window (100 x 70), drawn into `rect`.
-void ovalButton(QPainter& p, const QRectF& rect, const QStringList& lines, qreal pixelSize, qreal largest = 1.0);
+void ovalButton(QPainter& p, const Palette& palette, const QRectF& rect, const QStringList& lines, qreal pixelSize, qreal largest = 1.0);
 
 // A small rounded plate for the word buttons, with a blue rim.
-void plate(QPainter& p, const QRectF& rect);
+void plate(QPainter& p, const Palette::Plate& colours, const QRectF& rect);
 
-} // namespace zandore::makeassets
+} // namespace zandore::art

@@ -1,9 +1,6 @@
-#include "tools/makeassets/artwork.h"
+#include "art/artwork.h"
 
-#include "tools/makeassets/painting.h"
-
-#include "presentation/tablelayout.h"
-#include "presentation/twips.h"
+#include "art/painting.h"
 
 #include <QLinearGradient>
 #include <QRadialGradient>
@@ -12,8 +9,9 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <optional>
 
-namespace zandore::makeassets {
+namespace zandore::art {
 
 namespace {
 
@@ -31,6 +29,9 @@ constexpr int kFluteBottom = 455;  // last pixel row of a channel
 const QPointF kBallCentre(20, 20);
 constexpr qreal kBallRadius = 18.3;
 
+// The gold of the game's mark, which no colour scheme changes.
+const BallColours kIconGold{QColor(255, 255, 215), QColor(245, 185, 15), QColor(140, 80, 0)};
+
 using Painter = std::function<void(QPainter&, int width, int height)>;
 
 // A picture as a size in pixels, a ground and the strokes that draw it, so
@@ -42,9 +43,11 @@ struct Recipe {
     Painter body;
 };
 
-QImage render(const Recipe& r, qreal scale)
+QImage render(const Recipe& r, QSize device)
 {
-    QImage image = canvas(qRound(r.width * scale), qRound(r.height * scale), r.ground);
+    if (device.isEmpty())
+        return {};
+    QImage image = canvas(device.width(), device.height(), r.ground);
     QPainter p(&image);
     prepare(p);
     p.scale(qreal(image.width()) / r.width, qreal(image.height()) / r.height);
@@ -58,28 +61,28 @@ QImage render(const Recipe& r, qreal scale)
 
 // --- balls ---------------------------------------------------------------
 
-Recipe ball(const QColor& light, const QColor& base, const QColor& dark)
+Recipe ball(const Palette& palette, const BallColours& colours)
 {
-    return Recipe{kCell, kCell, kPurple,
-                 [=](QPainter& p, int, int) { shadedBall(p, kBallCentre, kBallRadius, light, base, dark); }};
+    return Recipe{kCell, kCell, palette.ground,
+                 [=](QPainter& p, int, int) { shadedBall(p, kBallCentre, kBallRadius, colours); }};
 }
 
-Recipe wildBall(const QColor& light, const QColor& base, const QColor& dark, const QColor& letterFill,
-                const QColor& letterEdge)
+Recipe wildBall(const Palette& palette, const WildColours& colours)
 {
-    return Recipe{kCell, kCell, kPurple, [=](QPainter& p, int, int) {
-        shadedBall(p, kBallCentre, kBallRadius, light, base, dark);
-        letter(p, kBallCentre + QPointF(0, 0.5), 19, QStringLiteral("W"), letterFill, letterEdge, 2.0);
+    return Recipe{kCell, kCell, palette.ground, [=](QPainter& p, int, int) {
+        shadedBall(p, kBallCentre, kBallRadius, colours.ball);
+        letter(p, kBallCentre + QPointF(0, 0.5), 19, QStringLiteral("W"), colours.letter, colours.letterEdge, 2.0);
     }};
 }
 
-Recipe flatDisc()
+Recipe flatDisc(const Palette& palette)
 {
-    return Recipe{kCell, kCell, kPurple, [](QPainter& p, int, int) {
-        p.setPen(QPen(QColor(120, 0, 0), 1.2));
-        p.setBrush(QColor(215, 0, 0));
+    const Palette::Balls& c = palette.balls;
+    return Recipe{kCell, kCell, palette.ground, [=](QPainter& p, int, int) {
+        p.setPen(QPen(c.markEdge, 1.2));
+        p.setBrush(c.markFill);
         p.drawEllipse(kBallCentre, kBallRadius, kBallRadius);
-        p.setPen(QPen(QColor(255, 90, 70, 150), 1.0));
+        p.setPen(QPen(c.markRing, 1.0));
         p.setBrush(Qt::NoBrush);
         p.drawEllipse(kBallCentre, kBallRadius - 1.8, kBallRadius - 1.8);
     }};
@@ -105,25 +108,26 @@ struct Lettering {
 // line, its English width, where the words go on a picture of a given width,
 // and the strokes that draw it that wide with any words, at no more than a
 // share of their design size (1, or less to match the smaller lettering of
-// its row).
+// its row), in a palette's colours.
 struct WordPicture {
     QStringList english;
     int width;
     std::function<Lettering(int width)> lettering;
-    std::function<Recipe(const QStringList& lines, int width, qreal share)> recipe;
+    std::function<Recipe(const QStringList& lines, int width, qreal share, const Palette& palette)> recipe;
 };
 
 WordPicture word(int width, int height, const QStringList& english, qreal pixelSize)
 {
     auto lettering = [=](int w) { return Lettering{QRectF(2, 1, w - 4, height - 3), pixelSize}; };
-    return {english, width, lettering, [=](const QStringList& lines, int w, qreal share) {
+    return {english, width, lettering, [=](const QStringList& lines, int w, qreal share, const Palette& palette) {
         const Lettering l = lettering(w);
-        return Recipe{w, height, kPurple,
-                      [=](QPainter& p, int, int) { flameText(p, l.box, lines, l.pixelSize, l.lineSpacing, share); }};
+        return Recipe{w, height, palette.ground, [=, c = palette.lettering](QPainter& p, int, int) {
+            flameText(p, c, l.box, lines, l.pixelSize, l.lineSpacing, share);
+        }};
     }};
 }
 
-void star(QPainter& p, const QPointF& centre, qreal radius)
+void star(QPainter& p, const Palette& palette, const QPointF& centre, qreal radius)
 {
     QPainterPath path;
     for (int k = 0; k < 10; ++k) {
@@ -134,11 +138,9 @@ void star(QPainter& p, const QPointF& centre, qreal radius)
     }
     path.closeSubpath();
     QRadialGradient g(centre - QPointF(radius * 0.2, radius * 0.3), radius);
-    g.setColorAt(0.0, QColor(255, 255, 220));
-    g.setColorAt(0.5, QColor(255, 210, 0));
-    g.setColorAt(1.0, QColor(230, 110, 0));
+    setStops(g, palette.star);
     p.save();
-    p.setPen(QPen(QColor(50, 0, 10), 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setPen(QPen(palette.starEdge, 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(g);
     p.drawPath(path);
     p.restore();
@@ -149,12 +151,13 @@ WordPicture banner()
 {
     constexpr int width = 443, height = 35;
     auto lettering = [=](int w) { return Lettering{QRectF(60, 1, w - 121, height - 3), 30}; };
-    return {{QStringLiteral("SELECT 3 TO 10 SPOTS")}, width, lettering, [=](const QStringList& lines, int w, qreal share) {
+    return {{QStringLiteral("SELECT 3 TO 10 SPOTS")}, width, lettering,
+            [=](const QStringList& lines, int w, qreal share, const Palette& palette) {
         const Lettering l = lettering(w);
-        return Recipe{w, height, kPurple, [=](QPainter& p, int w, int h) {
-            flameText(p, l.box, lines, l.pixelSize, l.lineSpacing, share);
+        return Recipe{w, height, palette.ground, [=](QPainter& p, int w, int h) {
+            flameText(p, palette.lettering, l.box, lines, l.pixelSize, l.lineSpacing, share);
             for (qreal x : {30.0, 48.0, w - 49.0, w - 31.0})
-                star(p, QPointF(x, h / 2.0 - 0.5), x == 30.0 || x == w - 31.0 ? 9.0 : 6.0);
+                star(p, palette, QPointF(x, h / 2.0 - 0.5), x == 30.0 || x == w - 31.0 ? 9.0 : 6.0);
         }};
     }};
 }
@@ -162,11 +165,11 @@ WordPicture banner()
 WordPicture wordButton(int width, int height, const QString& english)
 {
     auto lettering = [=](int w) { return Lettering{QRectF(7, 4, w - 14, height - 8.5), 22}; };
-    return {{english}, width, lettering, [=](const QStringList& lines, int w, qreal share) {
+    return {{english}, width, lettering, [=](const QStringList& lines, int w, qreal share, const Palette& palette) {
         const Lettering l = lettering(w);
-        return Recipe{w, height, kPurple, [=](QPainter& p, int w, int h) {
-            plate(p, QRectF(0, 0, w, h));
-            flameText(p, l.box, lines, l.pixelSize, l.lineSpacing, share);
+        return Recipe{w, height, palette.ground, [=](QPainter& p, int w, int h) {
+            plate(p, palette.plate, QRectF(0, 0, w, h));
+            flameText(p, palette.lettering, l.box, lines, l.pixelSize, l.lineSpacing, share);
         }};
     }};
 }
@@ -175,9 +178,10 @@ WordPicture oval(const QStringList& english, qreal pixelSize)
 {
     constexpr int width = 100, height = 70;
     auto lettering = [=](int w) { return Lettering{ovalTextBox(QRectF(0, 0, w, height)), pixelSize}; };
-    return {english, width, lettering, [=](const QStringList& lines, int w, qreal share) {
-        return Recipe{w, height, kPurple,
-                      [=](QPainter& p, int, int) { ovalButton(p, QRectF(0, 0, w, height), lines, pixelSize, share); }};
+    return {english, width, lettering, [=](const QStringList& lines, int w, qreal share, const Palette& palette) {
+        return Recipe{w, height, palette.ground, [=](QPainter& p, int, int) {
+            ovalButton(p, palette, QRectF(0, 0, w, height), lines, pixelSize, share);
+        }};
     }};
 }
 
@@ -191,18 +195,16 @@ WordPicture extraBack()
     auto button = [](int w) { return QRectF(0, 0, w - 5, height - 5); };
     auto lettering = [=](int w) { return Lettering{ovalTextBox(button(w)).translated(inset, inset), 22}; };
     return {{QStringLiteral("EXTRA"), QStringLiteral("BALLS")}, width, lettering,
-            [=](const QStringList& lines, int w, qreal share) {
-        return Recipe{w, height, kPurple, [=](QPainter& p, int w, int h) {
+            [=](const QStringList& lines, int w, qreal share, const Palette& palette) {
+        return Recipe{w, height, palette.ground, [=](QPainter& p, int w, int h) {
             QLinearGradient g(0, 0, 0, h);
-            g.setColorAt(0.0, QColor(255, 255, 150));
-            g.setColorAt(0.5, QColor(255, 240, 0));
-            g.setColorAt(1.0, QColor(255, 190, 0));
+            setStops(g, palette.flash);
             p.setPen(Qt::NoPen);
             p.setBrush(g);
             p.drawRoundedRect(QRectF(0, 0, w, h), 5, 5);
-            p.fillRect(button(w).translated(inset, inset), kPurple);
+            p.fillRect(button(w).translated(inset, inset), palette.ground);
             p.translate(inset, inset);
-            ovalButton(p, button(w), lines, 22, share);
+            ovalButton(p, palette, button(w), lines, 22, share);
         }};
     }};
 }
@@ -216,28 +218,28 @@ QPainterPath rounded(const QRectF& r, qreal radius)
     return path;
 }
 
-Recipe board()
+Recipe board(const Palette& palette)
 {
-    return Recipe{442, 439, kPurple, [](QPainter& p, int, int) {
+    return Recipe{442, 439, palette.ground, [=](QPainter& p, int, int) {
         const int right = kBoardLeft + 10 * kCell;
         for (int top : {kUpperTop, kLowerTop}) {
             const int bottom = top + 4 * kCell;
             // 7 px of purple between the cells and the rim, then 8 px of rim
             const QRectF inner(kBoardLeft - 7, top - 7, right - kBoardLeft + 14, bottom - top + 14);
-            blueRim(p, rounded(inner.adjusted(-8, -8, 8, 8), 14), rounded(inner, 8), kPurple);
+            blueRim(p, palette.rim, rounded(inner.adjusted(-8, -8, 8, 8), 14), rounded(inner, 8), palette.ground);
             // gold studs at the corners of the rim
             for (const QPointF& c : {inner.topLeft() + QPointF(-3, -3), inner.topRight() + QPointF(3, -3),
                                      inner.bottomLeft() + QPointF(-3, 3), inner.bottomRight() + QPointF(3, 3)})
-                shadedBall(p, c, 2.6, QColor(255, 255, 210), QColor(240, 190, 0), QColor(140, 80, 0));
+                shadedBall(p, c, 2.6, palette.gold);
         }
     }};
 }
 
-Recipe tube()
+Recipe tube(const Palette& palette)
 {
-    return Recipe{72, 470, kPurple, [](QPainter& p, int, int) {
+    return Recipe{72, 470, palette.ground, [=](QPainter& p, int, int) {
         const QRectF outer(5, 3, 62, 464), inner(11, 9, 50, 452);
-        blueRim(p, rounded(outer, 31), rounded(inner, 25), kPurple);
+        blueRim(p, palette.rim, rounded(outer, 31), rounded(inner, 25), palette.ground);
         // glassy streaks down the rim and along the inside wall, clear of
         // the balls that stand at x 16..56
         p.setPen(Qt::NoPen);
@@ -258,21 +260,19 @@ Recipe tube()
     }};
 }
 
-Recipe flutes(int lit)
+Recipe flutes(const Palette& palette, int lit)
 {
-    return Recipe{526, 467, kPurple, [lit](QPainter& p, int w, int h) {
+    return Recipe{526, 467, palette.ground, [=](QPainter& p, int w, int h) {
+        const Palette::Frame& colours = palette.frame;
         const QRectF all(0, 0, w, h);
         QLinearGradient frame(all.topLeft(), all.bottomRight());
-        frame.setColorAt(0.0, QColor(90, 130, 255));
-        frame.setColorAt(0.15, QColor(20, 40, 245));
-        frame.setColorAt(0.7, QColor(0, 0, 215));
-        frame.setColorAt(1.0, QColor(0, 0, 140));
+        setStops(frame, colours.face);
         p.fillRect(all, frame);
         // the outer edge: lit along the top and left, shaded bottom and right
-        p.setPen(QPen(QColor(160, 190, 255), 1.0));
+        p.setPen(QPen(colours.lit, 1.0));
         p.drawLine(QPointF(0.5, 0.5), QPointF(w - 1, 0.5));
         p.drawLine(QPointF(0.5, 0.5), QPointF(0.5, h - 1));
-        p.setPen(QPen(QColor(0, 0, 90), 1.0));
+        p.setPen(QPen(colours.shade, 1.0));
         p.drawLine(QPointF(0.5, h - 0.5), QPointF(w - 0.5, h - 0.5));
         p.drawLine(QPointF(w - 0.5, 0.5), QPointF(w - 0.5, h - 0.5));
 
@@ -282,26 +282,23 @@ Recipe flutes(int lit)
             const qreal x = kFluteLeft + kFlutePitch * (f - 1) + kFluteWidth;
             const qreal bar = kFlutePitch - kFluteWidth;
             QLinearGradient rod(x, 0, x + bar, 0);
-            rod.setColorAt(0.0, QColor(0, 0, 150));
-            rod.setColorAt(0.35, QColor(110, 150, 255));
-            rod.setColorAt(0.6, QColor(20, 40, 235));
-            rod.setColorAt(1.0, QColor(0, 0, 130));
+            setStops(rod, colours.rods);
             p.fillRect(QRectF(x, top - 4, bar, height + 8), rod);
         }
         for (int f = 1; f <= 10; ++f) {
             const QRectF channel(kFluteLeft + kFlutePitch * (f - 1), top, kFluteWidth, height);
             // a dark groove just outside the channel, so it looks sunk in
             p.setBrush(Qt::NoBrush);
-            p.setPen(QPen(QColor(0, 0, 70), 2.0));
+            p.setPen(QPen(colours.groove, 2.0));
             // small radii, so the channel stays square round the lowest ball
             p.drawRoundedRect(channel.adjusted(-1, -1, 1, 1), 5, 5);
             p.setPen(Qt::NoPen);
-            p.setBrush(f <= lit ? kPurple : kDarkPurple);
+            p.setBrush(f <= lit ? palette.ground : palette.darkGround);
             p.drawRoundedRect(channel, 4, 4);
         }
         // gold rivets along the frame, one above and below every bar
         auto rivet = [&](qreal x, qreal y) {
-            shadedBall(p, QPointF(x, y), 2.8, QColor(255, 255, 210), QColor(240, 190, 0), QColor(140, 80, 0));
+            shadedBall(p, QPointF(x, y), 2.8, palette.gold);
         };
         for (int f = 0; f <= 10; ++f) {
             const qreal x = f == 0    ? 6.5
@@ -318,7 +315,7 @@ Recipe flutes(int lit)
 Recipe icon()
 {
     return Recipe{30, 30, Qt::transparent, [](QPainter& p, int, int) {
-        shadedBall(p, QPointF(14.6, 14.6), 14.0, QColor(255, 255, 215), QColor(245, 185, 15), QColor(140, 80, 0));
+        shadedBall(p, QPointF(14.6, 14.6), 14.0, kIconGold);
         // a W split down the middle: blue on the left, red on the right
         QLinearGradient split(14.5, 0, 15.5, 0);
         split.setColorAt(0.0, QColor(0, 40, 235));
@@ -329,9 +326,9 @@ Recipe icon()
     }};
 }
 
-Recipe aboutIcon()
+Recipe aboutIcon(const Palette& palette)
 {
-    return Recipe{32, 32, kLightBlue, [](QPainter& p, int, int) {
+    return Recipe{32, 32, palette.dialogGround, [](QPainter& p, int, int) {
         // a keno ticket with a few spots marked, and a ball rolling off it
         const QRectF card(2.5, 3.5, 20, 23);
         p.setPen(Qt::NoPen);
@@ -349,7 +346,7 @@ Recipe aboutIcon()
                 p.setBrush(marked ? QColor(220, 0, 0) : QColor(255, 255, 255));
                 p.drawEllipse(QPointF(6.5 + 4.1 * c, 11.5 + 4.1 * r), 1.6, 1.6);
             }
-        shadedBall(p, QPointF(23.5, 22.5), 7.6, QColor(255, 255, 215), QColor(245, 185, 15), QColor(140, 80, 0));
+        shadedBall(p, QPointF(23.5, 22.5), 7.6, kIconGold);
         letter(p, QPointF(23.5, 22.8), 7.5, QStringLiteral("Z"), QColor(128, 0, 128), QColor(255, 255, 255), 1.2);
     }};
 }
@@ -403,11 +400,11 @@ WordPicture fastMoney()
     constexpr int width = 100, height = 40;
     auto lettering = [=](int w) { return Lettering{QRectF(8, 3.5, w - 16, height - 8), 20, 0.8}; };
     return {{QStringLiteral("FAST"), QStringLiteral("MONEY")}, width, lettering,
-            [=](const QStringList& lines, int w, qreal share) {
+            [=](const QStringList& lines, int w, qreal share, const Palette& palette) {
         const Lettering l = lettering(w);
         return Recipe{w, height, Qt::transparent, [=](QPainter& p, int w, int h) {
-            plate(p, QRectF(0, 0, w, h));
-            flameText(p, l.box, lines, l.pixelSize, l.lineSpacing, share);
+            plate(p, palette.plate, QRectF(0, 0, w, h));
+            flameText(p, palette.lettering, l.box, lines, l.pixelSize, l.lineSpacing, share);
         }};
     }};
 }
@@ -439,7 +436,7 @@ const std::map<QString, WordPicture>& wordPictures()
     return m;
 }
 
-using Makers = std::map<QString, std::function<Recipe()>>;
+using Makers = std::map<QString, std::function<Recipe(const Palette&)>>;
 
 // The balls that fall into the flutes are the ball pictures on a see-through
 // ground: a flute may be dark where a ball lands, and keying out the purple at
@@ -448,8 +445,8 @@ Makers withDropBalls(Makers m)
 {
     for (int i = 1; i <= 7; ++i) {
         const auto ball = m.at(QStringLiteral("ball%1").arg(i));
-        m[QStringLiteral("dropball%1").arg(i)] = [ball] {
-            Recipe r = ball();
+        m[QStringLiteral("dropball%1").arg(i)] = [ball](const Palette& palette) {
+            Recipe r = ball(palette);
             r.ground = Qt::transparent;
             return r;
         };
@@ -459,45 +456,100 @@ Makers withDropBalls(Makers m)
 
 const Makers& makers()
 {
+    using P = const Palette&;
     static const Makers m = withDropBalls({
-        {"icon", icon},
+        {"icon", [](P) { return icon(); }},
         {"abouticon", aboutIcon},
-        {"banknote", banknote},
+        {"banknote", [](P) { return banknote(); }},
         {"board", board},
         {"tube", tube},
-        {"flutes1", [] { return flutes(10); }},
-        {"flutes2", [] { return flutes(1); }},
-        {"flutes3", [] { return flutes(3); }},
-        {"flutes4", [] { return flutes(5); }},
-        {"ball1", [] { return ball(QColor(255, 255, 255), QColor(242, 242, 246), QColor(140, 140, 160)); }},
+        {"flutes1", [](P p) { return flutes(p, 10); }},
+        {"flutes2", [](P p) { return flutes(p, 1); }},
+        {"flutes3", [](P p) { return flutes(p, 3); }},
+        {"flutes4", [](P p) { return flutes(p, 5); }},
+        {"ball1", [](P p) { return ball(p, p.balls.drawn); }},
         {"ball2", flatDisc},
-        {"ball3", [] { return wildBall(QColor(255, 160, 150), QColor(225, 20, 20), QColor(110, 0, 0),
-                                       QColor(0, 40, 235), QColor(255, 255, 255)); }},
-        {"ball4", [] { return ball(QColor(255, 255, 210), QColor(255, 205, 0), QColor(215, 85, 0)); }},
-        {"ball5", [] { return burst(kPurple, QColor(255, 255, 0)); }},
-        {"ball6", [] { return ball(QColor(250, 250, 250), QColor(190, 190, 196), QColor(85, 85, 100)); }},
-        {"ball7", [] { return wildBall(QColor(160, 190, 255), QColor(20, 60, 230), QColor(0, 0, 100),
-                                       QColor(255, 140, 0), QColor(60, 20, 0)); }},
-        {"nohitwhite", [] { return burst(kPurple, QColor(255, 255, 255)); }},
-        {"nohitblack", [] { return burst(kDarkPurple, QColor(255, 255, 255)); }},
-        {"nohit", [] { return burst(kPurple, QColor(255, 255, 0)); }},
+        {"ball3", [](P p) { return wildBall(p, p.balls.wild); }},
+        {"ball4", [](P p) { return ball(p, p.balls.extra); }},
+        {"ball5", [](P p) { return burst(p.ground, p.balls.hitDashes); }},
+        {"ball6", [](P p) { return ball(p, p.balls.unplayed); }},
+        {"ball7", [](P p) { return wildBall(p, p.balls.unplayedWild); }},
+        {"nohitwhite", [](P p) { return burst(p.ground, p.balls.missDashes); }},
+        {"nohitblack", [](P p) { return burst(p.darkGround, p.balls.missDashes); }},
+        {"nohit", [](P p) { return burst(p.ground, p.balls.hitDashes); }},
     });
     return m;
 }
 
+// The strokes of `picture`, or nothing for a name the art does not know.
+std::optional<Recipe> recipeOf(const Picture& picture, const Palette& palette)
+{
+    const auto& words = wordPictures();
+    if (const auto w = words.find(picture.name); w != words.end()) {
+        const WordPicture& word = w->second;
+        return word.recipe(picture.lines.isEmpty() ? word.english : picture.lines,
+                           picture.width ? picture.width : word.width, picture.share, palette);
+    }
+    const auto& m = makers();
+    if (const auto it = m.find(picture.name); it != m.end())
+        return it->second(palette);
+    return std::nullopt;
+}
+
+// Whether flame lettering of `lines` as `l` places it, drawn alone on a
+// `layout`-sized picture at `scale`, leaves ink outside the picture's
+// device pixels: drawn on a larger see-through canvas, every pixel beyond
+// the picture's own must stay clear.
+bool inkOutside(const Lettering& l, const QStringList& lines, QSize layout, qreal scale)
+{
+    const QSize device(qRound(layout.width() * scale), qRound(layout.height() * scale));
+    const int margin = qCeil(4 * scale) + 2;
+    QImage image(device + QSize(2 * margin, 2 * margin), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    const QRect inside(QPoint(margin, margin), device);
+    QPainter p(&image);
+    prepare(p);
+    // only the pixels around the picture are of interest
+    p.setClipRegion(QRegion(image.rect()).subtracted(inside));
+    p.translate(margin, margin);
+    p.scale(qreal(device.width()) / layout.width(), qreal(device.height()) / layout.height());
+    flameText(p, Palette().lettering, l.box, lines, l.pixelSize, l.lineSpacing);
+    p.end();
+    const int width = image.width();
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        const bool across = y >= inside.top() && y <= inside.bottom();
+        for (int x = 0; x < width; x = across && x == inside.left() ? inside.right() + 1 : x + 1)
+            if (qAlpha(row[x]))
+                return true;
+    }
+    return false;
+}
+
 } // namespace
 
-QImage draw(const assets::Image& entry, int scale)
+QSize layoutSize(const Picture& picture)
 {
-    const QString name = QString::fromLatin1(entry.name);
-    const auto& words = wordPictures();
-    if (const auto w = words.find(name); w != words.end())
-        return render(w->second.recipe(w->second.english, w->second.width, 1), scale);
-    const auto& m = makers();
-    const auto it = m.find(name);
-    if (it == m.end())
-        return {};
-    return render(it->second(), scale);
+    const std::optional<Recipe> r = recipeOf(picture, Palette());
+    return r ? QSize(r->width, r->height) : QSize();
+}
+
+QSize deviceSize(const Picture& picture, qreal scale)
+{
+    const QSize size = layoutSize(picture);
+    return QSize(qRound(size.width() * scale), qRound(size.height() * scale));
+}
+
+QImage draw(const Picture& picture, QSize device, const Palette& palette)
+{
+    const std::optional<Recipe> r = recipeOf(picture, palette);
+    return r ? render(*r, device) : QImage();
+}
+
+QImage draw(const Picture& picture, qreal scale, const Palette& palette)
+{
+    const std::optional<Recipe> r = recipeOf(picture, palette);
+    return r ? render(*r, QSize(qRound(r->width * scale), qRound(r->height * scale))) : QImage();
 }
 
 std::map<QString, QStringList> englishWords()
@@ -508,29 +560,11 @@ std::map<QString, QStringList> englishWords()
     return out;
 }
 
-int pictureWidth(const QString& language, const QString& name, QString* problem)
+int englishWidth(const QString& name)
 {
     const auto& words = wordPictures();
     const auto it = words.find(name);
-    if (it == words.end())
-        return 0;
-    int width = 0;
-    for (const ControlSpec& c : tableLayout()) {
-        if (!c.picture || name != QLatin1String(c.picture))
-            continue;
-        const int own = px(c.twipsIn(language).width());
-        const int english = px(c.twips.width());
-        // a control the English picture does not fill keeps it at its own size
-        const int drawn = own == english ? it->second.width : own;
-        if (width && drawn != width) {
-            if (problem)
-                *problem = QStringLiteral("%1/%2: the table gives the picture %3 pixels in one place and %4 in another")
-                               .arg(language, name).arg(width).arg(drawn);
-            return 0;
-        }
-        width = drawn;
-    }
-    return width ? width : it->second.width;
+    return it == words.end() ? 0 : it->second.width;
 }
 
 QStringList pictureRow(const QString& name)
@@ -555,15 +589,6 @@ qreal letteringShare(const QString& name, const QStringList& lines, int width)
     return fitFlameText(l.box, lines, l.pixelSize, l.lineSpacing).scale;
 }
 
-QImage drawWords(const assets::Image& entry, const QStringList& lines, int scale, int width, qreal share)
-{
-    const auto& words = wordPictures();
-    const auto it = words.find(QString::fromLatin1(entry.name));
-    if (it == words.end() || lines.isEmpty())
-        return {};
-    return render(it->second.recipe(lines, width ? width : it->second.width, share), scale);
-}
-
 QString letteringProblem(const QString& language, const QString& name, const QStringList& lines, int width)
 {
     const auto& words = wordPictures();
@@ -584,16 +609,24 @@ QString letteringProblem(const QString& language, const QString& name, const QSt
             .arg(where, text)
             .arg(qFloor(fit.scale * 100))
             .arg(qRound(kReadableShare * 100));
-    const Recipe r = picture.recipe(lines, w, 1);
+    const Recipe r = picture.recipe(lines, w, 1, Palette());
     if (!QRectF(0, 0, r.width, r.height).contains(fit.ink))
         return QStringLiteral("%1: \"%2\" reaches past the picture's edge and would be cut off").arg(where, text);
+    // The strokes scale with the picture, but the pixels they land on are
+    // rounded anew at every size: the words are drawn at each scale the game
+    // offers and must leave no ink beyond the picture's own pixels.
+    for (qreal scale : kCheckedScales)
+        if (inkOutside(l, lines, QSize(r.width, r.height), scale))
+            return QStringLiteral("%1: \"%2\" reaches past the picture's edge at %3 % and would be cut off")
+                .arg(where, text)
+                .arg(qRound(scale * 100));
     return {};
 }
 
 QImage drawAppIcon(int size)
 {
     const Recipe r = icon();
-    return render(r, qreal(size) / r.width);
+    return render(r, QSize(size, size));
 }
 
-} // namespace zandore::makeassets
+} // namespace zandore::art

@@ -1,11 +1,11 @@
-#include "tools/makeassets/painting.h"
+#include "art/painting.h"
 
 #include <QLinearGradient>
 #include <QRadialGradient>
 #include <QtMath>
 #include <algorithm>
 
-namespace zandore::makeassets {
+namespace zandore::art {
 
 QImage canvas(int width, int height, const QColor& ground)
 {
@@ -17,6 +17,12 @@ QImage canvas(int width, int height, const QColor& ground)
 void prepare(QPainter& p)
 {
     p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+}
+
+void setStops(QGradient& gradient, const QGradientStops& stops)
+{
+    for (const auto& [at, colour] : stops)
+        gradient.setColorAt(at, colour);
 }
 
 QFont letteringFont(qreal pixelSize, bool bold)
@@ -85,18 +91,18 @@ LetteringFit fitFlameText(const QRectF& box, const QStringList& lines, qreal pix
     return {scale, ink};
 }
 
-void flameText(QPainter& p, const QRectF& box, const QStringList& lines, qreal pixelSize, qreal lineSpacing,
-               qreal largest)
+void flameText(QPainter& p, const Palette::Lettering& colours, const QRectF& box, const QStringList& lines,
+               qreal pixelSize, qreal lineSpacing, qreal largest)
 {
     const QList<QPainterPath> paths = fitText(box, lines, letteringFont(pixelSize), lineSpacing, nullptr, largest);
     const qreal outline = outlineWidth(paths);
 
     p.save();
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(20, 0, 20, 120));
+    p.setBrush(colours.shadow);
     for (const QPainterPath& path : paths)
         p.drawPath(path.translated(outline * 0.6, outline * 0.8));
-    const QPen pen(QColor(50, 0, 10), outline, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    const QPen pen(colours.outline, outline, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     p.setBrush(Qt::NoBrush);
     for (const QPainterPath& path : paths)
         p.strokePath(path, pen);
@@ -104,18 +110,14 @@ void flameText(QPainter& p, const QRectF& box, const QStringList& lines, qreal p
     for (const QPainterPath& path : paths) {
         const QRectF r = path.boundingRect();
         QLinearGradient g(r.topLeft(), r.bottomLeft());
-        g.setColorAt(0.0, QColor(255, 255, 150));
-        g.setColorAt(0.25, QColor(255, 235, 0));
-        g.setColorAt(0.6, QColor(255, 130, 0));
-        g.setColorAt(1.0, QColor(215, 20, 0));
+        setStops(g, colours.fill);
         p.setBrush(g);
         p.drawPath(path);
     }
     p.restore();
 }
 
-void shadedBall(QPainter& p, const QPointF& centre, qreal radius, const QColor& light, const QColor& base,
-                const QColor& dark)
+void shadedBall(QPainter& p, const QPointF& centre, qreal radius, const BallColours& colours)
 {
     p.save();
     p.setPen(Qt::NoPen);
@@ -128,9 +130,9 @@ void shadedBall(QPainter& p, const QPointF& centre, qreal radius, const QColor& 
 
     const QPointF focal = centre + QPointF(-radius * 0.35, -radius * 0.4);
     QRadialGradient body(centre, radius, focal);
-    body.setColorAt(0.0, light);
-    body.setColorAt(0.55, base);
-    body.setColorAt(1.0, dark);
+    body.setColorAt(0.0, colours.light);
+    body.setColorAt(0.55, colours.base);
+    body.setColorAt(1.0, colours.dark);
     p.setBrush(body);
     p.drawEllipse(centre, radius, radius);
 
@@ -183,25 +185,22 @@ void dashRing(QPainter& p, const QPointF& centre, qreal inner, qreal outer, int 
     p.restore();
 }
 
-void blueRim(QPainter& p, const QPainterPath& outer, const QPainterPath& inner, const QColor& ground)
+void blueRim(QPainter& p, const Palette::Rim& colours, const QPainterPath& outer, const QPainterPath& inner, const QColor& ground)
 {
     const QRectF r = outer.boundingRect();
     p.save();
     p.setPen(Qt::NoPen);
     QLinearGradient bevel(r.topLeft(), r.bottomRight());
-    bevel.setColorAt(0.0, QColor(120, 160, 255));
-    bevel.setColorAt(0.25, QColor(30, 60, 255));
-    bevel.setColorAt(0.6, QColor(0, 0, 220));
-    bevel.setColorAt(1.0, QColor(0, 0, 120));
+    setStops(bevel, colours.bevel);
     p.setBrush(bevel);
     p.drawPath(outer);
     // a thin dark edge outside and a lit lip inside make the rim stand up
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(0, 0, 70), 1.0));
+    p.setPen(QPen(colours.edge, 1.0));
     p.drawPath(outer);
-    p.setPen(QPen(QColor(170, 200, 255, 200), 1.2));
+    p.setPen(QPen(colours.lipLight, 1.2));
     p.drawPath(inner.translated(0.6, 0.6));
-    p.setPen(QPen(QColor(0, 0, 80), 1.2));
+    p.setPen(QPen(colours.lipDark, 1.2));
     p.drawPath(inner.translated(-0.4, -0.4));
     p.setPen(Qt::NoPen);
     p.setBrush(ground);
@@ -218,29 +217,26 @@ QRectF ovalFace(const QRectF& rect) { return ovalOuter(rect).adjusted(4, 4, -4, 
 
 QRectF ovalTextBox(const QRectF& rect) { return ovalFace(rect).adjusted(7, 5, -7, -5); }
 
-void ovalButton(QPainter& p, const QRectF& rect, const QStringList& lines, qreal pixelSize, qreal largest)
+void ovalButton(QPainter& p, const Palette& palette, const QRectF& rect, const QStringList& lines, qreal pixelSize, qreal largest)
 {
+    const Palette::Oval& colours = palette.oval;
     const QRectF outer = ovalOuter(rect);
     p.save();
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(40, 0, 40, 150));
+    p.setBrush(colours.shadow);
     p.drawEllipse(outer.translated(1.2, 2.0));
 
     QLinearGradient ring(outer.topLeft(), outer.bottomLeft());
-    ring.setColorAt(0.0, QColor(255, 250, 170));
-    ring.setColorAt(0.45, QColor(240, 180, 0));
-    ring.setColorAt(1.0, QColor(150, 70, 0));
+    setStops(ring, colours.ring);
     p.setBrush(ring);
-    p.setPen(QPen(QColor(60, 20, 0), 1.0));
+    p.setPen(QPen(colours.ringEdge, 1.0));
     p.drawEllipse(outer);
 
     const QRectF face = ovalFace(rect);
     QRadialGradient dome(QPointF(face.center().x(), face.top() + face.height() * 0.3), face.width() * 0.6);
-    dome.setColorAt(0.0, QColor(200, 70, 200));
-    dome.setColorAt(0.6, QColor(130, 10, 130));
-    dome.setColorAt(1.0, QColor(75, 0, 80));
+    setStops(dome, colours.dome);
     p.setBrush(dome);
-    p.setPen(QPen(QColor(70, 20, 0), 1.0));
+    p.setPen(QPen(colours.domeEdge, 1.0));
     p.drawEllipse(face);
 
     // the gloss on the upper half of the dome
@@ -254,33 +250,29 @@ void ovalButton(QPainter& p, const QRectF& rect, const QStringList& lines, qreal
     p.drawEllipse(gloss);
     p.restore();
 
-    flameText(p, ovalTextBox(rect), lines, pixelSize, 0.95, largest);
+    flameText(p, palette.lettering, ovalTextBox(rect), lines, pixelSize, 0.95, largest);
 }
 
-void plate(QPainter& p, const QRectF& rect)
+void plate(QPainter& p, const Palette::Plate& colours, const QRectF& rect)
 {
     const QRectF r = rect.adjusted(1, 1, -1.5, -1.5);
     const qreal radius = r.height() * 0.4;
     p.save();
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(40, 0, 40, 140));
+    p.setBrush(colours.shadow);
     p.drawRoundedRect(r.translated(0.8, 1.2), radius, radius);
     QLinearGradient rim(r.topLeft(), r.bottomLeft());
-    rim.setColorAt(0.0, QColor(130, 170, 255));
-    rim.setColorAt(0.5, QColor(0, 0, 235));
-    rim.setColorAt(1.0, QColor(0, 0, 120));
+    setStops(rim, colours.rim);
     p.setBrush(rim);
-    p.setPen(QPen(QColor(0, 0, 60), 0.8));
+    p.setPen(QPen(colours.edge, 0.8));
     p.drawRoundedRect(r, radius, radius);
     const QRectF face = r.adjusted(2.2, 2.2, -2.2, -2.2);
     QLinearGradient fill(face.topLeft(), face.bottomLeft());
-    fill.setColorAt(0.0, QColor(175, 45, 175));
-    fill.setColorAt(0.5, QColor(120, 0, 120));
-    fill.setColorAt(1.0, QColor(80, 0, 85));
+    setStops(fill, colours.face);
     p.setBrush(fill);
     p.setPen(Qt::NoPen);
     p.drawRoundedRect(face, radius - 2, radius - 2);
     p.restore();
 }
 
-} // namespace zandore::makeassets
+} // namespace zandore::art

@@ -1,8 +1,8 @@
-#include "tools/makeassets/glossary.h"
+#include "art/glossary.h"
 
 #include <QRegularExpression>
 
-namespace zandore::makeassets {
+namespace zandore::art {
 
 std::optional<Glossary> parseGlossary(const QString& text, QString* error)
 {
@@ -54,4 +54,4 @@ std::optional<Glossary> parseGlossary(const QString& text, QString* error)
     return g;
 }
 
-} // namespace zandore::makeassets
+} // namespace zandore::art
