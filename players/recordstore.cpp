@@ -105,7 +105,13 @@ QString noHomeMessage()
                                                       "there is no folder to keep the records in.");
 }
 
-RecordStore::RecordStore() : file_(recordsFileName()) {}
+RecordStore::RecordStore() : file_(recordsFileName())
+{
+    // Anything at the name, a dangling link or a folder too, is a store the
+    // player had; no name at all is no store.
+    struct stat st {};
+    new_ = !file_.isEmpty() && ::lstat(QFile::encodeName(file_).constData(), &st) != 0 && errno == ENOENT;
+}
 
 RecordStore::~RecordStore() = default;
 

@@ -63,6 +63,9 @@ public:
     QString backupFile() const { return backup_; }
 
     QString fileName() const { return file_; }
+    // Whether there was no records file when this store was made: a first
+    // start in this folder, or a folder whose file was taken away.
+    bool isNew() const { return new_; }
 
 private:
     struct FileId {
@@ -76,6 +79,7 @@ private:
     const RecordText& current() const;
 
     QString file_;
+    bool new_ = false;
     mutable std::unique_ptr<RecordText> text_;
     mutable std::optional<FileId> id_;
     // Why writing now would throw away what the file holds: it cannot be

@@ -33,7 +33,7 @@ enum class SettingType {
     Word,
 };
 
-enum class SettingId { Sound, KeepCredit, RealityCheck, LossLimit, TimeLimit, Motion, Volume, Contrast };
+enum class SettingId { Sound, KeepCredit, RealityCheck, LossLimit, TimeLimit, Motion, Volume, Contrast, FirstRunSeen };
 
 // The value of a Word row the file does not set: the player has not chosen,
 // and the desktop's preference holds where it states one.
@@ -114,6 +114,14 @@ inline constexpr std::array kSettingRows{
                .type = SettingType::Word, .fallback = kFollowDesktop, .most = 1, .choices = {},
                .context = "zandore::Menus", .label = QT_TRANSLATE_NOOP("zandore::Menus", "High &Contrast"),
                .words = kContrastWords},
+    // On once the first-run card has been closed: a store that was new at
+    // this start shows it only while this is off. Its words are the card's
+    // title, which Help's button to bring the card back shows too.
+    SettingRow{.id = SettingId::FirstRunSeen, .group = kSettingsGroup, .key = "firstrunseen", .perSlot = false,
+               .type = SettingType::OnOff, .fallback = 0, .most = 1, .choices = {},
+               .context = "zandore::FirstRunCard",
+               //: The title of the card that shows a new player the first steps, and the Help box's button that shows it again.
+               .label = QT_TRANSLATE_NOOP("zandore::FirstRunCard", "First Steps")},
 };
 
 constexpr const SettingRow& settingRow(SettingId id) { return kSettingRows[std::size_t(id)]; }

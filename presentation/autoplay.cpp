@@ -53,6 +53,39 @@ QString autoStopText(AutoStop why, const AutoPlayOrder& order, int played)
     return {};
 }
 
+QString autoStopNote(AutoStop why, const AutoPlayOrder& order, int played)
+{
+    const QLocale figures = figureLocale();
+    switch (why) {
+    case AutoStop::None: return {};
+    case AutoStop::Done:
+        //: The strip below the table, after an auto-play run played all its games. Short: it shares the strip with
+        //: the sitting's figures.
+        return QCoreApplication::translate("AutoPlay", "Auto Play ended: %n game(s) played", nullptr, played);
+    case AutoStop::Won:
+        //: The strip below the table: %1 is the win, in coins, that the player chose to stop the run at.
+        return QCoreApplication::translate("AutoPlay", "Auto Play stopped: a win of %1 or more")
+            .arg(figures.toString(order.winAtLeast.value_or(0)));
+    case AutoStop::CreditBelow:
+        //: The strip below the table: %1 is the credit, in coins, that the player chose to stop the run below.
+        return QCoreApplication::translate("AutoPlay", "Auto Play stopped: credit below %1")
+            .arg(figures.toString(order.creditBelow.value_or(0)));
+    case AutoStop::CreditShort:
+        //: The strip below the table: the credit did not cover the run's next game.
+        return QCoreApplication::translate("AutoPlay", "Auto Play stopped: not enough credit");
+    case AutoStop::Refused:
+        //: The strip below the table. A spot is a number the player marks on the board.
+        return QCoreApplication::translate("AutoPlay", "Auto Play stopped: mark 3 to 10 spots");
+    case AutoStop::Player:
+        //: The strip below the table: the player ended the run.
+        return QCoreApplication::translate("AutoPlay", "Auto Play stopped after %n game(s)", nullptr, played);
+    case AutoStop::Limit:
+        //: The strip below the table: a limit the player set for the sitting (time or loss) was reached.
+        return QCoreApplication::translate("AutoPlay", "Auto Play stopped: a limit was reached");
+    }
+    return {};
+}
+
 QString autoProgressText(int game, int games)
 {
     //: The table's status panel during an auto-play run: %1 is the game being played, %2 the games of the run.

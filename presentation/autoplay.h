@@ -35,6 +35,10 @@ AutoStop judgeAutoPlay(const AutoPlayOrder& order, int played, int32_t won, int3
 
 // What the window's title says once a run has ended.
 QString autoStopText(AutoStop why, const AutoPlayOrder& order, int played);
+// The same ending said short enough for the strip below the table, where it
+// stands until the next game: the reason first, the count where it is the
+// news.
+QString autoStopNote(AutoStop why, const AutoPlayOrder& order, int played);
 
 // What the table shows while a run goes on: "AUTO 3/10".
 QString autoProgressText(int game, int games);

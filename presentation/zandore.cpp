@@ -206,10 +206,8 @@ void Zandore::follow()
         status->setCaption(tr("LAST GAME"));
     });
     connect(&table_, &TableCoordinator::autoPlayChanged, this, [this](bool running) {
-        if (running && !autoEnding_.isEmpty()) {
-            autoEnding_.clear();
-            showTitle();
-        }
+        if (running)
+            showEnding({}, {});
     });
     connect(&table_, &TableCoordinator::autoFinished, this, &Zandore::autoFinished);
     connect(&table_, &TableCoordinator::replayStarted, this, &Zandore::replayStarted);
@@ -256,7 +254,9 @@ void Zandore::recordChanged(RecordChange change)
         // ending no longer stands.
         titleName_ = shownName(QString::fromStdString(a.currentplayer)).toUpper();
         autoEnding_.clear();
+        autoNote_.clear();
         showTitle();
+        showNote();
         showCredit(QString::number(a.bank));
         return;
     case RecordChange::Credit:

@@ -18,6 +18,8 @@
 #include "presentation/widgets.h"
 
 #include <QMainWindow>
+#include <QPointer>
+#include <QWindow>
 #include <functional>
 #include <map>
 #include <string_view>
@@ -56,11 +58,15 @@ public:
     void load(const std::function<void(AppState&)>& readRecord);
 
     // The strip below the table: the sitting's figures, and the last game's
-    // when it paid back less than it cost (else empty).
+    // when it paid back less than it cost (else empty). While a run's ending
+    // stands, it takes the last game's place.
     void showSitting(const QString& figures, const QString& lastGame);
     Panel3D* sittingPanel() const { return sitting_; }
     Panel3D* lastGamePanel() const { return lastGame_; }
     static constexpr int kStripHeightTwips = 480;
+    // The table itself, without the strip and the menu bar: what a card laid
+    // over the table centres on.
+    QWidget* tableArea() const { return client_; }
 
     // Stops the sound and ends the program at once, saving nothing.
     void exitNow();
@@ -130,15 +136,25 @@ private:
     void showTableButtons();
     void autoFinished(AutoStop why);
     void showTitle();
+    // A run's ending in the title and the strip; empty texts take it away.
+    void showEnding(const QString& title, const QString& note);
+    void showNote();
 
     // A replay borrows the table and gives it back as it was.
     void replayStarted();
     void replayEnded();
     // The keys and what a screen reader is told (zandore_keys.cpp).
     void buildKeys();
+    // A repeat of a key first pressed in another window (the Enter that
+    // closed a dialog, held a moment too long): true when it must not reach
+    // the table.
+    bool keyHeldFromElsewhere(QObject* watched, QEvent* e);
     void focusCell(int n);
     void syncMarks();
     void announceGame(const GameRecord& record);
+    // Says `text` to a screen reader; what is said within one turn of the
+    // event loop (a game's end and the run's that it ended) is said as one.
+    void tell(const QString& text);
 
     // Shared steps.
     void showCredit(const QString& caption);
@@ -163,12 +179,20 @@ private:
     bool swallowRelease_ = false;
     // The board's number that Tab reaches.
     int boardFocus_ = 1;
+    // The key last pressed, not repeated, and the window that press went to.
+    int pressedKey_ = 0;
+    QPointer<QWindow> pressedIn_;
     // The name the title shows: as stored at the start, upper-cased once the
     // options have chosen or renamed the player.
     QString titleName_;
-    // Why the last run ended, in the title until the next game or run, or
-    // another player.
+    // Why the last run ended, in the title and, said short, in the strip,
+    // until the next game or run, or another player.
     QString autoEnding_;
+    QString autoNote_;
+    // The strip's note on the last game, shown when no run's ending stands.
+    QString lastGameNote_;
+    // What was said to a screen reader in this turn of the event loop.
+    QString toldThisTurn_;
     // The table and its win flash as a replay found them.
     TableLook beforeReplay_;
     bool replayFlash_ = false;

@@ -1,6 +1,6 @@
 // Auto-play as the player sees it: the run's standing, its ending in the
-// title, and Esc or a click on the table to take it back. The coordinator
-// runs the games.
+// title and the strip below the table (and to a screen reader), and Esc or a
+// click on the table to take it back. The coordinator runs the games.
 
 #include "presentation/zandore.h"
 
@@ -16,12 +16,28 @@ void Zandore::autoFinished(AutoStop why)
     // A game still under way shows GOOD LUCK again and gives the buttons back
     // when it is paid.
     showTableButtons();
-    autoEnding_ = autoStopText(why, table_.autoOrder(), table_.autoPlayed());
+    const QString ending = autoStopText(why, table_.autoOrder(), table_.autoPlayed());
+    const QString note = autoStopNote(why, table_.autoOrder(), table_.autoPlayed());
+    showEnding(ending, note);
+    // The strip's words, which a screen reader speaks as a sentence rather
+    // than the title's capitals.
+    tell(note + QLatin1Char('.'));
+}
+
+void Zandore::showEnding(const QString& title, const QString& note)
+{
+    if (autoEnding_ == title && autoNote_ == note)
+        return;
+    autoEnding_ = title;
+    autoNote_ = note;
     showTitle();
+    showNote();
 }
 
 bool Zandore::eventFilter(QObject* watched, QEvent* e)
 {
+    if (keyHeldFromElsewhere(watched, e))
+        return true;
     const auto type = e->type();
     if (type == QEvent::MouseButtonRelease && swallowRelease_) {
         swallowRelease_ = false;

@@ -12,6 +12,7 @@
 
 #include <QKeyEvent>
 #include <QShortcut>
+#include <QTimer>
 #include <algorithm>
 
 namespace zandore {
@@ -147,6 +148,30 @@ void Zandore::buildKeys()
     }
 }
 
+bool Zandore::keyHeldFromElsewhere(QObject* watched, QEvent* e)
+{
+    // The shortcut override decides whether a key's shortcut (C, the
+    // figures) is tried, the press then goes to the window and its focused
+    // control: a held key's repeats are stopped at each.
+    const auto type = e->type();
+    if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride)
+        return false;
+    QWindow* to = qobject_cast<QWindow*>(watched);
+    if (!to && watched->isWidgetType())
+        to = static_cast<QWidget*>(watched)->window()->windowHandle();
+    auto* k = static_cast<QKeyEvent*>(e);
+    if (!k->isAutoRepeat()) {
+        pressedKey_ = k->key();
+        pressedIn_ = to;
+        return false;
+    }
+    if (!to || to != windowHandle() || (k->key() == pressedKey_ && pressedIn_ == to))
+        return false;
+    // Taken here, so no shortcut is tried and no control sees it.
+    e->accept();
+    return true;
+}
+
 void Zandore::focusCell(int n)
 {
     cell(boardFocus_)->setFocusPolicy(Qt::NoFocus);
@@ -173,9 +198,19 @@ void Zandore::announceGame(const GameRecord& record)
         items << fluteResultText(int(i) + 1, record.flutes[i]);
     access::setItems(ballplay(), items);
     //: Told to a screen reader after a game: %1 the coins it won, %2 the credit now, %3 each played flute's result.
-    access::announce(this, tr("Game over, won %1, credit %2. %3.")
-                               .arg(figureLocale().toString(record.won), figureLocale().toString(record.credit),
-                                    items.join(QStringLiteral(". "))));
+    tell(tr("Game over, won %1, credit %2. %3.")
+             .arg(figureLocale().toString(record.won), figureLocale().toString(record.credit), items.join(QStringLiteral(". "))));
+}
+
+void Zandore::tell(const QString& text)
+{
+    // A second announcement at once would replace the first before a screen
+    // reader has read it.
+    const bool first = toldThisTurn_.isEmpty();
+    toldThisTurn_ = first ? text : toldThisTurn_ + QLatin1Char(' ') + text;
+    access::announce(this, toldThisTurn_);
+    if (first)
+        QTimer::singleShot(0, this, [this] { toldThisTurn_.clear(); });
 }
 
 } // namespace zandore

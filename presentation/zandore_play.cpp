@@ -32,11 +32,8 @@ void Zandore::playClick(int flutes) { table_.play(flutes); }
 
 void Zandore::gameStarting(int flutes)
 {
-    // A new game: a run's ending leaves the title.
-    if (!autoEnding_.isEmpty()) {
-        autoEnding_.clear();
-        showTitle();
-    }
+    // A new game: a run's ending leaves the title and the strip.
+    showEnding({}, {});
     prepareDrop(flutes);
 }
 

@@ -50,7 +50,12 @@ void Zandore::buildStrip()
 void Zandore::showSitting(const QString& figures, const QString& lastGame)
 {
     sitting_->setCaption(figures);
-    lastGame_->setCaption(lastGame);
+    lastGameNote_ = lastGame;
+    showNote();
 }
+
+// The right-hand panel holds one note: a run's ending outranks the last
+// game's figures, which the next game brings back.
+void Zandore::showNote() { lastGame_->setCaption(autoNote_.isEmpty() ? lastGameNote_ : autoNote_); }
 
 } // namespace zandore

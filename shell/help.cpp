@@ -1,8 +1,22 @@
 #include "shell/help.h"
 
+#include "shell/placement.h"
+
+#include "presentation/identity.h"
 #include "presentation/messages.h"
+#include "presentation/style.h"
 
 #include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QVBoxLayout>
+#include <algorithm>
 
 namespace zandore {
 
@@ -74,9 +88,79 @@ QString helpText()
     return text;
 }
 
-void showHelp(MessageBoxes& messages, QWidget* parent)
+HelpWindow::HelpWindow(QWidget& mainwindow)
+    : QDialog(&mainwindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
-    messages.show(parent, helpText(), MessageIcon::Information, QString());
+    setObjectName(QStringLiteral("help"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    // Modal as a message box is, and as a message box titled with the
+    // application's title: the help has none of its own.
+    setWindowModality(Qt::ApplicationModal);
+    setWindowTitle(QString::fromLatin1(kAppTitle));
+
+    auto* column = new QVBoxLayout(this);
+    auto* row = new QHBoxLayout;
+    auto* icon = new QLabel(this);
+    const int side = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
+    icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation, nullptr, this).pixmap(side, side));
+    icon->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+    row->addWidget(icon, 0, Qt::AlignTop);
+
+    text_ = new QLabel(QtMessageBoxes::displayText(helpText()), this);
+    text_->setObjectName(QStringLiteral("helptext"));
+    text_->setTextFormat(Qt::PlainText);
+    text_->setWordWrap(true);
+    text_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    text_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    text_->setContentsMargins(0, 0, 6, 0);
+    scroll_ = new QScrollArea(this);
+    scroll_->setObjectName(QStringLiteral("helpscroll"));
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setWidgetResizable(true);
+    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll_->setWidget(text_);
+    row->addWidget(scroll_, 1);
+    column->addLayout(row, 1);
+
+    buttons_ = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    QPushButton* ok = buttons_->button(QDialogButtonBox::Ok);
+    ok->setObjectName(QStringLiteral("ok"));
+    // The game's own word, as its other boxes show it.
+    ok->setText(QCoreApplication::translate("zandore::SittingWindows", "OK"));
+    ok->setDefault(true);
+    connect(buttons_, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    column->addWidget(buttons_);
+    ok->setFocus();
+    fitTo(mainwindow);
+}
+
+void HelpWindow::fitTo(const QWidget& mainwindow)
+{
+    const QScreen* screen = mainwindow.window()->screen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    // Until it is shown the window has no frame of its own: the table's is
+    // the best guess of the one it will get.
+    const QWidget* top = mainwindow.window();
+    const QSize frame = top->frameGeometry().size() - top->geometry().size();
+    const QSize most = area.size() - frame;
+
+    // As wide as its longest line, and as tall as the text is then; whatever
+    // the room cuts off, the text scrolls (or breaks, across).
+    int longest = 0;
+    for (const QString& line : text_->text().split(QLatin1Char('\n')))
+        longest = std::max(longest, text_->fontMetrics().horizontalAdvance(line));
+    const int besideText = sizeHint().width() - scroll_->sizeHint().width() + scroll_->verticalScrollBar()->sizeHint().width()
+        + text_->contentsMargins().left() + text_->contentsMargins().right();
+    const int width = std::min(most.width(), longest + besideText + 2);
+    const int textWidth = width - besideText;
+    const int belowText = sizeHint().height() - scroll_->sizeHint().height();
+    const int height = std::min(most.height(), text_->heightForWidth(textWidth) + belowText + 2);
+    resize(width, std::max(height, minimumSizeHint().height()));
+    const QRect placed(centredTopLeft(area, size() + frame), size() + frame);
+    move(keptInside(area, placed));
 }
 
 } // namespace zandore

@@ -37,6 +37,9 @@ QTableWidgetItem* cell(const QString& text, Qt::Alignment align = Qt::AlignRight
     return item;
 }
 
+// The columns whose text may break onto more lines in a narrow window.
+bool breaksLines(int column) { return column == Time || column == Spots || column == Hits; }
+
 QString spotsText(const std::vector<int>& spots)
 {
     QStringList s;
@@ -70,6 +73,7 @@ HistoryWindow::HistoryWindow(QWidget& mainwindow)
     summary_ = new QLabel(this);
     summary_->setObjectName(QStringLiteral("summary"));
     summary_->setFont(style::comic(11, true));
+    summary_->setWordWrap(true);
     layout->addWidget(summary_);
 
     chart_ = new CreditChart(this);
@@ -85,36 +89,56 @@ HistoryWindow::HistoryWindow(QWidget& mainwindow)
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
-    // Each column as wide as the widest thing it can hold, worked out once:
-    // sizing to the contents measured every listed cell again on each game
-    // added, and an empty list left the columns squashed beside one wide
-    // last column.
+    // Each column as wide as the widest of the listed games needs, never
+    // below its title or an ordinary game's, and widened cell by cell as
+    // games come in: sizing to the contents measured every listed cell again
+    // on each game added, and an empty list left the columns squashed beside
+    // one wide last column.
     QHeaderView* header = table_->horizontalHeader();
     header->setSectionResizeMode(QHeaderView::Interactive);
     header->setStretchLastSection(false);
+    table_->setWordWrap(true);
+    // The list's width does not change as a scroll bar comes and goes, so the
+    // columns are shared out once for a width.
+    table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     const QLocale figures = figureLocale();
     FluteRecord widestFlute;
     widestFlute.hits = 10;
     widestFlute.wild = true;
     widestFlute.extraballs = true;
-    const QStringList widest{timeLocale().toString(QDateTime(QDate(2028, 12, 28), QTime(23, 58)), QLocale::ShortFormat),
-                             QStringList(10, figures.toString(80)).join(QLatin1Char(' ')),
-                             figures.toString(10),
-                             figures.toString(10),
-                             QStringList(10, fluteHitsText(widestFlute)).join(QLatin1Char(' ')),
-                             figures.toString(200000),
-                             figures.toString(2147483647),
-                             figures.toString(-200000)};
-    const QFontMetrics cellMetrics(table_->font());
+    const QString widestTime = timeLocale().toString(QDateTime(QDate(2028, 12, 28), QTime(23, 58)), QLocale::ShortFormat);
+    // An ordinary game sets the columns of an empty list.
+    const QStringList ordinary{widestTime,
+                               QStringList(5, figures.toString(80)).join(QLatin1Char(' ')),
+                               figures.toString(10),
+                               figures.toString(10),
+                               QStringList(3, fluteHitsText(widestFlute)).join(QLatin1Char(' ')),
+                               figures.toString(9999),
+                               figures.toString(99999),
+                               figures.toString(-9999)};
     const QFontMetrics headerMetrics(header->font());
+    // A narrow window breaks a long title at its blanks.
+    header->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
     for (int c = 0; c < Columns; ++c) {
         const QString title = table_->horizontalHeaderItem(c)->text();
-        const int room = std::max(cellMetrics.horizontalAdvance(widest[c]), headerMetrics.horizontalAdvance(title) + 12);
-        header->resizeSection(c, room + 14);
+        need_[std::size_t(c)] = headerMetrics.horizontalAdvance(title) + 26;
+        for (const QString& word : title.split(QLatin1Char(' ')))
+            floor_[std::size_t(c)] = std::max(floor_[std::size_t(c)], headerMetrics.horizontalAdvance(word) + 16);
+        widen(c, ordinary[c]);
     }
+    // Broken onto lines, the time keeps its date and its hour whole, and the
+    // spots and hits a number each.
+    widen(Time, timeLocale().toString(QDate(2028, 12, 28), QLocale::ShortFormat), true);
+    widen(Time, timeLocale().toString(QTime(23, 58), QLocale::ShortFormat), true);
+    widen(Spots, figures.toString(80), true);
+    widen(Hits, fluteHitsText(widestFlute), true);
+    for (int c = 0; c < Columns; ++c)
+        header->resizeSection(c, need_[std::size_t(c)]);
+    table_->installEventFilter(this);
     layout->addWidget(table_);
 
     auto* legend = new QLabel(tr("Hits by flute: W the wild ball came to rest, + the flute took the extra balls."), this);
+    legend->setWordWrap(true);
     auto* below = new QHBoxLayout;
     below->addWidget(legend, 1);
     replay_ = new QPushButton(tr("&Replay"), this);
@@ -148,19 +172,105 @@ HistoryWindow::HistoryWindow(QWidget& mainwindow)
     });
     updateReplay();
 
+    resize(oneLineWidth() + chromeWidth(), 600);
+    closeOnEscape(*this);
+}
+
+int HistoryWindow::chromeWidth() const
+{
+    const QMargins m = layout()->contentsMargins();
+    return 2 * table_->frameWidth() + table_->verticalScrollBar()->sizeHint().width() + m.left() + m.right();
+}
+
+int HistoryWindow::oneLineWidth() const
+{
+    int across = 0;
+    for (int w : need_)
+        across += w;
+    return across;
+}
+
+int HistoryWindow::leastWidth() const
+{
     int across = 0;
     for (int c = 0; c < Columns; ++c)
-        across += header->sectionSize(c);
-    resize(across + 2 * table_->frameWidth() + table_->verticalScrollBar()->sizeHint().width()
-               + layout->contentsMargins().left() + layout->contentsMargins().right(),
-           600);
-    closeOnEscape(*this);
+        across += floor_[std::size_t(c)];
+    return across;
 }
 
 void HistoryWindow::placeBeside(const QWidget& mainwindow)
 {
-    // Enough for the totals, the chart and a few games.
-    zandore::placeBeside(*this, mainwindow, minimumSizeHint().expandedTo(QSize(480, 320)));
+    // Every column, the totals, the chart and a few games.
+    resize(oneLineWidth() + chromeWidth(), height());
+    zandore::placeBeside(*this, mainwindow,
+                         minimumSizeHint().expandedTo(QSize(leastWidth() + chromeWidth(), 320)));
+    fitColumns();
+}
+
+void HistoryWindow::widen(int column, const QString& text, bool part)
+{
+    const int across = table_->fontMetrics().horizontalAdvance(text);
+    int& need = need_[std::size_t(column)];
+    int& least = floor_[std::size_t(column)];
+    // A narrow window keeps a cell's margins small.
+    if (part || !breaksLines(column))
+        least = std::max(least, across + 10);
+    if (!part)
+        need = std::max(need, across + 14);
+}
+
+bool HistoryWindow::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == table_ && e->type() == QEvent::Resize)
+        fitColumns();
+    return QWidget::eventFilter(watched, e);
+}
+
+void HistoryWindow::fitColumns()
+{
+    const int room = table_->width() - 2 * table_->frameWidth() - table_->verticalScrollBar()->sizeHint().width();
+    std::array<int, Columns> widths = need_;
+    const bool breaks = oneLineWidth() > room;
+    if (breaks) {
+        // What the room leaves beyond every column's narrowest goes to the
+        // columns that break, as much to each as it lacks of one line.
+        int spare = room - leastWidth();
+        int lacking = 0;
+        for (int c : {Time, Spots, Hits})
+            lacking += need_[std::size_t(c)] - floor_[std::size_t(c)];
+        for (int c = 0; c < Columns; ++c)
+            widths[std::size_t(c)] = floor_[std::size_t(c)];
+        if (spare > 0 && lacking > 0)
+            for (int c : {Time, Spots, Hits}) {
+                const int lack = need_[std::size_t(c)] - floor_[std::size_t(c)];
+                widths[std::size_t(c)] += int(qint64(std::min(spare, lacking)) * lack / lacking);
+            }
+    }
+    bool changed = false;
+    QHeaderView* header = table_->horizontalHeader();
+    for (int c = 0; c < Columns; ++c)
+        if (header->sectionSize(c) != widths[std::size_t(c)]) {
+            header->resizeSection(c, widths[std::size_t(c)]);
+            changed = true;
+        }
+    // The titles' height: two lines while one of them breaks.
+    int titleLines = 1;
+    for (int c = 0; c < Columns; ++c)
+        if (header->fontMetrics().horizontalAdvance(table_->horizontalHeaderItem(c)->text()) + 12 > widths[std::size_t(c)])
+            titleLines = 2;
+    const int titleHeight = header->sizeHint().height() + (titleLines - 1) * header->fontMetrics().lineSpacing();
+    if (titleLines > 1)
+        header->setFixedHeight(titleHeight);
+    else {
+        header->setMinimumHeight(0);
+        header->setMaximumHeight(QWIDGETSIZE_MAX);
+    }
+    if (breaks && (changed || !broken_))
+        table_->resizeRowsToContents();
+    else if (!breaks && broken_)
+        for (int r = 0; r < table_->rowCount(); ++r)
+            table_->setRowHeight(r, table_->verticalHeader()->defaultSectionSize());
+    broken_ = breaks;
 }
 
 void HistoryWindow::setWho(const QString& who)
@@ -181,6 +291,8 @@ void HistoryWindow::showGames(const QString& who, const std::vector<GameRecord>&
     int row = 0;
     for (auto g = games.rbegin(); g != games.rend(); ++g, ++row)
         fillRow(row, *g);
+    broken_ = false;
+    fitColumns();
     chart_->setGames(games);
     showTotals();
     updateReplay();
@@ -192,7 +304,12 @@ void HistoryWindow::addGame(const GameRecord& game, int kept)
     wagered_ += game.wagered();
     won_ += game.won;
     table_->insertRow(0);
+    const auto before = need_;
     fillRow(0, game);
+    if (need_ != before)
+        fitColumns();
+    if (broken_)
+        table_->resizeRowToContents(0);
     while (int(games_.size()) > std::max(kept, 1)) {
         wagered_ -= games_.front().wagered();
         won_ -= games_.front().won;
@@ -230,14 +347,18 @@ void HistoryWindow::fillRow(int row, const GameRecord& g)
     QStringList hits;
     for (const FluteRecord& f : g.flutes)
         hits << fluteHitsText(f);
-    table_->setItem(row, Time, cell(locale.toString(g.time, QLocale::ShortFormat), Qt::AlignLeft | Qt::AlignVCenter));
-    table_->setItem(row, Spots, cell(spotsText(g.spots), Qt::AlignLeft | Qt::AlignVCenter));
-    table_->setItem(row, Bet, cell(figures.toString(g.bet)));
-    table_->setItem(row, Flutes, cell(figures.toString(qint64(g.flutes.size()))));
-    table_->setItem(row, Hits, cell(hits.join(QLatin1Char(' ')), Qt::AlignLeft | Qt::AlignVCenter));
-    table_->setItem(row, Won, cell(figures.toString(g.won)));
-    table_->setItem(row, Credit, cell(figures.toString(g.credit)));
-    table_->setItem(row, Net, cell(figures.toString(qint64(g.won) - qint64(g.wagered()))));
+    const QString texts[Columns] = {locale.toString(g.time, QLocale::ShortFormat),
+                                    spotsText(g.spots),
+                                    figures.toString(g.bet),
+                                    figures.toString(qint64(g.flutes.size())),
+                                    hits.join(QLatin1Char(' ')),
+                                    figures.toString(g.won),
+                                    figures.toString(g.credit),
+                                    figures.toString(qint64(g.won) - qint64(g.wagered()))};
+    for (int c = 0; c < Columns; ++c) {
+        table_->setItem(row, c, cell(texts[c], breaksLines(c) ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter));
+        widen(c, texts[c]);
+    }
 }
 
 void HistoryWindow::showTotals()

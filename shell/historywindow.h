@@ -7,6 +7,7 @@
 #include "presentation/tablecoordinator.h"
 
 #include <QWidget>
+#include <array>
 #include <deque>
 #include <functional>
 #include <vector>
@@ -29,7 +30,10 @@ class HistoryWindow : public QWidget {
 public:
     explicit HistoryWindow(QWidget& mainwindow);
     // Before it is first shown: beside the table where the screen has room,
-    // else where it hides the least of it, smaller when it must be.
+    // else over the table where it leaves COINS, the credit and the bet and
+    // play buttons uncovered, smaller when it must be. Every column shows at
+    // any width it opens at: a narrow window breaks the time, the spots and
+    // the hits onto more lines.
     void placeBeside(const QWidget& mainwindow);
 
     // Shows `games` (oldest first, as kept) of the player named `who`.
@@ -70,9 +74,20 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void fillRow(int row, const GameRecord& g);
+    // A column as wide as the widest of its listed cells needs on one line;
+    // with `part`, `text` is what it must hold whole once its lines break.
+    void widen(int column, const QString& text, bool part = false);
+    // The columns shared out over the list's width; the lines that break,
+    // when they must, are the time's, the spots' and the hits'.
+    void fitColumns();
+    // The width the list takes with every column on one line, and at least.
+    int oneLineWidth() const;
+    int leastWidth() const;
+    int chromeWidth() const;
     void showTotals();
     // Replay only for a selected game that can be drawn again.
     const GameRecord* selectedGame() const;
@@ -89,6 +104,11 @@ private:
     QPushButton* replay_ = nullptr;
     QPushButton* export_ = nullptr;
     QString who_;
+    // What each column needs on one line, and its narrowest once its lines
+    // may break; never less than the title's.
+    std::array<int, 8> need_{};
+    std::array<int, 8> floor_{};
+    bool broken_ = false;
     MessageBoxes* messages_ = nullptr;
     std::function<QString(QWidget*)> chooseFile_;
 };

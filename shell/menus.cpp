@@ -8,7 +8,9 @@
 #include "presentation/zandore.h"
 #include "shell/aboutwindow.h"
 #include "shell/autoplaydialog.h"
+#include "shell/firstruncard.h"
 #include "shell/help.h"
+#include "shell/menubar.h"
 #include "shell/historywindow.h"
 #include "shell/paysheet.h"
 #include "shell/placement.h"
@@ -19,6 +21,9 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QDialogButtonBox>
+#include <QShortcut>
 
 namespace zandore {
 
@@ -30,6 +35,7 @@ struct MenuEntry {
     // which shows its row's.
     const char* context;
     const char* text;
+    // In the portable form of QKeySequence; the bar shows it beside the words.
     const char* shortcut;
     // The drop-down it sits in; null for the bar itself.
     const char* menu;
@@ -48,7 +54,7 @@ struct MenuEntry {
 // words from its row and shows a tick.
 const MenuEntry kMenuEntries[] = {
     {"mnuabout", "zandore::Menus", QT_TRANSLATE_NOOP("zandore::Menus", "&About"), "", nullptr, MenuWhen::TableFree, &Menus::mnuaboutClick},
-    {"mnuexit", "zandore::Menus", QT_TRANSLATE_NOOP("zandore::Menus", "&Exit"), "", nullptr, MenuWhen::Always, &Menus::mnuexitClick},
+    {"mnuexit", "zandore::Menus", QT_TRANSLATE_NOOP("zandore::Menus", "&Exit"), "Ctrl+Q", nullptr, MenuWhen::Always, &Menus::mnuexitClick},
     {"mnupay", "zandore::Menus", QT_TRANSLATE_NOOP("zandore::Menus", "&Payout Schedule"), "", nullptr, MenuWhen::TableFree, &Menus::mnupayClick},
     {"mnudetails", "zandore::Menus", QT_TRANSLATE_NOOP("zandore::Menus", "Options"), "", nullptr, MenuWhen::TableFree},
     {"mnuGame", "zandore::Menus", QT_TRANSLATE_NOOP("zandore::Menus", "&Game"), "", nullptr, MenuWhen::Always, nullptr, std::nullopt, true},
@@ -62,7 +68,7 @@ const MenuEntry kMenuEntries[] = {
     {"mnuRealityCheck", nullptr, nullptr, "", "mnuGame", MenuWhen::TableFree, nullptr, SettingId::RealityCheck},
     // The sitting's entry keeps the words its dialogs are translated with.
     {"mnuLimits", "zandore::SittingWindows", QT_TRANSLATE_NOOP("zandore::SittingWindows", "&Limits..."), "", "mnuGame", MenuWhen::TableFree},
-    {"mnuhelp", "zandore::Menus", QT_TRANSLATE_NOOP("zandore::Menus", "&Help"), "", nullptr, MenuWhen::TableFree, &Menus::mnuhelpClick},
+    {"mnuhelp", "zandore::Menus", QT_TRANSLATE_NOOP("zandore::Menus", "&Help"), "F1", nullptr, MenuWhen::TableFree, &Menus::mnuhelpClick},
 };
 
 QString entryText(const MenuEntry& e)
@@ -115,11 +121,13 @@ Menus::~Menus()
     delete autoPlay_.data();
     delete history_.data();
     delete statistics_.data();
+    delete help_.data();
 }
 
 void Menus::build()
 {
-    QMenuBar* bar = main_.menuBar();
+    auto* bar = new KeyedMenuBar(&main_);
+    main_.setMenuBar(bar);
     std::map<std::string, QMenu*> menus;
     for (std::size_t i = 0; i < std::size(kMenuEntries); ++i) {
         const MenuEntry& e = kMenuEntries[i];
@@ -143,8 +151,12 @@ void Menus::build()
         }
         QAction* a = e.menu ? menus.at(e.menu)->addAction(entryText(e)) : bar->addAction(entryText(e));
         a->setObjectName(QLatin1String(e.name));
-        if (*e.shortcut)
+        if (*e.shortcut) {
             a->setShortcut(QKeySequence(QLatin1String(e.shortcut)));
+            // From the history and statistics windows too; a window that
+            // holds the table (a dialog, the options) holds these keys back.
+            a->setShortcutContext(Qt::ApplicationShortcut);
+        }
         if (e.setting && settingRow(*e.setting).type == SettingType::Word) {
             // A switch whose tick shows the look in force, whoever chose it.
             a->setCheckable(true);
@@ -160,6 +172,8 @@ void Menus::build()
         actions_.push_back(a);
     }
     mnuGame_ = menus.at("mnuGame");
+    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), &main_);
+    connect(f10, &QShortcut::activated, bar, &KeyedMenuBar::takeKeyboard);
     // The window was sized for its table alone; the bar sits above it.
     main_.setFixedSize(main_.sizeHint());
 }
@@ -288,7 +302,25 @@ void Menus::mnudetailsClick()
         h->second();
 }
 
-void Menus::mnuhelpClick() { showHelp(messages_, &main_); }
+void Menus::mnuhelpClick()
+{
+    if (help_) {
+        bringForward(*help_);
+        return;
+    }
+    help_ = new HelpWindow(main_);
+    if (cardOpener_) {
+        // The first-run card again, over the table once Help is out of its way.
+        QPushButton* steps = help_->buttons()->addButton(FirstRunCard::title(), QDialogButtonBox::ActionRole);
+        steps->setObjectName(QStringLiteral("firststeps"));
+        connect(steps, &QPushButton::clicked, this, [this] {
+            help_->close();
+            cardOpener_();
+        });
+        help_->fitTo(main_);
+    }
+    help_->show();
+}
 
 void Menus::mnuAutoPlayClick()
 {
@@ -335,6 +367,7 @@ void Menus::mnuStatisticsClick()
     statistics_ = new StatisticsWindow(main_);
     connect(statistics_, &StatisticsWindow::closing, this, [this] { statistics_.clear(); });
     refreshStatistics();
+    statistics_->placeBeside(main_);
     statistics_->show();
 }
 

@@ -10,6 +10,7 @@
 // through setHandler(); they add no entries of their own.
 
 #include "shell/aboutwindow.h"
+#include "shell/help.h"
 #include "shell/autoplaydialog.h"
 #include "shell/historywindow.h"
 #include "shell/paysheet.h"
@@ -59,6 +60,9 @@ public:
     // while the options window is open and enabling it when it closes. Until
     // it is set the entry does nothing.
     void setOptionsOpener(std::function<void()> open) { setHandler("mnudetails", std::move(open)); }
+    // What Help's button for the first-run card does; until it is set, Help
+    // has no such button.
+    void setFirstRunCardOpener(std::function<void()> open) { cardOpener_ = std::move(open); }
     // What the entry `name` runs, for the entries whose windows are another's.
     void setHandler(const char* name, std::function<void()> handler);
     // The entry named `name` in the table; null for none. A setting's
@@ -120,6 +124,7 @@ public:
     AutoPlayDialog* autoPlayDialog() const { return autoPlay_; }
     HistoryWindow* history() const { return history_; }
     StatisticsWindow* statistics() const { return statistics_; }
+    HelpWindow* help() const { return help_; }
 
 private:
     void build();
@@ -147,7 +152,9 @@ private:
     QPointer<AutoPlayDialog> autoPlay_;
     QPointer<HistoryWindow> history_;
     QPointer<StatisticsWindow> statistics_;
+    QPointer<HelpWindow> help_;
     const HistoryStore* historyStore_ = nullptr;
+    std::function<void()> cardOpener_;
 };
 
 } // namespace zandore

@@ -403,7 +403,8 @@ void PaySheet::showEvent(QShowEvent* e)
     placed_ = true;
     const QScreen* screen = mainwindow_ ? mainwindow_->screen() : QWidget::screen();
     if (screen)
-        move(centredTopLeft(screen->geometry(), frameGeometry().size()));
+        move(keptInside(screen->availableGeometry(),
+                        QRect(centredTopLeft(screen->geometry(), frameGeometry().size()), frameGeometry().size())));
 }
 
 void PaySheet::closeEvent(QCloseEvent* e)

@@ -1,10 +1,12 @@
 #include "shell/placement.h"
 
 #include "presentation/twips.h"
+#include "presentation/zandore.h"
 
 #include <algorithm>
 
 #include <QGuiApplication>
+#include <QMenuBar>
 #include <QScreen>
 #include <QShortcut>
 #include <QWidget>
@@ -20,7 +22,76 @@ QPoint centredTopLeft(const QRect& area, const QSize& window)
     return area.topLeft() + twipPoint(left, top);
 }
 
-QRect besideOwner(const QRect& area, const QRect& owner, const QSize& wanted, const QSize& least)
+QPoint keptInside(const QRect& area, const QRect& frame)
+{
+    const int left = std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width()));
+    const int top = std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height()));
+    return {left, top};
+}
+
+namespace {
+
+qint64 areaOf(const QRect& r) { return r.isEmpty() ? 0 : qint64(r.width()) * r.height(); }
+
+// The room of `area` over the owner that covers none of `keep` and keeps
+// most of `wanted`, of those that hold `least` when any does; placed at the
+// corner of that room where it hides the least of `owner`. Every room worth
+// having is bounded by the area's edges and the kept places' edges, so those
+// few lines are all that is tried.
+QRect freeRoom(const QRect& area, const QRect& owner, const QSize& wanted, const QSize& least, std::span<const QRect> keep)
+{
+    std::vector<int> xs{area.left(), area.right() + 1};
+    std::vector<int> ys{area.top(), area.bottom() + 1};
+    for (const QRect& k : keep) {
+        const QRect in = k.intersected(area);
+        if (in.isEmpty())
+            continue;
+        xs.insert(xs.end(), {in.left(), in.right() + 1});
+        ys.insert(ys.end(), {in.top(), in.bottom() + 1});
+    }
+    for (auto* edges : {&xs, &ys}) {
+        std::sort(edges->begin(), edges->end());
+        edges->erase(std::unique(edges->begin(), edges->end()), edges->end());
+    }
+    struct Best {
+        bool holdsLeast = false;
+        qint64 kept = -1;
+        qint64 hidden = 0;
+        QRect place;
+    } best;
+    for (std::size_t x1 = 0; x1 < xs.size(); ++x1)
+        for (std::size_t x2 = x1 + 1; x2 < xs.size(); ++x2)
+            for (std::size_t y1 = 0; y1 < ys.size(); ++y1)
+                for (std::size_t y2 = y1 + 1; y2 < ys.size(); ++y2) {
+                    const QRect room(QPoint(xs[x1], ys[y1]), QPoint(xs[x2] - 1, ys[y2] - 1));
+                    if (std::any_of(keep.begin(), keep.end(), [&room](const QRect& k) { return room.intersects(k); }))
+                        continue;
+                    const QSize size = wanted.boundedTo(room.size());
+                    const bool holds = size.width() >= least.width() && size.height() >= least.height();
+                    const qint64 kept = qint64(size.width()) * size.height();
+                    const QPoint corners[] = {
+                        {room.right() + 1 - size.width(), room.top()},
+                        {room.right() + 1 - size.width(), room.bottom() + 1 - size.height()},
+                        {room.left(), room.bottom() + 1 - size.height()},
+                        room.topLeft(),
+                    };
+                    for (const QPoint& c : corners) {
+                        const QRect place(c, size);
+                        const qint64 hidden = areaOf(place.intersected(owner));
+                        const bool better = holds != best.holdsLeast ? holds
+                            : kept != best.kept                       ? kept > best.kept
+                                                                      : hidden < best.hidden;
+                        if (best.kept < 0 || better)
+                            best = {holds, kept, hidden, place};
+                    }
+                }
+    return best.kept > 0 ? best.place : QRect();
+}
+
+} // namespace
+
+QRect besideOwner(const QRect& area, const QRect& owner, const QSize& wanted, const QSize& least,
+                  std::span<const QRect> keep)
 {
     const QSize fitted = wanted.boundedTo(area.size());
     struct Room {
@@ -61,6 +132,9 @@ QRect besideOwner(const QRect& area, const QRect& owner, const QSize& wanted, co
     }
     if (bestArea >= 0)
         return best;
+    if (!keep.empty())
+        if (const QRect room = freeRoom(area, owner, fitted, least.boundedTo(fitted), keep); !room.isEmpty())
+            return room;
 
     // No side has room: as small as it may be, in the corner of the area
     // where it hides the least.
@@ -102,9 +176,33 @@ void placeBeside(QWidget& window, const QWidget& owner, const QSize& least)
     const QMargins margins(inside.left() - frame.left(), inside.top() - frame.top(), frame.right() - inside.right(),
                            frame.bottom() - inside.bottom());
     const QSize extra(margins.left() + margins.right(), margins.top() + margins.bottom());
-    const QRect placed = besideOwner(area, frame, window.size() + extra, least + extra);
-    window.resize(placed.size() - extra);
-    window.move(placed.topLeft());
+    std::vector<QRect> keep;
+    if (const auto* table = qobject_cast<const Zandore*>(top))
+        keep = tableKeeps(*table);
+    const QRect placed = besideOwner(area, frame, window.size() + extra, least + extra, keep);
+    // Placed by its inside, which every platform honours alike whether the
+    // window was made natively yet or not, and whatever it resizes to once
+    // shown.
+    window.setGeometry(QRect(placed.topLeft() + QPoint(margins.left(), margins.top()), placed.size() - extra));
+}
+
+std::vector<QRect> tableKeeps(const Zandore& table)
+{
+    // Enough room that a window's edge does not touch a button's rim.
+    constexpr int kRoom = 4;
+    // The menu bar too: its entries stay within reach.
+    std::vector<const QWidget*> controls{table.control("coinsin"), table.control("credit"), table.menuBar()};
+    for (int i = 1; i <= 4; ++i)
+        controls.push_back(table.betButton(i));
+    for (int flutes : {1, 3, 5, 10})
+        controls.push_back(table.playButton(flutes));
+    // Cut to the table's frame: the room beside it stays free.
+    const QRect frame = table.frameGeometry();
+    std::vector<QRect> keep;
+    for (const QWidget* c : controls)
+        if (c)
+            keep.push_back(QRect(c->mapToGlobal(QPoint(0, 0)), c->size()).adjusted(-kRoom, -kRoom, kRoom, kRoom).intersected(frame));
+    return keep;
 }
 
 void closeOnEscape(QWidget& window)
@@ -136,7 +234,8 @@ void centreform(QWidget& form, const QWidget& mainwindow)
     const QScreen* screen = mainwindow.screen();
     if (!screen)
         return;
-    form.move(centredTopLeft(screen->geometry(), form.frameGeometry().size()));
+    const QRect centred(centredTopLeft(screen->geometry(), form.frameGeometry().size()), form.frameGeometry().size());
+    form.move(keptInside(screen->availableGeometry(), centred));
 }
 
 } // namespace zandore

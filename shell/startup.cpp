@@ -41,6 +41,7 @@ Program::Program(ProgramServices s)
 {
     menus.setOptionsOpener([this] { openOptions(); });
     menus.setHistoryStore(&history);
+    menus.setFirstRunCardOpener([this] { showFirstRunCard(); });
     menus.setHandler("mnuSound", [this] { switchSound(menus.mnuSound()->isChecked()); });
     menus.setChoiceHandler("mnuVolume", [this](int percent) { switchVolume(percent); });
     menus.setHandler("mnuReducedMotion", [this] { switchMotion(menus.mnuReducedMotion()->isChecked()); });
@@ -249,6 +250,28 @@ void Program::start()
     sitting.start();
     tellSetAside(store, services.messages, &window);
     tellUnusable(store, services.messages, &window);
+    // A store that was there at this start, whatever it holds, is a player's
+    // who has been here before: the mark is not even read then.
+    if (store.isNew() && !settings.value(SettingId::FirstRunSeen))
+        showFirstRunCard();
+}
+
+void Program::showFirstRunCard()
+{
+    if (card_)
+        return;
+    card_ = new FirstRunCard(window, *window.tableArea(), *menus.mnuKeepCredit());
+    QObject::connect(card_, &FirstRunCard::closed, &window, [this] {
+        if (settings.value(SettingId::FirstRunSeen))
+            return;
+        const bool saved = settings.set(SettingId::FirstRunSeen, 1);
+        saves.report(SaveReporter::Kind::Setting, settings.fileName(), saved, settings.error(), &window);
+    });
+    QObject::connect(&table, &TableCoordinator::availabilityChanged, card_, [card = card_.data()](Availability now) {
+        if (now != Availability::Free && now != Availability::LimitReached)
+            card->dismiss();
+    });
+    card_->open();
 }
 
 void nameApplication()

@@ -14,6 +14,7 @@
 #include "presentation/zandore.h"
 #include "shell/aboutwindow.h"
 #include "shell/clockrandom.h"
+#include "shell/firstruncard.h"
 #include "shell/desktoppreferences.h"
 #include "shell/menus.h"
 #include "shell/optionswindow.h"
@@ -143,6 +144,12 @@ public:
     // The first frame is on screen: from now on the sound service may be
     // made, and is, while the sound is on.
     void firstFrameShown();
+    // The first-run card over the table, which start() shows on a store that
+    // was new at this start until it has once been closed, and Help at any
+    // time. A game, a run or a replay that starts puts it away.
+    void showFirstRunCard();
+    // The card while it is shown; null otherwise.
+    FirstRunCard* firstRunCard() const { return card_; }
 
 private:
     explicit Program(std::unique_ptr<SystemServices> own);
@@ -152,6 +159,7 @@ private:
     void soundUnavailable(const SoundModule& module);
     bool soundUnavailable_ = false;
     bool firstFrameShown_ = false;
+    QPointer<FirstRunCard> card_;
     // The player's own choice of motion, as start-up read it or the menu made
     // it: a choice that could not be saved still holds for this run.
     std::optional<bool> motionChosen_;

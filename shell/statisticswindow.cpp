@@ -11,6 +11,9 @@
 #include <QLocale>
 #include <QPainter>
 #include <QVBoxLayout>
+#include <QScreen>
+#include <QScrollBar>
+#include <QScrollArea>
 #include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 
@@ -191,7 +194,15 @@ StatisticsWindow::StatisticsWindow(QWidget& mainwindow)
     setFont(style::sansSerif(10));
     style::keepSelectionReadable(*this);
 
-    auto* layout = new QVBoxLayout(this);
+    // Everything scrolls, so the window fits any screen and any room beside
+    // the table.
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    scroll_ = new QScrollArea(this);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setWidgetResizable(true);
+    content_ = new QWidget;
+    auto* layout = new QVBoxLayout(content_);
     auto* heading = new QLabel(tr("How often each number came among the first 20 balls of every played flute"),
                                this);
     heading->setFont(style::comic(11, true));
@@ -205,7 +216,11 @@ StatisticsWindow::StatisticsWindow(QWidget& mainwindow)
         auto* c = new NumberCell(n, this);
         c->setObjectName(QStringLiteral("cell%1").arg(n));
         c->setAlignment(Qt::AlignCenter);
-        c->setFixedSize(54, 40);
+        // Smaller where room is short, down to what a count of five
+        // figures needs.
+        c->setMinimumSize(46, 34);
+        c->setMaximumSize(54, 40);
+        c->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         c->setFocusPolicy(Qt::TabFocus);
         board->addWidget(c, (n - 1) / kColumns, (n - 1) % kColumns);
         cells_[std::size_t(n)] = c;
@@ -238,6 +253,8 @@ StatisticsWindow::StatisticsWindow(QWidget& mainwindow)
     returns_ = line("returns");
     source_ = line("source");
     layout->addStretch(1);
+    scroll_->setWidget(content_);
+    outer->addWidget(scroll_);
 
     connect(&watcher_, &QFutureWatcher<Counted>::finished, this, [this] {
         // Figures of games that have changed since are not worth showing.
@@ -247,9 +264,24 @@ StatisticsWindow::StatisticsWindow(QWidget& mainwindow)
         }
         startNext();
     });
-    setMinimumWidth(kColumns * 56 + 40);
+    const QMargins m = layout->contentsMargins();
+    resize(kColumns * 56 + m.left() + m.right() + scroll_->verticalScrollBar()->sizeHint().width(), 600);
     // Like History it leaves the table in play: an ordinary window.
     closeOnEscape(*this);
+}
+
+void StatisticsWindow::placeBeside(const QWidget& mainwindow)
+{
+    const QMargins m = content_->layout()->contentsMargins();
+    const int across = width();
+    resize(across, content_->layout()->totalHeightForWidth(across) + m.top());
+    // The whole board, and a few lines of figures below it.
+    zandore::placeBeside(*this, mainwindow,
+                         QSize(kColumns * 48 + m.left() + m.right() + scroll_->verticalScrollBar()->sizeHint().width(), 400));
+    // Over the table it keeps the room it was given: growing would cover
+    // the controls it was placed clear of.
+    if (geometry().intersects(mainwindow.window()->frameGeometry()))
+        mostHeight_ = height();
 }
 
 void StatisticsWindow::setWho(const QString& who)
@@ -374,7 +406,15 @@ void StatisticsWindow::present(const HistoryStatistics& s)
 // longer language, more spot counts played) make it taller.
 void StatisticsWindow::growToFit()
 {
-    if (const int needed = layout()->totalHeightForWidth(width()); needed > height())
+    int needed = content_->layout()->totalHeightForWidth(scroll_->viewport()->width());
+    // Never past the bottom of the room the desktop's panels leave; beyond
+    // it the figures scroll.
+    if (const QScreen* s = screen(); s && isVisible())
+        needed = std::min(needed, s->availableGeometry().bottom() + 1 - frameGeometry().top()
+                                      - (frameGeometry().height() - height()));
+    if (mostHeight_ > 0)
+        needed = std::min(needed, mostHeight_);
+    if (needed > height())
         resize(width(), needed);
 }
 

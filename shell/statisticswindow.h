@@ -16,6 +16,7 @@
 #include <vector>
 
 class QLabel;
+class QScrollArea;
 
 namespace zandore {
 
@@ -47,6 +48,10 @@ public:
     // caller asks for them anew.
     bool addGame(const GameRecord& game, int kept);
     void setWho(const QString& who);
+    // Before it is first shown: beside the table where the screen has room,
+    // else over the table where it leaves COINS, the credit and the bet and
+    // play buttons uncovered; what does not fit scrolls.
+    void placeBeside(const QWidget& mainwindow);
 
     // The board's cell of `number`, 1..80.
     QLabel* cell(int number) const { return cells_[std::size_t(number)]; }
@@ -79,6 +84,10 @@ private:
     void growToFit();
     void present(const HistoryStatistics& s);
 
+    QScrollArea* scroll_ = nullptr;
+    // The tallest it may grow to as its figures come; 0 for the screen's.
+    int mostHeight_ = 0;
+    QWidget* content_ = nullptr;
     std::array<QLabel*, 81> cells_{};
     QLabel* verdict_ = nullptr;
     QLabel* wild_ = nullptr;

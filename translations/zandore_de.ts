@@ -60,6 +60,47 @@
         <extracomment>The table&apos;s status panel during an auto-play run: %1 is the game being played, %2 the games of the run.</extracomment>
         <translation>AUTO %1/%2</translation>
     </message>
+    <message numerus="yes">
+        <source>Auto Play ended: %n game(s) played</source>
+        <extracomment>The strip below the table, after an auto-play run played all its games. Short: it shares the strip with the sitting&apos;s figures.</extracomment>
+        <translation>
+            <numerusform>Automatisches Spielen beendet: %n Spiel gespielt</numerusform>
+            <numerusform>Automatisches Spielen beendet: %n Spiele gespielt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Auto Play stopped: a win of %1 or more</source>
+        <extracomment>The strip below the table: %1 is the win, in coins, that the player chose to stop the run at.</extracomment>
+        <translation>Automatisches Spielen gestoppt: Gewinn ab %1</translation>
+    </message>
+    <message>
+        <source>Auto Play stopped: credit below %1</source>
+        <extracomment>The strip below the table: %1 is the credit, in coins, that the player chose to stop the run below.</extracomment>
+        <translation>Automatisches Spielen gestoppt: Guthaben unter %1</translation>
+    </message>
+    <message>
+        <source>Auto Play stopped: not enough credit</source>
+        <extracomment>The strip below the table: the credit did not cover the run&apos;s next game.</extracomment>
+        <translation>Automatisches Spielen gestoppt: zu wenig Guthaben</translation>
+    </message>
+    <message>
+        <source>Auto Play stopped: mark 3 to 10 spots</source>
+        <extracomment>The strip below the table. A spot is a number the player marks on the board.</extracomment>
+        <translation>Automatisches Spielen gestoppt: 3 bis 10 Zahlen wählen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Auto Play stopped after %n game(s)</source>
+        <extracomment>The strip below the table: the player ended the run.</extracomment>
+        <translation>
+            <numerusform>Automatisches Spielen nach %n Spiel gestoppt</numerusform>
+            <numerusform>Automatisches Spielen nach %n Spielen gestoppt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Auto Play stopped: a limit was reached</source>
+        <extracomment>The strip below the table: a limit the player set for the sitting (time or loss) was reached.</extracomment>
+        <translation>Automatisches Spielen gestoppt: Limit erreicht</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -607,6 +648,49 @@ Version %1</translation>
         <source>won %1</source>
         <extracomment>Above a bar of the coins won; %1 is how many.</extracomment>
         <translation>gewonnen %1</translation>
+    </message>
+</context>
+<context>
+    <name>zandore::FirstRunCard</name>
+    <message>
+        <source>First Steps</source>
+        <extracomment>The title of the card that shows a new player the first steps, and the Help box&apos;s button that shows it again.</extracomment>
+        <translation>Erste Schritte</translation>
+    </message>
+    <message>
+        <source>1. Click COINS: each click puts five coins into your CREDIT.</source>
+        <extracomment>The first of four steps on the card a new player sees. COINS and CREDIT are the table&apos;s button and panel, named by the words painted on them.</extracomment>
+        <translation>1. Klicken Sie auf MÜNZEN: Jeder Klick fügt Ihrem GUTHABEN fünf Münzen hinzu.</translation>
+    </message>
+    <message>
+        <source>2. Mark 3 to 10 numbers on the board, or click AUTO SELECT.</source>
+        <extracomment>A step of the card. AUTO SELECT is the table&apos;s button that marks random numbers.</extracomment>
+        <translation>2. Kreuzen Sie 3 bis 10 Zahlen auf dem Spielfeld an, oder klicken Sie auf QUICKTIPP.</translation>
+    </message>
+    <message>
+        <source>3. Choose BET 1, 2, 5 or 10: the coins you bet on each flute.</source>
+        <extracomment>A step of the card. BET 1 to BET 10 are the table&apos;s buttons; a flute is one column of the ball area, with its own draw of 20 balls.</extracomment>
+        <translation>3. Wählen Sie EINSATZ 1, 2, 5 oder 10: die Münzen, die Sie auf jede Röhre setzen.</translation>
+    </message>
+    <message>
+        <source>4. Press PLAY 1, 3, 5 or 10 to play that many flutes, each with its own draw of 20 balls.</source>
+        <extracomment>A step of the card. PLAY 1 to PLAY 10 are the table&apos;s buttons.</extracomment>
+        <translation>4. Drücken Sie SPIEL 1, 3, 5 oder 10, um so viele Röhren zu spielen, jede mit ihrer eigenen Ziehung von 20 Kugeln.</translation>
+    </message>
+    <message>
+        <source>A flute wins when its hits rise above the line drawn across the flutes. A ball marked W is wild: it counts as a hit and doubles most prizes.</source>
+        <extracomment>On the card: the line drawn across the flutes, and the rare wild ball with a W on it.</extracomment>
+        <translation>Eine Röhre gewinnt, wenn ihre Treffer die Linie quer über den Röhren übertreffen. Eine Kugel mit W ist eine Jokerkugel; sie zählt als Treffer und verdoppelt die meisten Gewinne.</translation>
+    </message>
+    <message>
+        <source>Your credit is kept when you close Options with O.K., or after every game with Keep Credit Between Runs. Without either, the next start brings back the credit last kept.</source>
+        <extracomment>On the card. Options is the menu entry, O.K. the button that closes it saving; Keep Credit Between Runs is the switch below this text and in the Game menu.</extracomment>
+        <translation>Ihr Guthaben wird gespeichert, wenn Sie „Optionen“ mit O.K. schließen, oder nach jedem Spiel mit „Guthaben über Neustarts behalten“. Sonst bringt der nächste Start das zuletzt gespeicherte Guthaben zurück.</translation>
+    </message>
+    <message>
+        <source>Click, or press Enter, Space or Esc, to begin. Help shows this card again.</source>
+        <extracomment>At the foot of the card: how to put it away, and that the Help menu shows it again.</extracomment>
+        <translation>Klicken Sie, oder drücken Sie Enter, Leertaste oder Esc, um zu beginnen. Unter „Hilfe“ finden Sie diese Karte wieder.</translation>
     </message>
 </context>
 <context>

@@ -50,6 +50,22 @@
             <numerusform>AUTO PLAY STOPPED AFTER %n GAMES: A LIMIT WAS REACHED</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Auto Play ended: %n game(s) played</source>
+        <extracomment>The strip below the table, after an auto-play run played all its games. Short: it shares the strip with the sitting&apos;s figures.</extracomment>
+        <translation>
+            <numerusform>Auto Play ended: %n game played</numerusform>
+            <numerusform>Auto Play ended: %n games played</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Auto Play stopped after %n game(s)</source>
+        <extracomment>The strip below the table: the player ended the run.</extracomment>
+        <translation>
+            <numerusform>Auto Play stopped after %n game</numerusform>
+            <numerusform>Auto Play stopped after %n games</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>zandore::HistoryWindow</name>

@@ -60,6 +60,47 @@
         <extracomment>The table&apos;s status panel during an auto-play run: %1 is the game being played, %2 the games of the run.</extracomment>
         <translation>AUTO %1/%2</translation>
     </message>
+    <message numerus="yes">
+        <source>Auto Play ended: %n game(s) played</source>
+        <extracomment>The strip below the table, after an auto-play run played all its games. Short: it shares the strip with the sitting&apos;s figures.</extracomment>
+        <translation>
+            <numerusform>Juego automático terminado: %n partida jugada</numerusform>
+            <numerusform>Juego automático terminado: %n partidas jugadas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Auto Play stopped: a win of %1 or more</source>
+        <extracomment>The strip below the table: %1 is the win, in coins, that the player chose to stop the run at.</extracomment>
+        <translation>Juego automático detenido: un premio de %1 o más</translation>
+    </message>
+    <message>
+        <source>Auto Play stopped: credit below %1</source>
+        <extracomment>The strip below the table: %1 is the credit, in coins, that the player chose to stop the run below.</extracomment>
+        <translation>Juego automático detenido: crédito inferior a %1</translation>
+    </message>
+    <message>
+        <source>Auto Play stopped: not enough credit</source>
+        <extracomment>The strip below the table: the credit did not cover the run&apos;s next game.</extracomment>
+        <translation>Juego automático detenido: crédito insuficiente</translation>
+    </message>
+    <message>
+        <source>Auto Play stopped: mark 3 to 10 spots</source>
+        <extracomment>The strip below the table. A spot is a number the player marks on the board.</extracomment>
+        <translation>Juego automático detenido: marca de 3 a 10 números</translation>
+    </message>
+    <message numerus="yes">
+        <source>Auto Play stopped after %n game(s)</source>
+        <extracomment>The strip below the table: the player ended the run.</extracomment>
+        <translation>
+            <numerusform>Juego automático detenido tras %n partida</numerusform>
+            <numerusform>Juego automático detenido tras %n partidas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Auto Play stopped: a limit was reached</source>
+        <extracomment>The strip below the table: a limit the player set for the sitting (time or loss) was reached.</extracomment>
+        <translation>Juego automático detenido: se alcanzó un límite</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -607,6 +648,49 @@ Versión %1</translation>
         <source>won %1</source>
         <extracomment>Above a bar of the coins won; %1 is how many.</extracomment>
         <translation>ganado %1</translation>
+    </message>
+</context>
+<context>
+    <name>zandore::FirstRunCard</name>
+    <message>
+        <source>First Steps</source>
+        <extracomment>The title of the card that shows a new player the first steps, and the Help box&apos;s button that shows it again.</extracomment>
+        <translation>Primeros pasos</translation>
+    </message>
+    <message>
+        <source>1. Click COINS: each click puts five coins into your CREDIT.</source>
+        <extracomment>The first of four steps on the card a new player sees. COINS and CREDIT are the table&apos;s button and panel, named by the words painted on them.</extracomment>
+        <translation>1. Haz clic en MONEDAS: cada clic añade cinco monedas a tu CRÉDITO.</translation>
+    </message>
+    <message>
+        <source>2. Mark 3 to 10 numbers on the board, or click AUTO SELECT.</source>
+        <extracomment>A step of the card. AUTO SELECT is the table&apos;s button that marks random numbers.</extracomment>
+        <translation>2. Marca de 3 a 10 números en el tablero, o haz clic en AL AZAR.</translation>
+    </message>
+    <message>
+        <source>3. Choose BET 1, 2, 5 or 10: the coins you bet on each flute.</source>
+        <extracomment>A step of the card. BET 1 to BET 10 are the table&apos;s buttons; a flute is one column of the ball area, with its own draw of 20 balls.</extracomment>
+        <translation>3. Elige APUESTA 1, 2, 5 o 10: las monedas que apuestas en cada tubo.</translation>
+    </message>
+    <message>
+        <source>4. Press PLAY 1, 3, 5 or 10 to play that many flutes, each with its own draw of 20 balls.</source>
+        <extracomment>A step of the card. PLAY 1 to PLAY 10 are the table&apos;s buttons.</extracomment>
+        <translation>4. Pulsa JUGAR 1, 3, 5 o 10 para jugar ese número de tubos, cada uno con su propio sorteo de 20 bolas.</translation>
+    </message>
+    <message>
+        <source>A flute wins when its hits rise above the line drawn across the flutes. A ball marked W is wild: it counts as a hit and doubles most prizes.</source>
+        <extracomment>On the card: the line drawn across the flutes, and the rare wild ball with a W on it.</extracomment>
+        <translation>Un tubo gana cuando sus aciertos superan la línea trazada sobre los tubos. Una bola marcada con una W es una bola comodín: cuenta como acierto y duplica la mayoría de los premios.</translation>
+    </message>
+    <message>
+        <source>Your credit is kept when you close Options with O.K., or after every game with Keep Credit Between Runs. Without either, the next start brings back the credit last kept.</source>
+        <extracomment>On the card. Options is the menu entry, O.K. the button that closes it saving; Keep Credit Between Runs is the switch below this text and in the Game menu.</extracomment>
+        <translation>Tu crédito se guarda cuando cierras «Opciones» con Aceptar, o tras cada partida con «Conservar el crédito al cerrar». Si no, el próximo inicio recupera el último crédito guardado.</translation>
+    </message>
+    <message>
+        <source>Click, or press Enter, Space or Esc, to begin. Help shows this card again.</source>
+        <extracomment>At the foot of the card: how to put it away, and that the Help menu shows it again.</extracomment>
+        <translation>Haz clic, o pulsa Intro, Espacio o Esc, para empezar. Ayuda vuelve a mostrar esta tarjeta.</translation>
     </message>
 </context>
 <context>

@@ -145,10 +145,21 @@ void TestAutoPlay::playsTheCountAskedFor()
 
     QVERIFY(t.buttonsBack());
     QVERIFY(t.w.windowTitle().endsWith(QStringLiteral("AUTO PLAY: %1 GAMES PLAYED").arg(games)));
-    // The next game of the player's own takes the note away.
+    // The strip says it short, in the last game's place, and a screen reader
+    // hears it after the last game's own words.
+    const QString note = QStringLiteral("Auto Play ended: %1 games played").arg(games);
+    QCOMPARE(t.w.lastGamePanel()->caption(), note);
+    QVERIFY2(t.w.accessibleDescription().startsWith(QStringLiteral("Game over, won")), qPrintable(t.w.accessibleDescription()));
+    QVERIFY2(t.w.accessibleDescription().endsWith(note + '.'), qPrintable(t.w.accessibleDescription()));
+    const QString lastGame = QStringLiteral("last game: won 3 for 10, net \u221210");
+    t.w.showSitting(QStringLiteral("Sitting"), lastGame);
+    QCOMPARE(t.w.lastGamePanel()->caption(), note);
+    // The next game of the player's own takes the note away, from the title
+    // and the strip.
     const QString plain = t.w.windowTitle().section(QStringLiteral("     AUTO"), 0, 0);
     t.click(t.w.playButton(1));
     QCOMPARE(t.w.windowTitle(), plain);
+    QCOMPARE(t.w.lastGamePanel()->caption(), lastGame);
 }
 
 void TestAutoPlay::stopsOnItsConditions_data()
@@ -198,6 +209,9 @@ void TestAutoPlay::stopsOnItsConditions()
         QVERIFY(meets(t.ended.back()));
     }
     QVERIFY(t.w.windowTitle().contains(QStringLiteral("AUTO PLAY STOPPED")));
+    const QString note = autoStopNote(why, t.w.coordinator().autoOrder(), t.w.coordinator().autoPlayed());
+    QCOMPARE(t.w.lastGamePanel()->caption(), note);
+    QVERIFY2(t.w.accessibleDescription().endsWith(note + '.'), qPrintable(t.w.accessibleDescription()));
 }
 
 void TestAutoPlay::playerTakesTheTableBack_data()
@@ -314,26 +328,38 @@ void TestAutoPlay::refusedGameEndsTheRun()
 }
 
 // Each ending is one translated sentence that counts its games; in English
-// one game and two must still read as they always have.
+// one game and two must still read as they always have. The strip's shorter
+// words count them where the count is the news.
 void TestAutoPlay::endingsCountTheirGames_data()
 {
     QTest::addColumn<AutoStop>("why");
     QTest::addColumn<int>("played");
     QTest::addColumn<QString>("text");
-    QTest::newRow("done, 1") << AutoStop::Done << 1 << "AUTO PLAY: 1 GAME PLAYED";
-    QTest::newRow("done, 2") << AutoStop::Done << 2 << "AUTO PLAY: 2 GAMES PLAYED";
-    QTest::newRow("won, 1") << AutoStop::Won << 1 << "AUTO PLAY STOPPED AFTER 1 GAME: A WIN OF 2500 OR MORE";
-    QTest::newRow("won, 2") << AutoStop::Won << 2 << "AUTO PLAY STOPPED AFTER 2 GAMES: A WIN OF 2500 OR MORE";
-    QTest::newRow("credit below, 1") << AutoStop::CreditBelow << 1 << "AUTO PLAY STOPPED AFTER 1 GAME: CREDIT BELOW 1000";
-    QTest::newRow("credit below, 12") << AutoStop::CreditBelow << 12 << "AUTO PLAY STOPPED AFTER 12 GAMES: CREDIT BELOW 1000";
+    QTest::addColumn<QString>("note"); // the strip's
+    QTest::newRow("done, 1") << AutoStop::Done << 1 << "AUTO PLAY: 1 GAME PLAYED" << "Auto Play ended: 1 game played";
+    QTest::newRow("done, 2") << AutoStop::Done << 2 << "AUTO PLAY: 2 GAMES PLAYED" << "Auto Play ended: 2 games played";
+    QTest::newRow("won, 1") << AutoStop::Won << 1 << "AUTO PLAY STOPPED AFTER 1 GAME: A WIN OF 2500 OR MORE"
+                            << "Auto Play stopped: a win of 2500 or more";
+    QTest::newRow("won, 2") << AutoStop::Won << 2 << "AUTO PLAY STOPPED AFTER 2 GAMES: A WIN OF 2500 OR MORE"
+                            << "Auto Play stopped: a win of 2500 or more";
+    QTest::newRow("credit below, 1") << AutoStop::CreditBelow << 1 << "AUTO PLAY STOPPED AFTER 1 GAME: CREDIT BELOW 1000"
+                                     << "Auto Play stopped: credit below 1000";
+    QTest::newRow("credit below, 12") << AutoStop::CreditBelow << 12 << "AUTO PLAY STOPPED AFTER 12 GAMES: CREDIT BELOW 1000"
+                                      << "Auto Play stopped: credit below 1000";
     QTest::newRow("credit short, 1") << AutoStop::CreditShort << 1
-                                     << "AUTO PLAY STOPPED AFTER 1 GAME: NOT ENOUGH CREDIT FOR THE NEXT GAME";
+                                     << "AUTO PLAY STOPPED AFTER 1 GAME: NOT ENOUGH CREDIT FOR THE NEXT GAME"
+                                     << "Auto Play stopped: not enough credit";
     QTest::newRow("credit short, 0") << AutoStop::CreditShort << 0
-                                     << "AUTO PLAY STOPPED AFTER 0 GAMES: NOT ENOUGH CREDIT FOR THE NEXT GAME";
-    QTest::newRow("player, 2") << AutoStop::Player << 2 << "AUTO PLAY STOPPED AFTER 2 GAMES";
-    QTest::newRow("limit, 1") << AutoStop::Limit << 1 << "AUTO PLAY STOPPED AFTER 1 GAME: A LIMIT WAS REACHED";
-    QTest::newRow("limit, 1000") << AutoStop::Limit << 1000 << "AUTO PLAY STOPPED AFTER 1000 GAMES: A LIMIT WAS REACHED";
-    QTest::newRow("refused") << AutoStop::Refused << 0 << "AUTO PLAY STOPPED: MARK FROM 3 TO 10 SPOTS";
+                                     << "AUTO PLAY STOPPED AFTER 0 GAMES: NOT ENOUGH CREDIT FOR THE NEXT GAME"
+                                     << "Auto Play stopped: not enough credit";
+    QTest::newRow("player, 1") << AutoStop::Player << 1 << "AUTO PLAY STOPPED AFTER 1 GAME" << "Auto Play stopped after 1 game";
+    QTest::newRow("player, 2") << AutoStop::Player << 2 << "AUTO PLAY STOPPED AFTER 2 GAMES" << "Auto Play stopped after 2 games";
+    QTest::newRow("limit, 1") << AutoStop::Limit << 1 << "AUTO PLAY STOPPED AFTER 1 GAME: A LIMIT WAS REACHED"
+                              << "Auto Play stopped: a limit was reached";
+    QTest::newRow("limit, 1000") << AutoStop::Limit << 1000 << "AUTO PLAY STOPPED AFTER 1000 GAMES: A LIMIT WAS REACHED"
+                                 << "Auto Play stopped: a limit was reached";
+    QTest::newRow("refused") << AutoStop::Refused << 0 << "AUTO PLAY STOPPED: MARK FROM 3 TO 10 SPOTS"
+                             << "Auto Play stopped: mark 3 to 10 spots";
 }
 
 void TestAutoPlay::endingsCountTheirGames()
@@ -341,7 +367,10 @@ void TestAutoPlay::endingsCountTheirGames()
     QFETCH(AutoStop, why);
     QFETCH(int, played);
     QFETCH(QString, text);
-    QCOMPARE(autoStopText(why, AutoPlayOrder{.games = 5, .winAtLeast = 2500, .creditBelow = 1000}, played), text);
+    QFETCH(QString, note);
+    const AutoPlayOrder order{.games = 5, .winAtLeast = 2500, .creditBelow = 1000};
+    QCOMPARE(autoStopText(why, order, played), text);
+    QCOMPARE(autoStopNote(why, order, played), note);
 }
 
 QTEST_MAIN(TestAutoPlay)

@@ -262,6 +262,8 @@ private slots:
     void everyTextReads();
     void chartColoursStandOut_data();
     void chartColoursStandOut();
+    void firstRunCardReads_data() { chartColoursStandOut_data(); }
+    void firstRunCardReads();
     void cleanupTestCase();
 
 private:
@@ -423,6 +425,24 @@ void TestContrast::chartColoursStandOut()
     for (const QColor& ink : {c.text, c.line, c.win, c.wagered})
         QVERIFY2(style::contrast(ink, c.background) >= style::kLeastContrast,
                  qPrintable(QStringLiteral("%1 on %2").arg(hex(ink), hex(c.background))));
+}
+
+// The card over the table keeps its own colours, whatever the desktop's.
+void TestContrast::firstRunCardReads()
+{
+    QFETCH(QPalette, palette);
+    QApplication::setPalette(palette);
+    Program program;
+    program.start();
+    QVERIFY(QTest::qWaitForWindowExposed(&program.window));
+    program.showFirstRunCard();
+    QVERIFY(program.firstRunCard());
+    const std::vector<Reading> readings = readTexts(program.firstRunCard());
+    QVERIFY2(readings.size() >= 8, qPrintable(QStringLiteral("only %1 texts read").arg(readings.size())));
+    for (const Reading& r : readings)
+        QVERIFY2(r.ratio >= style::kLeastContrast, qPrintable(QStringLiteral("\"%1\" %2 on %3: %4:1")
+                                                                  .arg(r.text.left(50), hex(r.ink), hex(r.back))
+                                                                  .arg(r.ratio, 0, 'f', 2)));
 }
 
 void TestContrast::cleanupTestCase()

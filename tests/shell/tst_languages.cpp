@@ -158,7 +158,15 @@ void TestLanguages::everyWindowReadsInTheLanguage()
     program.start();
     QVERIFY(QTest::qWaitForWindowExposed(&program.window));
     Looker look(language);
+    // The table with the first-run card over it, as a new player sees it
+    // (only the first start in a folder shows it by itself).
+    if (!program.firstRunCard())
+        program.showFirstRunCard();
+    QVERIFY(program.firstRunCard() && program.firstRunCard()->isVisible());
     look.window(&program.window);
+    const QRect table(program.window.tableArea()->mapTo(&program.window, QPoint(0, 0)), program.window.tableArea()->size());
+    QVERIFY2(table.contains(program.firstRunCard()->geometry()), "the first-run card reaches past the table");
+    program.firstRunCard()->dismiss();
     // Each window the menus open, looked at and closed.
     const std::pair<const char*, const char*> windows[] = {
         {"mnudetails", "frmzandoreoptions"}, {"mnuabout", "aboutzandore"}, {"mnupay", "paysheet"},

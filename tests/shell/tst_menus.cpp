@@ -3,6 +3,7 @@
 #include "presentation/widgets.h"
 #include "presentation/zandore.h"
 #include "shell/aboutwindow.h"
+#include "shell/firstruncard.h"
 #include "shell/help.h"
 #include "shell/menus.h"
 #include "shell/url.h"
@@ -30,6 +31,11 @@
 #include <QScreen>
 #include <QFileInfo>
 #include <QTest>
+#include <QDir>
+#include <QPointer>
+#include <QScrollBar>
+#include <QScrollArea>
+#include <QDialogButtonBox>
 #include <memory>
 
 using namespace zandore;
@@ -60,6 +66,9 @@ private slots:
     void centredTopLeft();
     void besideOwner_data();
     void besideOwner();
+    void besideTheLiveTable_data();
+    void besideTheLiveTable();
+    void windowsFitTheScreen();
     void paysheetLifecycle();
     void autoPlayDialogStartsAndStopsARun();
     void historyWindowNewestFirstWithTotals();
@@ -159,7 +168,7 @@ void TestMenus::entriesIgnoredDuringGame()
     f.menus.mnuhelp()->trigger();
     if (busy != "auto")
         f.menus.mnuAutoPlay()->trigger();
-    QVERIFY(!f.menus.about() && !f.menus.paysheet() && !f.menus.autoPlayDialog());
+    QVERIFY(!f.menus.about() && !f.menus.paysheet() && !f.menus.autoPlayDialog() && !f.menus.help());
     QVERIFY(f.main.isEnabled());
     QVERIFY(f.messages.shown.empty());
     QCOMPARE(f.optionsOpened, 0);
@@ -183,18 +192,43 @@ void TestMenus::entriesIgnoredDuringGame()
     QVERIFY(f.menus.paysheet() && f.menus.paysheet()->isVisible());
 }
 
+// Help is a modal window of the application's title that shows the help's
+// lines as they are, and OK closes it.
 void TestMenus::helpTextLineByLine()
 {
     Fixture f;
     f.menus.mnuhelp()->trigger();
-    QCOMPARE(f.messages.shown.size(), std::size_t(1));
-    const ShownMessage& m = f.messages.shown[0];
-    QCOMPARE(m.icon, MessageIcon::Information);
-    QVERIFY(m.title.isEmpty());
+    QPointer<HelpWindow> help = f.menus.help();
+    QVERIFY(help && help->isVisible());
+    QCOMPARE(help->windowModality(), Qt::ApplicationModal);
+    QCOMPARE(help->windowTitle(), QString::fromLatin1(kAppTitle));
+    QCOMPARE(help->text()->text(), QtMessageBoxes::displayText(helpText()));
+    QVERIFY(f.messages.shown.empty());
+    QVERIFY(!help->findChild<QPushButton*>(QStringLiteral("firststeps")));
+    QTest::mouseClick(help->buttons()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    QVERIFY(!help || !help->isVisible());
+
+    // Given the first-run card, Help offers it beside OK, and makes way for it.
+    int cards = 0;
+    f.menus.setFirstRunCardOpener([&cards, &help] {
+        QVERIFY(!help || !help->isVisible());
+        ++cards;
+    });
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    f.menus.mnuhelp()->trigger();
+    help = f.menus.help();
+    QVERIFY(help && help->isVisible());
+    auto* steps = help->findChild<QPushButton*>(QStringLiteral("firststeps"));
+    QVERIFY(steps);
+    QCOMPARE(steps->text(), FirstRunCard::title());
+    QTest::mouseClick(steps, Qt::LeftButton);
+    QCOMPARE(cards, 1);
+
+    const QString text = helpText();
     // Lines each ended by a carriage return alone.
-    QVERIFY(m.text.endsWith('\r'));
-    QVERIFY(!m.text.contains('\n'));
-    const QStringList lines = m.text.chopped(1).split('\r');
+    QVERIFY(text.endsWith('\r'));
+    QVERIFY(!text.contains('\n'));
+    const QStringList lines = text.chopped(1).split('\r');
 
     // Steps numbered 1, 2, 3... in order; a line that starts with a blank
     // goes on with the step above it.
@@ -210,12 +244,12 @@ void TestMenus::helpTextLineByLine()
     // Every button the table has a key for is named.
     for (const ControlSpec& c : tableLayout())
         if (c.keys[0] != 0)
-            QVERIFY2(m.text.contains(QLatin1String(c.spoken), Qt::CaseInsensitive), c.spoken);
+            QVERIFY2(text.contains(QLatin1String(c.spoken), Qt::CaseInsensitive), c.spoken);
     // What a player must be able to find there.
     for (const char* topic : {"COINS", "AUTO SELECT", "ERASE", "EXTRA", "WILD", "'Options'", "Keep Credit Between Runs", "'Game'", "Auto Play", "History",
                               "zandore-sim --replay", "Replay", "Shift+Tab", "arrow keys", "E or Delete", "1 3 5 0", "Reality Check", "Limits", "sitting",
                               "Volume", "Reduced Motion"})
-        QVERIFY2(m.text.contains(QLatin1String(topic), Qt::CaseInsensitive), topic);
+        QVERIFY2(text.contains(QLatin1String(topic), Qt::CaseInsensitive), topic);
 }
 
 void TestMenus::aboutWindow()
@@ -393,6 +427,93 @@ void TestMenus::besideOwner()
         QVERIFY(room.width() < least.width() || room.height() < least.height());
 }
 
+void TestMenus::besideTheLiveTable_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<bool>("beside");
+    QTest::newRow("1366x768: beside") << QSize(1366, 768) << true;
+    QTest::newRow("1024x768: over the board") << QSize(1024, 768) << false;
+    QTest::newRow("1024x720: over the board") << QSize(1024, 720) << false;
+}
+
+// Where the screen has no room beside the table, History and Statistics go
+// over it, but never over COINS, the credit or the bet and play buttons as
+// they stand on the shown table.
+void TestMenus::besideTheLiveTable()
+{
+    QFETCH(QSize, screen);
+    QFETCH(bool, beside);
+    Fixture f;
+    f.main.move(0, 0);
+    f.main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.main));
+    const std::vector<QRect> keep = tableKeeps(f.main);
+    QCOMPARE(keep.size(), std::size_t(11));
+    QVERIFY(keep.front().contains(f.main.control("coinsin")->mapToGlobal(QPoint(1, 1))));
+    const QRect area(QPoint(0, 0), screen);
+    const QRect table = f.main.frameGeometry();
+    for (const auto& [wanted, least] : {std::pair{QSize(900, 600), QSize(520, 320)}, std::pair{QSize(620, 700), QSize(500, 400)}}) {
+        const QRect placed = zandore::besideOwner(area, table, wanted, least, keep);
+        QVERIFY(area.contains(placed));
+        QCOMPARE(placed.intersects(table), !beside);
+        QVERIFY(placed.width() >= least.width() && placed.height() >= least.height());
+        for (const QRect& k : keep)
+            QVERIFY(!placed.intersects(k));
+    }
+}
+
+// Every button of Help and History lies on the screen's room, every column
+// of History shows at its opening width, and History leaves the table's
+// COINS, credit, bet and play buttons uncovered.
+void TestMenus::windowsFitTheScreen()
+{
+    Fixture f;
+    f.main.move(0, 0);
+    f.main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.main));
+    const QRect area = f.main.screen()->availableGeometry();
+    const auto buttonsInside = [&area](QWidget* w) {
+        QVERIFY(area.contains(w->frameGeometry()));
+        for (QPushButton* b : w->findChildren<QPushButton*>())
+            QVERIFY2(area.contains(QRect(b->mapToGlobal(QPoint(0, 0)), b->size())), qPrintable(b->text()));
+    };
+
+    f.menus.mnuhelp()->trigger();
+    HelpWindow* help = f.menus.help();
+    QVERIFY(QTest::qWaitForWindowExposed(help));
+    buttonsInside(help);
+    // What the room cuts off scrolls: the whole text is there to read.
+    QScrollArea* scroll = help->scroller();
+    QVERIFY(scroll->viewport()->height() + scroll->verticalScrollBar()->maximum() >= help->text()->height());
+    help->accept();
+
+    f.menus.mnuHistory()->trigger();
+    HistoryWindow* history = f.menus.history();
+    QVERIFY(QTest::qWaitForWindowExposed(history));
+    buttonsInside(history);
+    QTableWidget* list = history->table();
+    const auto everyColumnShows = [list] {
+        int across = 0;
+        for (int c = 0; c < list->columnCount(); ++c)
+            across += list->columnWidth(c);
+        QVERIFY2(across <= list->viewport()->width(), qPrintable(QString::number(across)));
+    };
+    everyColumnShows();
+    // The widest game there can be still leaves every column in sight.
+    GameRecord wide;
+    wide.time = QDateTime::currentDateTime();
+    wide.spots = {71, 72, 73, 74, 75, 76, 77, 78, 79, 80};
+    wide.bet = 10;
+    wide.flutes.assign(10, FluteRecord{.hits = 10, .wild = true, .extraballs = true});
+    wide.won = 200000;
+    wide.credit = 2147483647;
+    history->addGame(wide, HistoryStore::kKept);
+    everyColumnShows();
+    for (const QRect& k : tableKeeps(f.main))
+        QVERIFY(!history->frameGeometry().intersects(k));
+    history->close();
+}
+
 // The schedule leaves the main window alone, comes forward when chosen
 // again, and is loaded afresh after closing.
 void TestMenus::paysheetLifecycle()
@@ -480,7 +601,7 @@ void TestMenus::autoPlayDialogStartsAndStopsARun()
     f.menus.mnuabout()->trigger();
     f.menus.mnudetails()->trigger();
     f.menus.mnuhelp()->trigger();
-    QVERIFY(!f.menus.about());
+    QVERIFY(!f.menus.about() && !f.menus.help());
     QCOMPARE(f.optionsOpened, 0);
     QVERIFY(f.messages.shown.empty());
 

@@ -1,6 +1,7 @@
 // The program as start-up wires it: the real services, store and menus.
 
 #include "shell/startup.h"
+#include "shell/menubar.h"
 #include "tests/fakes/fakelinks.h"
 #include "tests/fakes/fakes.h"
 #include "tests/presentation/soundmodules.h"
@@ -8,10 +9,12 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCheckBox>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QScopeGuard>
 #include <QTimer>
@@ -102,9 +105,16 @@ private slots:
     void openHistoryAddsOneRowPerGame();
     void historyColumnsAndTitle();
     void optionsKeepTheKeysAndEscCloses();
+    void desktopKeys();
+    void enterThatClosesADialogStaysThere_data();
+    void enterThatClosesADialogStaysThere();
     void unusableSoundModuleIsToldOnce_data();
     void unusableSoundModuleIsToldOnce();
     void aVeryLongNameIsCutEverywhere();
+    void firstRunCardOnANewStoreOnly_data();
+    void firstRunCardOnANewStoreOnly();
+    void firstRunCardHoldsTheTable_data();
+    void firstRunCardHoldsTheTable();
     void motionFollowsTheDesktopUntilChosen();
 
 private:
@@ -422,13 +432,22 @@ void TestProgram::historyColumnsAndTitle()
     wide.bet = 10;
     wide.flutes.assign(10, FluteRecord{.hits = 10, .wild = true, .extraballs = true});
     emit program.table.gameEnded(wide);
+    const bool broken = table->rowHeight(0) > table->verticalHeader()->defaultSectionSize();
     for (int c = 0; c < table->columnCount(); ++c) {
-        QCOMPARE(table->columnWidth(c), empty[std::size_t(c)]);
         const QString text = table->item(0, c)->text();
-        QVERIFY2(table->fontMetrics().horizontalAdvance(text) < table->columnWidth(c), qPrintable(text));
+        const int wide = table->fontMetrics().horizontalAdvance(text);
+        // The widest game fits its cells: on one line where the window
+        // has room, else on as many lines as the row is tall.
+        if (!broken) {
+            QVERIFY(table->columnWidth(c) >= empty[std::size_t(c)]);
+            QVERIFY2(wide < table->columnWidth(c), qPrintable(text));
+        } else {
+            const QRect lines = table->fontMetrics().boundingRect(QRect(0, 0, table->columnWidth(c) - 8, 10000),
+                                                                  Qt::TextWordWrap, text);
+            QVERIFY2(lines.width() <= table->columnWidth(c) && lines.height() <= table->rowHeight(0), qPrintable(text));
+        }
         // No column takes more than twice what its widest value or title needs.
-        const int need = std::max(table->fontMetrics().horizontalAdvance(text),
-                                  table->horizontalHeader()->fontMetrics().horizontalAdvance(table->horizontalHeaderItem(c)->text()));
+        const int need = std::max(wide, table->horizontalHeader()->fontMetrics().horizontalAdvance(table->horizontalHeaderItem(c)->text()));
         QVERIFY2(table->columnWidth(c) <= 2 * need + 30, qPrintable(table->horizontalHeaderItem(c)->text()));
     }
     QVERIFY(!table->horizontalHeader()->stretchLastSection());
@@ -469,6 +488,83 @@ void TestProgram::optionsKeepTheKeysAndEscCloses()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QTRY_VERIFY(!openOptionsWindow());
     QVERIFY(program.window.isEnabled());
+}
+
+// F1 opens Help, F10 hands the menu bar the keyboard (and a letter there is
+// the bar's, not the table's button), and Ctrl+Q ends the game as Exit does.
+void TestProgram::desktopKeys()
+{
+    Program program;
+    int exits = 0;
+    program.window.setExitAction([&exits] { ++exits; });
+    program.start();
+    QVERIFY(QTest::qWaitForWindowActive(&program.window));
+    const int64_t credit = program.table.app().bank;
+
+    QTest::keyClick(&program.window, Qt::Key_F1);
+    QPointer<HelpWindow> help = program.menus.help();
+    QVERIFY(help && help->isVisible() && help->isModal());
+    QTest::keyClick(help, Qt::Key_Escape);
+    QTRY_VERIFY(!help || !help->isVisible());
+    QTRY_COMPARE(QApplication::activeWindow(), &program.window);
+
+    auto* bar = qobject_cast<KeyedMenuBar*>(program.window.menuBar());
+    QVERIFY(bar);
+    QTest::keyClick(&program.window, Qt::Key_F10);
+    QVERIFY(bar->hasKeyboard());
+    QCOMPARE(bar->activeAction(), program.menus.mnuabout());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C);
+    QCOMPARE(program.table.app().bank, credit);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
+    QVERIFY(!bar->hasKeyboard());
+    QCOMPARE(exits, 0);
+
+    QTest::keyClick(&program.window, Qt::Key_Q, Qt::ControlModifier);
+    QCOMPARE(exits, 1);
+}
+
+void TestProgram::enterThatClosesADialogStaysThere_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::newRow("Limits") << "mnuLimits";
+    QTest::newRow("Reality Check") << "mnuRealityCheck";
+    QTest::newRow("About") << "mnuabout";
+    QTest::newRow("Help") << "mnuhelp";
+    QTest::newRow("Options") << "mnudetails";
+}
+
+// Enter closes the dialog; held a moment longer, its repeats reach the
+// table, whose focused COINS must not take them. A press of its own on the
+// table still counts.
+void TestProgram::enterThatClosesADialogStaysThere()
+{
+    QFETCH(QString, entry);
+    Program program;
+    program.start();
+    QVERIFY(QTest::qWaitForWindowActive(&program.window));
+    QWidget* coins = program.window.control("coinsin");
+    coins->setFocus(Qt::TabFocusReason);
+    const int64_t credit = program.table.app().bank;
+
+    program.menus.action(qPrintable(entry))->trigger();
+    QTRY_VERIFY(QApplication::activeWindow() && QApplication::activeWindow() != &program.window);
+    QWidget* dialog = QApplication::activeWindow();
+    // The options take Enter as O.K. from anywhere but the name field.
+    if (auto* ok = dialog->findChild<QWidget*>(QStringLiteral("btnokplayer")))
+        ok->setFocus();
+    QWidget* at = dialog->focusWidget() ? dialog->focusWidget() : dialog;
+    QTest::simulateEvent(at, true, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), false);
+    QTRY_VERIFY(!dialog->isVisible());
+    program.window.activateWindow(); // what the window manager does once the dialog is gone
+    QTRY_COMPARE(QApplication::activeWindow(), &program.window);
+    for (int repeat = 0; repeat < 3; ++repeat)
+        QTest::simulateEvent(QApplication::focusWidget(), true, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
+    QTest::simulateEvent(QApplication::focusWidget(), false, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), false);
+    QCOMPARE(program.table.app().bank, credit);
+
+    coins->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(coins, Qt::Key_Return);
+    QCOMPARE(program.table.app().bank, credit + 5);
 }
 
 void TestProgram::unusableSoundModuleIsToldOnce_data()
@@ -555,6 +651,138 @@ void TestProgram::aVeryLongNameIsCutEverywhere()
     delete program.sittingWindows.limitsDialog();
 }
 
+// What the store holds before the start, or no file at all.
+void TestProgram::firstRunCardOnANewStoreOnly_data()
+{
+    QTest::addColumn<bool>("file");
+    QTest::addColumn<QByteArray>("stored");
+    QTest::newRow("no file") << false << QByteArray();
+    QTest::newRow("a player's record") << true << QByteArray("[player1]\nbank=35\ncurrentplayer=Ann\n");
+    QTest::newRow("an empty file") << true << QByteArray();
+    QTest::newRow("settings alone, no mark") << true << QByteArray("[settings]\nsound=off\n");
+}
+
+// Shown at the first start of a new store until it is closed; a store that
+// was there at the start never shows it, whatever it holds.
+void TestProgram::firstRunCardOnANewStoreOnly()
+{
+    QFETCH(bool, file);
+    QFETCH(QByteArray, stored);
+    const QString name = RecordStore().fileName();
+    QFile::remove(name);
+    if (file) {
+        QFile f(name);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(stored);
+    }
+    {
+        Program program;
+        program.start();
+        QCOMPARE(bool(program.firstRunCard()), !file);
+        if (file) {
+            QFile f(name);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), stored); // nothing written for it either
+            return;
+        }
+        // Over the table, centred on it, with the keyboard.
+        FirstRunCard* card = program.firstRunCard();
+        QVERIFY(card->isVisible() && card->parentWidget() == &program.window);
+        QWidget* table = program.window.tableArea();
+        const QRect over(table->mapTo(&program.window, QPoint(0, 0)), table->size());
+        QVERIFY(over.contains(card->geometry()));
+        QVERIFY(qAbs(card->geometry().center().x() - over.center().x()) <= 1);
+        QVERIFY(qAbs(card->geometry().center().y() - over.center().y()) <= 1);
+        QCOMPARE(program.window.focusWidget(), card);
+        // Left without closing it: not yet seen.
+    }
+    QVERIFY(!QFile::exists(name));
+    {
+        Program program;
+        program.start();
+        QVERIFY(program.firstRunCard());
+        program.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&program.window));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!program.firstRunCard());
+        QCOMPARE(Settings().value(SettingId::FirstRunSeen), 1);
+    }
+    Program again;
+    again.start();
+    QVERIFY(!again.firstRunCard());
+    // Help brings it back, and it closes as before.
+    again.showFirstRunCard();
+    QVERIFY(again.firstRunCard() && again.firstRunCard()->isVisible());
+    again.firstRunCard()->dismiss();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!again.firstRunCard());
+}
+
+void TestProgram::firstRunCardHoldsTheTable_data()
+{
+    QTest::addColumn<QString>("gesture");
+    for (const char* g : {"Esc", "Enter", "Space", "click on the card", "click on COINS", "a game from the menu"})
+        QTest::newRow(g) << QString::fromLatin1(g);
+}
+
+// While it is shown, the table's keys do nothing, and the gesture that puts
+// it away does nothing else; its switch is the menu's. After it, the keys
+// are the table's again.
+void TestProgram::firstRunCardHoldsTheTable()
+{
+    QFETCH(QString, gesture);
+    QFile::remove(RecordStore().fileName());
+    Program program;
+    program.start();
+    program.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&program.window));
+    QPointer<FirstRunCard> card = program.firstRunCard();
+    QVERIFY(card);
+    auto key = [](Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); };
+    const TableCoordinator& table = program.window.coordinator();
+
+    for (Qt::Key k : {Qt::Key_C, Qt::Key_A, Qt::Key_1, Qt::Key_B, Qt::Key_X, Qt::Key_Tab, Qt::Key_Tab})
+        key(k);
+    QCOMPARE(table.app().bank, 0);
+    QCOMPARE(int(table.table().spotcount), 0);
+    QVERIFY(card && card->isVisible());
+    QVERIFY(card->isAncestorOf(QApplication::focusWidget()) || card->hasFocus());
+
+    // The switch, by a click: the menu's tick and the stored setting follow.
+    auto* keep = card->findChild<QCheckBox*>(QStringLiteral("firstRunKeepCredit"));
+    QTest::mouseClick(keep, Qt::LeftButton, {}, QPoint(8, keep->height() / 2));
+    QVERIFY(program.menus.mnuKeepCredit()->isChecked());
+    QVERIFY(Settings().keepCredit());
+    QVERIFY(card && card->isVisible());
+    program.menus.mnuKeepCredit()->trigger();
+    QVERIFY(!keep->isChecked());
+    QVERIFY(!Settings().keepCredit());
+    card->setFocus();
+
+    if (gesture == "Esc")
+        key(Qt::Key_Escape);
+    else if (gesture == "Enter")
+        key(Qt::Key_Return);
+    else if (gesture == "Space")
+        key(Qt::Key_Space);
+    else if (gesture == "click on the card")
+        QTest::mouseClick(card->findChild<QLabel*>(QStringLiteral("firstRunStep2")), Qt::LeftButton);
+    else if (gesture == "click on COINS")
+        QTest::mouseClick(program.window.findChild<QWidget*>(QStringLiteral("coinsin")), Qt::LeftButton);
+    else
+        program.table.startAutoPlay(AutoPlayOrder{.games = 5, .winAtLeast = {}, .creditBelow = {}});
+    QVERIFY(!card || !card->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!card);
+    QCOMPARE(Settings().value(SettingId::FirstRunSeen), 1);
+    QCOMPARE(table.app().bank, 0);
+    if (table.autoPlaying())
+        program.table.stopAutoPlay();
+
+    key(Qt::Key_C);
+    QCOMPARE(table.app().bank, 5);
+}
 
 
 // Reduced motion follows the desktop, asked once the first frame is shown and

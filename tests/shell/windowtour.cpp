@@ -81,18 +81,8 @@ int main(int argc, char* argv[])
     Menus& menus = program.menus;
     if (!visit("aboutzandore", [&] { menus.mnuaboutClick(); }) || !visit("paysheet", [&] { menus.mnupayClick(); })
         || !visit("frmzandoreoptions", [&] { menus.mnudetailsClick(); })
-        || !visit("autoplay", [&] { menus.mnuAutoPlayClick(); }) || !visit("history", [&] { menus.mnuHistoryClick(); }))
+        || !visit("autoplay", [&] { menus.mnuAutoPlayClick(); }) || !visit("history", [&] { menus.mnuHistoryClick(); })
+        || !visit("help", [&] { menus.mnuhelpClick(); }))
         return 1;
-
-    // The help box runs its own loop until answered: answered from here.
-    bool helpShown = false;
-    QTimer::singleShot(0, [&] {
-        QWidget* box = nullptr;
-        if (waitFor([&] { return (box = QApplication::activeModalWidget()) != nullptr; }) && shown(box, "the help box"))
-            helpShown = true;
-        if (box)
-            box->close();
-    });
-    menus.mnuhelpClick();
-    return helpShown ? 0 : 1;
+    return 0;
 }
