@@ -134,43 +134,37 @@ int spotof(const SpotIndex& at, int b)
     return b >= 1 && b <= kBoardNumbers ? at[std::size_t(b)] : 0;
 }
 
-// What the drop leaves when nobody watches it: the same hits, wild balls,
-// resting places and picture numbers as the drop above, without a branch on
-// whether a ball hits, which no predictor can guess. A ball stays when it is
-// a spot or the wild ball, under the line or over it alike; a ball that
-// stays in no resting record is written to the unused entry 0, put back
-// after.
+// What the drop leaves when nobody watches it: each flute's hits (a ball
+// stays when it is a spot or the wild ball, under the line or over it
+// alike), whether the wild ball rests in it, and the wild ball's cell
+// emptied, as the drop above leaves them, and the count of balls at rest
+// that the extra balls go on from. The resting places and picture numbers
+// are the window's alone, so they are not kept: a flute is counted in a
+// register, ball after ball, with no store in between and no branch on
+// whether a ball hits, which no predictor can guess.
 void dropUnseen(TableState& t, const SpotIndex& at)
 {
     std::array<uint8_t, kWildBall + 1> stays{};
     for (int n = 1; n <= kWildBall; ++n)
         stays[std::size_t(n)] = at[std::size_t(n)] != 0 || n == kWildBall;
-    std::array<int16_t, kFlutes + 1> slot0{}, landed0{};
+    int rested = 0;
     for (std::size_t f = 1; f <= kFlutes; ++f) {
-        slot0[f] = t.dropslot[f][0];
-        landed0[f] = t.landed[f][0];
-    }
-    int16_t dropindex = t.dropindex;
-    for (std::size_t r = 1; r <= kMainRows; ++r) {
-        for (std::size_t f = 1; f <= kFlutes; ++f) {
-            const int16_t b = t.drawn[f][r];
-            const int16_t hit = stays[std::size_t(b)];
-            const int16_t wild = b == kWildBall;
-            const int16_t n = int16_t(t.hits[f] + hit);
-            t.hits[f] = n;
-            const std::size_t record = std::size_t((hit & (n <= kRestingRecords)) ? n : 0);
-            t.dropslot[f][record] = dropindex;
-            t.landed[f][record] = b;
-            dropindex = int16_t(dropindex + hit);
-            t.drawn[f][r] = wild ? int16_t(0) : b;
-            t.wildin[f] = int16_t(t.wildin[f] | wild);
+        auto& row = t.drawn[f];
+        int hits = 0;
+        int wild = 0;
+        for (std::size_t r = 1; r <= kMainRows; ++r) {
+            const int16_t b = row[r];
+            hits += stays[std::size_t(b)];
+            wild |= b == kWildBall;
         }
+        if (wild)
+            for (std::size_t r = 1; r <= kMainRows; ++r)
+                row[r] = row[r] == kWildBall ? int16_t(0) : row[r];
+        t.hits[f] = int16_t(t.hits[f] + hits);
+        t.wildin[f] = int16_t(t.wildin[f] | wild);
+        rested += hits;
     }
-    t.dropindex = dropindex;
-    for (std::size_t f = 1; f <= kFlutes; ++f) {
-        t.dropslot[f][0] = slot0[f];
-        t.landed[f][0] = landed0[f];
-    }
+    t.dropindex = int16_t(t.dropindex + rested);
 }
 
 } // namespace

@@ -255,13 +255,20 @@ void removeLeftoversBeside(const QByteArray& target)
     const QFileInfo info(QFile::decodeName(target));
     const QDir folder = info.dir();
     const QDateTime now = QDateTime::currentDateTime();
-    const QFileInfoList leftovers = folder.entryInfoList({QLatin1Char('.') + info.fileName() + QStringLiteral(".new-*")},
-                                                         QDir::Files | QDir::Hidden | QDir::System);
-    // A file dated ahead of the clock (a clock set back, a file copied from
-    // elsewhere) is no save under way either.
-    for (const QFileInfo& f : leftovers)
+    // Matched by hand rather than by a wildcard, which would compile a
+    // regular expression at every save (and load its library at the
+    // start), and would read a bracket in the name as a pattern.
+    const QString prefix = QLatin1Char('.') + info.fileName() + QStringLiteral(".new-");
+    const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : names) {
+        if (!name.startsWith(prefix))
+            continue;
+        const QFileInfo f(folder, name);
+        // A file dated ahead of the clock (a clock set back, a file copied
+        // from elsewhere) is no save under way either.
         if (!f.isSymLink() && std::abs(f.lastModified().secsTo(now)) > kLeftoverAgeS)
             ::unlink(QFile::encodeName(f.absoluteFilePath()).constData());
+    }
 }
 
 } // namespace

@@ -67,10 +67,14 @@ void askLanguage(const QString& code)
 QStringList shippedLanguages()
 {
     QStringList codes{QStringLiteral("en")};
-    const QStringList files = QDir(QStringLiteral(":/i18n")).entryList({QStringLiteral("zandore_*.qm")}, QDir::Files, QDir::Name);
+    // Matched by hand: a name filter is a wildcard, which would load the
+    // regular expression library into every start for this one look.
+    const QStringList files = QDir(QStringLiteral(":/i18n")).entryList(QDir::Files, QDir::Name);
     for (const QString& f : files) {
+        if (!f.startsWith(QLatin1String("zandore_")) || !f.endsWith(QLatin1String(".qm")))
+            continue;
         const QString code = f.mid(8, f.size() - 8 - 3);
-        if (code != QLatin1String("en"))
+        if (!code.isEmpty() && code != QLatin1String("en"))
             codes << code;
     }
     return codes;

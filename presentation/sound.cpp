@@ -11,6 +11,8 @@
 #include <QLibrary>
 #include <QUrl>
 #include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -32,6 +34,36 @@ public:
     void setVolume(int) override {}
     void whenLoaded(std::function<void()>) override {}
 };
+
+// Whether `file` is the very file built: a regular file of `size` bytes with
+// that SHA-256. Read a piece at a time, so that the check costs no memory
+// the size of the module, most of which is its debugging information.
+bool builtFile(const QString& file, qint64 size, const QByteArray& sha256)
+{
+    // Not blocking: a pipe in its place must not hang the start.
+    const int fd = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return false;
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    struct stat st {};
+    qint64 read = 0;
+    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size == size;
+    char piece[16384];
+    while (ok) {
+        const ssize_t n = ::read(fd, piece, sizeof piece);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            ok = n == 0;
+            break;
+        }
+        read += n;
+        ok = read <= size;
+        hash.addData(QByteArrayView(piece, qsizetype(n)));
+    }
+    ::close(fd);
+    return ok && read == size && hash.result().toHex() == sha256;
+}
 
 } // namespace
 
@@ -93,9 +125,7 @@ SoundModule::MakeEffect SoundModule::load()
         }
     }
     // The whole file is read and checked before the system maps any of it.
-    QByteArray bytes;
-    if (!readFileSafely(file_, bytes, size_).ok() || bytes.size() != size_
-        || QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex() != sha256_) {
+    if (!builtFile(file_, size_, sha256_)) {
         state_ = State::Altered;
         return nullptr;
     }

@@ -13,11 +13,12 @@ ZANDORE_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-multimedia-dev libgl-de
 # What ./test needs on top: the validators of the desktop entry and metainfo,
 # and for the screen check an X server, a window manager, a way to click and
 # a way to take and compare screenshots; for the screen-reader check the
-# accessibility bus, its Python reader and a D-Bus session; for the Wayland
+# accessibility bus, its Python reader and a D-Bus session (the one-game
+# tests run on one of their own too); for the Wayland
 # checks two compositors (weston with its screenshot tool, sway) and Qt's
 # Wayland support.
 ZANDORE_TEST_PACKAGES=(desktop-file-utils appstream xvfb openbox xdotool imagemagick x11-utils
-                       at-spi2-core python3-pyatspi dbus-x11 weston sway qt6-wayland)
+                       at-spi2-core python3-pyatspi dbus-x11 dbus-daemon weston sway qt6-wayland)
 
 # What the sanitized build and the record store's fuzzer need besides: clang
 # and its runtime libraries, which hold libFuzzer.

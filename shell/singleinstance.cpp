@@ -51,15 +51,23 @@ SingleInstance::Role SingleInstance::claim()
         ::unlink(path.constData());
     const QDeadlineTimer deadline(kPatienceMs);
     for (;;) {
-        // The running game answering is the surest sign that it runs.
-        if (askFirstToRaise(int(std::clamp<qint64>(deadline.remainingTime(), 200, 1000))))
-            return Role::Handed;
+        const int patience = int(std::clamp<qint64>(deadline.remainingTime(), 200, 1000));
         if (lock_->tryLock(0)) {
+            // A game that runs hears on its socket whatever became of its
+            // lock file (deleted by hand): asked there, it is found all the
+            // same, and a first start spends no call on the bus.
+            if (askFirstToRaise(patience, HandOver::Reach::Socket)) {
+                lock_->unlock();
+                return Role::Handed;
+            }
             listen();
             return Role::First;
         }
         if (lock_->error() != QLockFile::LockFailedError)
             return Role::Unguarded;
+        // The running game answering is the surest sign that it runs.
+        if (askFirstToRaise(patience, HandOver::Reach::Everywhere))
+            return Role::Handed;
         const LockOwner owner = readLockOwner(lockFileName(folder_));
         holderPid_ = owner.pid;
         holderHost_ = owner.host;
@@ -87,9 +95,9 @@ SingleInstance::Role SingleInstance::takeOver()
     return Role::First;
 }
 
-bool SingleInstance::askFirstToRaise(int patienceMs) const
+bool SingleInstance::askFirstToRaise(int patienceMs, HandOver::Reach reach) const
 {
-    if (!handOver_.ask(activation_, patienceMs))
+    if (!handOver_.ask(activation_, patienceMs, reach))
         return false;
     Activation::clearEnvironment(); // the running game uses them now
     return true;

@@ -48,8 +48,6 @@ public:
     qint64 holderPid() const { return holderPid_; }
     QString holderHost() const { return holderHost_; }
 
-    // Where later starts reach this game (handover.h).
-    static QString serverName(const QString& folder) { return HandOver::serverName(folder); }
     static QString lockFileName(const QString& folder);
     QString lockFile() const { return lockFileName(folder_); }
 
@@ -58,7 +56,7 @@ signals:
     void raiseRequested(const zandore::Activation& activation);
 
 private:
-    bool askFirstToRaise(int patienceMs) const;
+    bool askFirstToRaise(int patienceMs, HandOver::Reach reach) const;
     void listen();
 
     QString folder_;

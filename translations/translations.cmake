@@ -33,5 +33,7 @@ function(zandore_translations target)
   qt_add_lupdate(${target}_english TS_FILES ${dir}/zandore_en.ts SOURCES ${ZANDORE_TEXT_SOURCES}
     INCLUDE_DIRECTORIES ${CMAKE_SOURCE_DIR} OPTIONS -locations none -pluralonly)
   qt_add_lrelease(${target} TS_FILES ${dir}/zandore_en.ts ${others} QM_FILES_OUTPUT_VARIABLE qm)
-  qt_add_resources(${target} ${target}_translations PREFIX /i18n BASE ${CMAKE_CURRENT_BINARY_DIR} FILES ${qm})
+  # Uncompressed, the translator reads a language straight from the
+  # program's bytes, without a copy unpacked at every start.
+  qt_add_resources(${target} ${target}_translations PREFIX /i18n BASE ${CMAKE_CURRENT_BINARY_DIR} OPTIONS --no-compress FILES ${qm})
 endfunction()

@@ -3,13 +3,17 @@
 
 #include "shell/singleinstance.h"
 #include "shell/x11activation.h"
+#include "tests/shell/handoverprobe.h"
 
+#include <QDBusConnection>
+#include <QDBusMessage>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
+#include <thread>
 
 using namespace zandore;
 
@@ -23,7 +27,9 @@ private slots:
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(config_.path()));
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
+    void secondStartRaisesTheFirst_data();
     void secondStartRaisesTheFirst();
+    void theDesktopActivatesTheGame();
     void staleLockDoesNotBlock();
     void startupNotificationCompleted_data();
     void startupNotificationCompleted();
@@ -33,10 +39,24 @@ private:
     QTemporaryDir config_;
 };
 
+void TestSingleInstance::secondStartRaisesTheFirst_data()
+{
+    // Whether the second start reaches the session bus the game is on (run
+    // under dbus-run-session) or none, as from a terminal outside the
+    // desktop's session: either way it reaches the game.
+    QTest::addColumn<bool>("withoutBus");
+    QTest::newRow("as the game") << false;
+    if (QDBusConnection::sessionBus().isConnected())
+        QTest::newRow("outside the bus") << true;
+}
+
 void TestSingleInstance::secondStartRaisesTheFirst()
 {
+    QFETCH(bool, withoutBus);
     SingleInstance first(folder());
     QCOMPARE(first.claim(), SingleInstance::Role::First);
+    QCOMPARE(test::onTheBus(folder()), QDBusConnection::sessionBus().isConnected());
+    QVERIFY(test::onTheSocket(folder()));
     QSignalSpy raised(&first, &SingleInstance::raiseRequested);
 
     // The desktop's tokens for the new start go to the window that comes
@@ -45,6 +65,8 @@ void TestSingleInstance::secondStartRaisesTheFirst()
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("XDG_ACTIVATION_TOKEN", "wl token %1 \u00e9");
     env.insert("DESKTOP_STARTUP_ID", "host;1234;0;_TIME5678");
+    if (withoutBus)
+        env.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/bus");
     second.setProcessEnvironment(env);
     second.start(ZANDORE);
     QVERIFY(second.waitForStarted());
@@ -56,14 +78,17 @@ void TestSingleInstance::secondStartRaisesTheFirst()
     QCOMPARE(handed.waylandToken, QString::fromUtf8("wl token %1 \u00e9"));
     QCOMPARE(handed.startupId, QStringLiteral("host;1234;0;_TIME5678"));
 
-    // A request without tokens, as an older start sends it, still raises.
+    // A request without tokens, as a start of an earlier build sends it on
+    // Qt's local socket, still raises.
     QLocalSocket older;
-    older.connectToServer(SingleInstance::serverName(folder()));
+    older.connectToServer(HandOver::socketPath(folder()));
     QVERIFY(older.waitForConnected(5000));
     older.write("raise\n");
     QVERIFY(older.waitForBytesWritten(5000));
     QTRY_COMPARE(raised.size(), 1);
     QCOMPARE(raised.takeFirst().constFirst().value<Activation>(), Activation());
+    QTRY_VERIFY(older.bytesAvailable() > 0 || older.waitForReadyRead(100));
+    QCOMPARE(older.readAll(), QByteArray(HandOver::kHeard));
 
     // The command line is answered without a look at the running game.
     QProcess version;
@@ -74,19 +99,41 @@ void TestSingleInstance::secondStartRaisesTheFirst()
     QCOMPARE(raised.size(), 0);
 }
 
+// A desktop that activates a program on the bus itself calls the freedesktop
+// interface with its platform data; anything else in them is ignored.
+void TestSingleInstance::theDesktopActivatesTheGame()
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
+        QSKIP("no session bus (the suite runs this again under dbus-run-session)");
+    SingleInstance first(folder());
+    QCOMPARE(first.claim(), SingleInstance::Role::First);
+    QSignalSpy raised(&first, &SingleInstance::raiseRequested);
+    QDBusMessage call = QDBusMessage::createMethodCall(HandOver::busName(folder()), HandOver::objectPath(),
+                                                       "org.freedesktop.Application", "Activate");
+    call << QVariantMap{{"activation-token", "wayland-7"}, {"desktop-startup-id", "launcher_TIME9"},
+                        {"something-else", 42}};
+    // Called from a thread of its own, as another program would: the game
+    // answers from its event loop.
+    QDBusMessage reply;
+    std::thread caller([&] { reply = QDBusConnection::sessionBus().call(call, QDBus::Block, 5000); });
+    QTRY_COMPARE(raised.size(), 1);
+    caller.join();
+    QCOMPARE(reply.type(), QDBusMessage::ReplyMessage);
+    QCOMPARE(raised.takeFirst().constFirst().value<Activation>(), (Activation{"wayland-7", "launcher_TIME9"}));
+
+    // A token that is no string is none.
+    QCOMPARE(Activation::fromPlatformData({{"activation-token", 7}, {"desktop-startup-id", QStringList{"x"}}}),
+             Activation());
+}
+
 void TestSingleInstance::staleLockDoesNotBlock()
 {
     QProcess crashed;
     crashed.start(ZANDORE);
     QVERIFY(crashed.waitForStarted());
-    // Up and listening: it answers on its socket.
-    QTRY_VERIFY_WITH_TIMEOUT(
-        [&] {
-            QLocalSocket probe;
-            probe.connectToServer(SingleInstance::serverName(folder()));
-            return probe.waitForConnected(200);
-        }(),
-        20000);
+    // Up and listening.
+    QTRY_VERIFY_WITH_TIMEOUT(test::listening(folder()), 20000);
     ::kill(pid_t(crashed.processId()), SIGKILL);
     QVERIFY(crashed.waitForFinished());
     QVERIFY(QFile::exists(SingleInstance::lockFileName(folder())));

@@ -6,11 +6,11 @@
 #include "shell/startguard.h"
 #include "tests/fakes/fakes.h"
 #include "tests/players/unprivileged.h"
+#include "tests/shell/handoverprobe.h"
 #include "tests/presentation/soundmodules.h"
 
 #include <QDir>
 #include <QFile>
-#include <QLocalSocket>
 #include <QLockFile>
 #include <QProcess>
 #include <QScopeGuard>
@@ -35,9 +35,7 @@ QByteArray unusedPid()
 
 bool answers(const QString& folder)
 {
-    QLocalSocket probe;
-    probe.connectToServer(SingleInstance::serverName(folder));
-    return probe.waitForConnected(200);
+    return test::listening(folder);
 }
 
 void writeFile(const QString& name, const QByteArray& bytes)
@@ -236,8 +234,8 @@ void TestStartGuard::anUnusableLockInThePlayersFolder()
         QVERIFY2(messages.shown[0].text.contains("cannot be replaced"), qPrintable(messages.shown[0].text));
 }
 
-// The game runs but is stopped (SIGSTOP, or hung): the socket takes the
-// request into its queue and nobody reads it. The start says so and fails;
+// The game runs but is stopped (SIGSTOP, or hung): the bus or the socket
+// takes the request into its queue and nobody reads it. The start says so and fails;
 // it does not end as if the game had come forward.
 void TestStartGuard::aStoppedGameIsNoHandOver()
 {
