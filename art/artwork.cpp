@@ -91,30 +91,26 @@ Recipe flatDisc(const Palette& palette)
 // The shape that tells a ball apart where the palette marks them.
 enum class Mark { Ring, Plus, Cross };
 
-// A small disc in the ball's lower right corner, clear of the number drawn
-// over its upper middle, with a plus or a cross in it; or a ring along the
-// ball's rim.
+// A small dark disc in the ball's lower right corner, clear of the number
+// drawn over its upper middle, with a ring, a plus or a cross in it.
 void mark(QPainter& p, const Palette::Balls& c, Mark m)
 {
     p.save();
-    if (m == Mark::Ring) {
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(c.markInk, 2.6));
-        p.drawEllipse(kBallCentre, kBallRadius - 1.6, kBallRadius - 1.6);
-        p.restore();
-        return;
-    }
     const QPointF centre(32.5, 32.5);
     constexpr qreal radius = 7;
     p.setPen(QPen(c.markLight, 1.2));
     p.setBrush(c.markInk);
     p.drawEllipse(centre, radius, radius);
     p.setPen(QPen(c.markLight, 2.2, Qt::SolidLine, Qt::FlatCap));
-    const qreal arm = m == Mark::Plus ? 4.2 : 3.2;
-    if (m == Mark::Plus) {
+    p.setBrush(Qt::NoBrush);
+    if (m == Mark::Ring) {
+        p.drawEllipse(centre, 3.4, 3.4);
+    } else if (m == Mark::Plus) {
+        constexpr qreal arm = 4.2;
         p.drawLine(centre - QPointF(arm, 0), centre + QPointF(arm, 0));
         p.drawLine(centre - QPointF(0, arm), centre + QPointF(0, arm));
     } else {
+        constexpr qreal arm = 3.2;
         p.drawLine(centre - QPointF(arm, arm), centre + QPointF(arm, arm));
         p.drawLine(centre + QPointF(-arm, arm), centre + QPointF(arm, -arm));
     }
@@ -602,10 +598,15 @@ Palette highContrastPalette()
                             QColor(0, 0, 0)};
     p.balls.extra = {QColor(255, 255, 200), QColor(255, 200, 0), QColor(200, 90, 0)};
     p.oval.dome = {{0.0, QColor(70, 0, 80)}, {0.6, QColor(40, 0, 48)}, {1.0, QColor(15, 0, 20)}};
-    p.oval.domeEdge = QColor(255, 255, 255);
+    p.oval.domeEdge = QColor(0, 0, 0);
     p.oval.gloss = QColor(255, 255, 255, 0);
     p.plate.face = {{0.0, QColor(60, 0, 70)}, {0.5, QColor(30, 0, 38)}, {1.0, QColor(10, 0, 15)}};
-    p.plate.rim = {{0.0, QColor(255, 255, 255)}, {0.5, QColor(120, 160, 255)}, {1.0, QColor(40, 80, 255)}};
+    // Longer words reach over the rings and rims: dark ones, outlined in
+    // white so the buttons keep their shape.
+    p.oval.ring = {{0.0, QColor(120, 80, 10)}, {0.45, QColor(95, 55, 0)}, {1.0, QColor(60, 30, 0)}};
+    p.oval.ringEdge = QColor(255, 255, 255);
+    p.plate.rim = {{0.0, QColor(40, 60, 220)}, {0.5, QColor(0, 0, 170)}, {1.0, QColor(0, 0, 100)}};
+    p.plate.edge = QColor(255, 255, 255);
     return p;
 }
 
