@@ -76,13 +76,19 @@ QByteArray withValueIn(const QByteArray& bytes, const QString& group, const QByt
     return out + groupAtEnd(bytes, nl, group.toUtf8(), key + '=' + value + nl);
 }
 
-std::optional<int> countOf(const QByteArray& text)
+std::optional<int> numberOf(const QByteArray& text)
 {
     bool ok = false;
     const int n = text.toInt(&ok);
-    if (!ok || n < 0 || text != QByteArray::number(n))
+    if (!ok || text != QByteArray::number(n))
         return std::nullopt;
     return n;
+}
+
+std::optional<int> countOf(const QByteArray& text)
+{
+    const std::optional<int> n = numberOf(text);
+    return n && *n >= 0 ? n : std::nullopt;
 }
 
 } // namespace
@@ -113,6 +119,8 @@ int Settings::parsed(const SettingRow& row, const QByteArray& stored)
             if (text.toLower() == row.words[i])
                 return int(i);
         return row.fallback;
+    case SettingType::Number:
+        return numberOf(text).value_or(row.fallback);
     }
     return row.fallback;
 }
@@ -131,6 +139,8 @@ QByteArray Settings::written(const SettingRow& row, int value)
         // the row's fallback holds again.
         return value >= 0 && std::size_t(value) < row.words.size() ? QByteArray(row.words[std::size_t(value)])
                                                                   : QByteArray("");
+    case SettingType::Number:
+        return QByteArray::number(value);
     }
     return {};
 }
@@ -143,14 +153,19 @@ std::optional<bool> Settings::chosen(SettingId id) const
     return v != 0;
 }
 
-int Settings::value(SettingId id, int slot) const
+int Settings::value(SettingId id, int slot) const { return values({id}, slot).front(); }
+
+std::vector<int> Settings::values(std::initializer_list<SettingId> ids, int slot) const
 {
-    const SettingRow& row = settingRow(id);
     QByteArray bytes;
-    if (!readFileSafely(file_, bytes).ok())
-        return row.fallback;
-    const QByteArray text = valueIn(bytes, QLatin1String(row.group), keyOf(row, slot));
-    return text.isNull() ? row.fallback : parsed(row, text);
+    const bool read = readFileSafely(file_, bytes).ok();
+    std::vector<int> out;
+    for (SettingId id : ids) {
+        const SettingRow& row = settingRow(id);
+        const QByteArray text = read ? valueIn(bytes, QLatin1String(row.group), keyOf(row, slot)) : QByteArray();
+        out.push_back(text.isNull() ? row.fallback : parsed(row, text));
+    }
+    return out;
 }
 
 bool Settings::set(std::initializer_list<Change> changes)

@@ -14,6 +14,7 @@
 #include <QString>
 #include <initializer_list>
 #include <optional>
+#include <vector>
 
 namespace zandore {
 
@@ -28,6 +29,8 @@ public:
     // The setting as the file holds it, else its row's fallback; `slot`
     // (1..6) names the player for a player's own setting.
     int value(SettingId id, int slot = 0) const;
+    // Several at once, in their order, from one reading of the file.
+    std::vector<int> values(std::initializer_list<SettingId> ids, int slot = 0) const;
 
     struct Change {
         SettingId id;

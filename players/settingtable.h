@@ -23,6 +23,7 @@ namespace zandore {
 // writes it back under another.
 inline constexpr char kSettingsGroup[] = "settings";
 inline constexpr char kLimitsGroup[] = "limits";
+inline constexpr char kWindowGroup[] = "window";
 
 enum class SettingType {
     OnOff,   // "on" or "off"; read in any case, written in lower case
@@ -31,9 +32,26 @@ enum class SettingType {
     // One of the row's words, its value the word's place among them; read in
     // any case, written in lower case.
     Word,
+    Number, // a whole number, below 0 too, in plain digits after any minus
 };
 
-enum class SettingId { Sound, KeepCredit, RealityCheck, LossLimit, TimeLimit, Motion, Volume, Contrast, FirstRunSeen };
+enum class SettingId {
+    Sound,
+    KeepCredit,
+    RealityCheck,
+    LossLimit,
+    TimeLimit,
+    Motion,
+    Volume,
+    Contrast,
+    FirstRunSeen,
+    WindowX,
+    WindowY,
+    WindowWidth,
+    WindowHeight,
+    WindowMaximized,
+    WindowFullScreen
+};
 
 // The value of a Word row the file does not set: the player has not chosen,
 // and the desktop's preference holds where it states one.
@@ -56,7 +74,8 @@ struct SettingRow {
     // is offered too. Empty: any number up to `most`.
     std::span<const int> choices;
     // The control's words, translated in `context`; `unit` follows a figure
-    // ("%1 coins"), with its blank.
+    // ("%1 coins"), with its blank. Null for a setting the game keeps without
+    // a control of its own (the window's place).
     const char* context;
     const char* label;
     const char* unit = nullptr;
@@ -122,6 +141,28 @@ inline constexpr std::array kSettingRows{
                .context = "zandore::FirstRunCard",
                //: The title of the card that shows a new player the first steps, and the Help box's button that shows it again.
                .label = QT_TRANSLATE_NOOP("zandore::FirstRunCard", "First Steps")},
+    // Where the main window stood when last moved or resized: its own area
+    // (without the frame) in its normal state, in the desktop's pixels, and
+    // whether it was maximised or full screen. A width or height of 0 is
+    // none kept: the window opens at the table's own size.
+    SettingRow{.id = SettingId::WindowX, .group = kWindowGroup, .key = "x", .perSlot = false,
+               .type = SettingType::Number, .fallback = 0, .most = std::numeric_limits<int>::max(), .choices = {},
+               .context = nullptr, .label = nullptr},
+    SettingRow{.id = SettingId::WindowY, .group = kWindowGroup, .key = "y", .perSlot = false,
+               .type = SettingType::Number, .fallback = 0, .most = std::numeric_limits<int>::max(), .choices = {},
+               .context = nullptr, .label = nullptr},
+    SettingRow{.id = SettingId::WindowWidth, .group = kWindowGroup, .key = "width", .perSlot = false,
+               .type = SettingType::Count, .fallback = 0, .most = std::numeric_limits<int>::max(), .choices = {},
+               .context = nullptr, .label = nullptr},
+    SettingRow{.id = SettingId::WindowHeight, .group = kWindowGroup, .key = "height", .perSlot = false,
+               .type = SettingType::Count, .fallback = 0, .most = std::numeric_limits<int>::max(), .choices = {},
+               .context = nullptr, .label = nullptr},
+    SettingRow{.id = SettingId::WindowMaximized, .group = kWindowGroup, .key = "maximized", .perSlot = false,
+               .type = SettingType::OnOff, .fallback = 0, .most = 1, .choices = {},
+               .context = nullptr, .label = nullptr},
+    SettingRow{.id = SettingId::WindowFullScreen, .group = kWindowGroup, .key = "fullscreen", .perSlot = false,
+               .type = SettingType::OnOff, .fallback = 0, .most = 1, .choices = {},
+               .context = nullptr, .label = nullptr},
 };
 
 constexpr const SettingRow& settingRow(SettingId id) { return kSettingRows[std::size_t(id)]; }

@@ -33,6 +33,10 @@ int backdropFor(int flutes)
     return it == last ? 1 : int(it - kFlutesChoices.begin()) + 2;
 }
 
+// Every ball and burst is put in its flute through here: its place is kept
+// in the area's twips, and the ball stands there at the table's scale.
+void putInFlute(PictureBox& b, int flute, int yTwips) { b.placeAt(QPoint(flutex[std::size_t(flute)], yTwips)); }
+
 } // namespace
 
 // ------------------------------------------------------------------ BallArea
@@ -53,6 +57,7 @@ void BallArea::paintEvent(QPaintEvent* e)
 {
     PictureBox::paintEvent(e);
     QPainter p(this);
+    paintInLayout(p);
     p.setPen(QPen(style::kPurple, 3));
     for (int n = 2; n <= 5; ++n)
         if (stops_[std::size_t(n)]) {
@@ -94,7 +99,7 @@ void BallView::makeDropBalls()
     for (int i = int(dropball_.size()); i <= kDropBalls; ++i) {
         auto* b = new PictureBox(&parts_.area);
         b->setObjectName(QStringLiteral("dropball(%1)").arg(i));
-        b->setGeometry(first->geometry());
+        b->place(first->placeTwips());
         b->setPersistent(false);
         b->setTextColor(style::kWindowText);
         b->hide();
@@ -236,7 +241,7 @@ void BallView::beginStep(const Step& s)
         b->setPicture(fallingBalls_.image(s.image));
         if (pace::fallFrames(s) == 0)
             return; // no room left above the resting balls: it is not seen
-        b->move(twipPoint(flutex[std::size_t(s.flute)], shownY(s, pace::fallY(s, 0))));
+        putInFlute(*b, s.flute, shownY(s, pace::fallY(s, 0)));
         b->show();
         if (s.ballNumber > 0)
             ballnumber(*b, s.ballNumber);
@@ -246,7 +251,7 @@ void BallView::beginStep(const Step& s)
         if (PictureBox* b = dropball(s.picture))
             b->hide();
         PictureBox* mark = burst(s.burst);
-        mark->move(twipPoint(flutex[std::size_t(s.flute)], flutestop(s.restPlace)));
+        putInFlute(*mark, s.flute, flutestop(s.restPlace));
         mark->show();
         mark->raise();
         return;
@@ -279,7 +284,7 @@ int BallView::shownY(const Step& s, int y) const { return reducedMotion_ ? pace:
 void BallView::fallFrame(const Step& s, int y)
 {
     if (PictureBox* b = dropball(s.picture))
-        b->move(twipPoint(flutex[std::size_t(s.flute)], shownY(s, y)));
+        putInFlute(*b, s.flute, shownY(s, y));
 }
 
 void BallView::endStep(const Step& s)

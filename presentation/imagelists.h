@@ -1,5 +1,6 @@
 #pragma once
-// The two picture lists the game takes balls and backdrops from, 1-based.
+// The two picture lists the game takes balls and backdrops from, 1-based, and
+// the one way a table's picture is painted at the size it is shown.
 
 #include <QMetaObject>
 #include <QPixmap>
@@ -11,7 +12,7 @@ namespace zandore {
 
 // The picture <name> of assets/images, or its twice-as-large <name>@2x when
 // a screen has more than one device pixel to a pixel. Either way the picture
-// covers the same number of pixels on the window.
+// covers the same number of pixels on the window at the table's own size.
 QPixmap artwork(const QString& name);
 
 // The one way a table picture is painted at a scale. `packed` is a picture

@@ -16,36 +16,123 @@
 
 namespace zandore {
 
+// -------------------------------------------------------------- ScaledWidget
+
+ScaledWidget::ScaledWidget(QWidget* parent) : QWidget(parent)
+{
+    for (QWidget* w = parent; w; w = w->parentWidget())
+        if (auto* table = qobject_cast<ScaledWidget*>(w)) {
+            scale_ = table->scale_;
+            break;
+        }
+}
+
+void ScaledWidget::place(const QRect& twips)
+{
+    place_ = twips;
+    placed_ = true;
+    setGeometry(twipRect(place_, originTwips(), scale_));
+}
+
+QPoint ScaledWidget::originTwips() const
+{
+    QPoint origin;
+    for (auto* w = qobject_cast<ScaledWidget*>(parentWidget()); w && w->placed_;
+         w = qobject_cast<ScaledWidget*>(w->parentWidget()))
+        origin += w->place_.topLeft();
+    return origin;
+}
+
+void ScaledWidget::setScale(qreal scale)
+{
+    if (scale == scale_)
+        return;
+    scale_ = scale;
+    if (placed_)
+        setGeometry(twipRect(place_, originTwips(), scale_));
+    update();
+}
+
+QSize ScaledWidget::layoutSize() const
+{
+    return placed_ ? QSize(px(place_.width()), px(place_.height())) : size();
+}
+
+void ScaledWidget::paintInLayout(QPainter& p) const
+{
+    const QSize layout = layoutSize();
+    if (!placed_ || scale_ == 1.0 || layout.isEmpty())
+        return;
+    // The widget's own pixels over its layout size rather than the scale
+    // itself: each edge was rounded on its own, and a backdrop or a bevel
+    // must reach the widget's edges exactly.
+    p.scale(qreal(width()) / layout.width(), qreal(height()) / layout.height());
+}
+
+qreal ScaledWidget::deviceScale() const { return scale_ * devicePixelRatioF(); }
+
 // ---------------------------------------------------------------- PictureBox
 
 namespace {
 bool lastPressWasKey();
 } // namespace
 
-PictureBox::PictureBox(QWidget* parent) : QWidget(parent)
+PictureBox::PictureBox(QWidget* parent) : ScaledWidget(parent)
 {
     lastPressWasKey(); // starts listening
 }
 
 namespace {
-// The size a picture covers on the window: a picture made for screens of two
-// device pixels a pixel covers half its pixel size.
+// The size a picture covers on the window at the table's own size: a picture
+// made for screens of two device pixels a pixel covers half its pixel size.
 QSize coveredSize(const QPixmap& p) { return p.deviceIndependentSize().toSize(); }
+
+// `shown` over the layout area `covers` from the painter's origin. A picture
+// that has the very device pixels the area covers now (the large one on a
+// table at twice its size) is laid down pixel for pixel; any other is
+// resampled to the area.
+void drawPicture(QPainter& p, const QPixmap& shown, const QSizeF& covers)
+{
+    const QRectF area(QPointF(), covers);
+    // In the widget's own pixels, and in device pixels.
+    const QRectF onWidget = p.worldTransform().mapRect(area);
+    const qreal ratio = p.device()->devicePixelRatioF();
+    if (p.worldTransform().isIdentity() || std::abs(onWidget.width() * ratio - shown.width()) >= 0.5
+        || std::abs(onWidget.height() * ratio - shown.height()) >= 0.5) {
+        p.drawPixmap(area, shown, QRectF(shown.rect()));
+        return;
+    }
+    // The scale dropped, whatever else the painter is moved by (a widget
+    // rendered inside another is, by its place in it).
+    p.save();
+    p.setWorldTransform(QTransform::fromTranslate(onWidget.x(), onWidget.y()));
+    p.drawPixmap(QRectF(QPointF(), QSizeF(shown.size()) / ratio), shown, QRectF(shown.rect()));
+    p.restore();
+}
 } // namespace
+
+void PictureBox::fitToPicture()
+{
+    if (!autoSize_ || picture_.isNull())
+        return;
+    const QSize covered = coveredSize(picture_);
+    if (placed())
+        placeSize(covered * kTwipsPerPixel);
+    else
+        resize(covered);
+}
 
 void PictureBox::setPicture(const QPixmap& picture)
 {
     picture_ = picture;
-    if (autoSize_ && !picture_.isNull())
-        resize(coveredSize(picture_));
+    fitToPicture();
     clearDrawing();
 }
 
 void PictureBox::setAutoSize(bool on)
 {
     autoSize_ = on;
-    if (autoSize_ && !picture_.isNull())
-        resize(coveredSize(picture_));
+    fitToPicture();
 }
 
 void PictureBox::setBackColor(const QColor& c)
@@ -76,22 +163,24 @@ void PictureBox::clearDrawing()
 void PictureBox::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
+    paintInLayout(p);
+    const QRect area = layoutRect();
     if (back_.isValid())
-        p.fillRect(rect(), back_);
-    // A picture made for another screen resolution than this one (the 2x
-    // pictures between one and two device pixels a pixel) is resampled, not
-    // thinned out pixel by pixel.
+        p.fillRect(area, back_);
+    // A picture made for another resolution than it is shown at (the 2x
+    // pictures between one and two device pixels a pixel, any picture on a
+    // table shown larger) is resampled, not thinned out pixel by pixel.
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     if (!picture_.isNull())
-        p.drawPixmap(0, 0, picture_);
+        drawPicture(p, pictureFor(picture_, deviceScale()), picture_.deviceIndependentSize());
     p.setRenderHint(QPainter::TextAntialiasing);
     for (const Drawn& d : drawing_) {
         p.setFont(d.font);
         p.setPen(d.colour);
-        p.drawText(QRect(d.at, size() * 2), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, d.text);
+        p.drawText(QRect(d.at, area.size() * 2), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, d.text);
     }
     if (showsFocusRing())
-        drawFocusRing(p, rect());
+        drawFocusRing(p, area);
 }
 
 void PictureBox::click()
@@ -186,14 +275,17 @@ void PictureBox::hideEvent(QHideEvent* e)
 
 PictureBox::Look PictureBox::look() const
 {
-    return Look{picture_, drawing_, drawnText_, drawnAt_, back_, text_, geometry(), isHidden()};
+    return Look{picture_, drawing_, drawnText_, drawnAt_, back_, text_, placed() ? placeTwips() : geometry(), isHidden()};
 }
 
 void PictureBox::setLook(const Look& look)
 {
     // Hidden first: hiding a box that is not persistent wipes its drawing.
     setHidden(look.hidden);
-    setGeometry(look.geometry);
+    if (placed())
+        place(look.place);
+    else
+        setGeometry(look.place);
     picture_ = look.picture;
     drawing_ = look.drawing;
     drawnText_ = look.drawnText;
@@ -244,7 +336,7 @@ void drawFocusRing(QPainter& p, const QRect& r)
 
 // ------------------------------------------------------------------ Panel3D
 
-Panel3D::Panel3D(QWidget* parent) : QWidget(parent) {}
+Panel3D::Panel3D(QWidget* parent) : ScaledWidget(parent) {}
 
 void Panel3D::setCaption(const QString& text)
 {
@@ -281,7 +373,7 @@ QFont fittedFont(QFont design, const QString& text, int room, double smallestPoi
 
 // Inside the sunken frame, with a pixel to spare on either side so no digit
 // touches it.
-QRect Panel3D::captionRoom() const { return rect().adjusted(5, 4, -5, -4); }
+QRect Panel3D::captionRoom() const { return layoutRect().adjusted(5, 4, -5, -4); }
 
 QFont Panel3D::captionFont() const
 {
@@ -304,9 +396,11 @@ QFont Panel3D::captionFont() const
 void Panel3D::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.fillRect(rect(), back_);
-    drawBevel(p, rect(), true, 1);
-    drawBevel(p, rect().adjusted(3, 3, -3, -3), false, 1);
+    paintInLayout(p);
+    const QRect area = layoutRect();
+    p.fillRect(area, back_);
+    drawBevel(p, area, true, 1);
+    drawBevel(p, area.adjusted(3, 3, -3, -3), false, 1);
     // Blanks show nothing: a caption of blanks (the prize ladder's at the
     // start) neither fits a font nor loads one.
     if (caption_.trimmed().isEmpty())
@@ -317,7 +411,7 @@ void Panel3D::paintEvent(QPaintEvent*)
     // Centred on the whole panel as before; a caption wider than its room
     // even at the smallest size still shows whole and centred rather than cut
     // at one end.
-    p.drawText(rect(), Qt::AlignCenter | Qt::TextDontClip, caption_);
+    p.drawText(area, Qt::AlignCenter | Qt::TextDontClip, caption_);
 }
 
 // ------------------------------------------------------------------ Frame3D
@@ -447,7 +541,7 @@ PictureBox* placePictureBox(QWidget* parent, const char* name, QRect twips, cons
 {
     auto* b = new PictureBox(parent);
     b->setObjectName(QLatin1String(name));
-    b->setGeometry(twipRect(twips.x(), twips.y(), twips.width(), twips.height()));
+    b->place(twips);
     if (!art.isEmpty())
         b->setPicture(artwork(art));
     return b;

@@ -1,6 +1,8 @@
 #pragma once
 // The small widgets the game's windows are built from: picture boxes that can
 // be drawn on, and the bevelled 3-D panel, frame, push and option buttons.
+// Picture boxes and panels are the table's: each keeps its place in layout
+// twips and stands there at whatever scale the table is shown.
 
 #include "presentation/style.h"
 
@@ -14,12 +16,55 @@
 
 namespace zandore {
 
+// A widget of the table. It keeps its place in its parent in layout twips and
+// stands at that place at the table's scale; it paints in layout pixels (the
+// table's own size, 15 twips a pixel) through a painter that maps them onto
+// its pixels, so its pictures, bevels and text grow together and the text
+// stays sharp. A widget never placed (one of the other windows) is shown at
+// its own geometry, one layout pixel a pixel.
+class ScaledWidget : public QWidget {
+    Q_OBJECT
+public:
+    // At the scale of the table widget it is made in, if any.
+    explicit ScaledWidget(QWidget* parent = nullptr);
+
+    void place(const QRect& twips);
+    void placeAt(const QPoint& twips) { place(QRect(twips, place_.size())); }
+    void placeSize(const QSize& twips) { place(QRect(place_.topLeft(), twips)); }
+    QRect placeTwips() const { return place_; }
+    bool placed() const { return placed_; }
+
+    // 1 is the table's own size; a new scale places the widget anew.
+    void setScale(qreal scale);
+    qreal scale() const { return scale_; }
+
+    // What it paints in: its size in layout pixels.
+    QSize layoutSize() const;
+    QRect layoutRect() const { return {QPoint(), layoutSize()}; }
+
+protected:
+    // From here on `p` draws in layout pixels; at the table's own size it is
+    // left as it is, so that size stays pixel for pixel what it always was.
+    void paintInLayout(QPainter& p) const;
+    // The device pixels a layout pixel covers now, for choosing a picture.
+    qreal deviceScale() const;
+
+private:
+    // Where its parent stands in the table, in twips: the sum of the places
+    // of the table widgets it lies in.
+    QPoint originTwips() const;
+
+    QRect place_;
+    bool placed_ = false;
+    qreal scale_ = 1.0;
+};
+
 // A plain picture container. It can size itself to its picture (in pixels of
 // the window, whatever the picture's own resolution), takes clicks,
 // and keeps text drawn on it until its picture is replaced (or, when not
 // persistent, until the game hides it: then the picture comes back bare;
 // minimising the window is no such hiding).
-class PictureBox : public QWidget {
+class PictureBox : public ScaledWidget {
     Q_OBJECT
 public:
     explicit PictureBox(QWidget* parent = nullptr);
@@ -42,7 +87,7 @@ public:
     bool showsFocusRing() const { return keyFocus_ && hasFocus(); }
 
     // Draws `text` with its top-left at (x, y) twips in the box's font and text
-    // colour, without a background.
+    // colour, without a background, at every scale the box is shown.
     void drawText(int xTwips, int yTwips, const QString& text);
     void clearDrawing();
     // What is drawn on the box now, and where: tests read the game's numbers.
@@ -67,7 +112,7 @@ public:
     // Text drawn on the box, kept as text rather than pixels so that it is
     // laid down at the screen's own resolution whenever the box is painted.
     struct Drawn {
-        QPoint at; // pixels
+        QPoint at; // layout pixels
         QString text;
         QFont font;
         QColor colour;
@@ -81,13 +126,15 @@ public:
         QPoint drawnAt;
         QColor back;
         QColor text;
-        QRect geometry;
+        QRect place; // twips, or pixels for a box never placed
         bool hidden = false;
     };
     Look look() const;
     void setLook(const Look& look);
 
 private:
+    void fitToPicture();
+
     QPixmap picture_;
     std::vector<Drawn> drawing_;
     QColor back_;
@@ -100,9 +147,9 @@ private:
     QPoint drawnAt_;
 };
 
-// A picture box named `name` inside `parent` at `twips`, showing the artwork
-// `art` when given. The laid-out size holds until a picture sizes the box to
-// itself.
+// A picture box named `name` inside `parent`, placed at `twips`, showing the
+// artwork `art` when given. The laid-out size holds until a picture sizes the
+// box to itself.
 PictureBox* placePictureBox(QWidget* parent, const char* name, QRect twips, const QString& art);
 
 // Writes the number n on a ball picture box: one blank before the digits,
@@ -121,7 +168,8 @@ QFont fittedFont(QFont design, const QString& text, int room, double smallestPoi
 
 // A bevelled panel showing a centred caption in its font and colours. A
 // caption too wide for the panel is set smaller, down to kSmallestPoints.
-class Panel3D : public QWidget {
+// Its font and room are in layout pixels: the fitting holds at every scale.
+class Panel3D : public ScaledWidget {
     Q_OBJECT
 public:
     explicit Panel3D(QWidget* parent = nullptr);
@@ -131,7 +179,7 @@ public:
     QColor textColor() const { return text_; }
     QColor backColor() const { return back_; }
     // The font the caption is drawn in now, and the room it has inside the
-    // sunken frame.
+    // sunken frame, in layout pixels.
     QFont captionFont() const;
     QRect captionRoom() const;
 

@@ -2,7 +2,6 @@
 
 #include "engine/payout.h"
 #include "presentation/accessible.h"
-#include "presentation/fixedsize.h"
 #include "presentation/identity.h"
 #include "presentation/language.h"
 #include "presentation/pace.h"
@@ -27,6 +26,19 @@ using style::kYellow;
 // Between the title's parts.
 const QString kTitleGap = QStringLiteral("     ");
 
+// The window's room under the menu bar, which tells the window when its size
+// changes.
+class Stage : public QWidget {
+public:
+    Stage(QWidget* parent, std::function<void()> resized) : QWidget(parent), resized_(std::move(resized)) {}
+
+protected:
+    void resizeEvent(QResizeEvent*) override { resized_(); }
+
+private:
+    std::function<void()> resized_;
+};
+
 } // namespace
 
 QString tableTitle(const QString& player, const QString& autoEnding, bool replaying)
@@ -43,7 +55,8 @@ QString tableTitle(const QString& player, const QString& autoEnding, bool replay
 // ------------------------------------------------------------------- Zandore
 
 Zandore::Zandore(Services services, TableCoordinator& table, QWidget* parent)
-    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint
+                              | Qt::WindowCloseButtonHint),
       s_(services), table_(table), imageList1_(loadImageList1()), imageList2_(loadImageList2())
 {
     // Before any widget of the table is made: a screen reader's view of
@@ -59,20 +72,31 @@ Zandore::Zandore(Services services, TableCoordinator& table, QWidget* parent)
     follow();
     qApp->installEventFilter(this);
     buildKeys();
-    setFixedSize(sizeHint());
-    keepFixedSize(*this);
+    placeTimer_ = new QTimer(this);
+    placeTimer_->setObjectName(QStringLiteral("placetimer"));
+    placeTimer_->setSingleShot(true);
+    placeTimer_->setInterval(1000);
+    connect(placeTimer_, &QTimer::timeout, this, &Zandore::placeSettled);
+    resize(sizeAt(1.0));
+    setMinimumSize(sizeAt(kSmallestScale));
 }
 
 Zandore::~Zandore() = default;
 
 void Zandore::buildControls()
 {
-    client_ = new QWidget(this);
-    client_->setObjectName(QStringLiteral("client"));
-    client_->setFixedSize(twipSize(kClientWidthTwips, kClientHeightTwips));
-    client_->setAutoFillBackground(true);
-    QPalette pal = client_->palette();
+    // The room around the table is the table's own purple.
+    stage_ = new Stage(this, [this] { roomChanged(); });
+    stage_->setObjectName(QStringLiteral("stage"));
+    QPalette pal = stage_->palette();
     pal.setColor(QPalette::Window, kPurple);
+    stage_->setPalette(pal);
+    stage_->setAutoFillBackground(true);
+    setCentralWidget(stage_);
+    client_ = new QWidget(stage_);
+    client_->setObjectName(QStringLiteral("client"));
+    client_->setGeometry(QRect(QPoint(), twipSize(kClientWidthTwips, kClientHeightTwips)));
+    client_->setAutoFillBackground(true);
     client_->setPalette(pal);
     buildStrip();
 
@@ -96,7 +120,6 @@ void Zandore::buildControls()
         case ControlKind::Cell: {
             auto* box = placePictureBox(parent, "", r, QString());
             box->setAutoSize(false);
-            box->resize(twipSize(r.width(), r.height()));
             if (c.kind == ControlKind::Cell) {
                 box->setFont(comic(14.25, c.index != 58));
             } else {
@@ -111,7 +134,7 @@ void Zandore::buildControls()
         case ControlKind::PrizePanel:
         case ControlKind::Figure: {
             auto* p = new Panel3D(parent);
-            p->setGeometry(twipRect(r.x(), r.y(), r.width(), r.height()));
+            p->place(r);
             if (c.kind == ControlKind::PrizePanel) {
                 p->setFont(comic(18, true));
                 p->setColors(kYellow, kBlue);
@@ -130,7 +153,7 @@ void Zandore::buildControls()
             // with the first game, which always chooses one.
             auto* area = new BallArea(parent);
             area->setAutoSize(false);
-            area->setGeometry(twipRect(r.x(), r.y(), r.width(), r.height()));
+            area->place(r);
             area->setBackColor(kPurple);
             area->setFont(style::sansSerif(13.5));
             w = area;
@@ -217,8 +240,7 @@ void Zandore::follow()
 
 void Zandore::load(const std::function<void(AppState&)>& readRecord)
 {
-    move(0, 0);
-    show();
+    showAtOpeningPlace();
     table_.load(readRecord);
     titleName_ = QString::fromStdString(table_.app().currentplayer);
     showTitle();

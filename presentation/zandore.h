@@ -1,6 +1,7 @@
 #pragma once
-// The main window: a view of the table at fixed positions. Its controls are
-// built from the layout table (tablelayout.h); its handlers ask the table
+// The main window: a view of the table, its controls at the layout's places,
+// the whole shown at one scale that the window's size decides. Its controls
+// are built from the layout table (tablelayout.h); its handlers ask the table
 // coordinator, which owns every value of the game, and it follows the
 // coordinator's signals to show what happened. Controls carry their layout
 // names as objectName ("PLAY(10)", "a(37)", "dropball(5)") so tests and tools
@@ -16,12 +17,15 @@
 #include "presentation/tablelayout.h"
 #include "presentation/tablelook.h"
 #include "presentation/widgets.h"
+#include "presentation/windowplace.h"
 
 #include <QMainWindow>
 #include <QPointer>
 #include <QWindow>
+#include <array>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string_view>
 
 class QTimer;
@@ -68,6 +72,39 @@ public:
     // over the table centres on.
     QWidget* tableArea() const { return client_; }
 
+    // The table's scale (zandore_scale.cpp): 1 is its own size, 818 x 534
+    // pixels and the strip below. The window's room under the menu bar
+    // decides it, the smaller of its width's and its height's ratio to the
+    // table's; the rest is the table's purple, and the strip spans the
+    // window. Within a pixel of a zoom step the scale is that step.
+    qreal tableScale() const { return scale_; }
+    static constexpr std::array<qreal, 6> kZoomSteps{1.0, 1.25, 1.5, 2.0, 2.5, 3.0};
+    static constexpr qreal kSmallestScale = 0.5;
+    // The window's size for the table at `scale`, its menu bar included.
+    QSize sizeAt(qreal scale) const;
+    // The window, in its normal state, sized for the table at `scale`, and
+    // kept on its screen.
+    void zoomTo(qreal scale);
+    // The next zoom step up that the screen has room for, or down; neither
+    // does anything past the last step.
+    void zoomIn();
+    void zoomOut();
+    void setFullScreen(bool on);
+    // Sized for the table at its scale again once the shell has filled the
+    // menu bar, which takes its height from the window.
+    void fitToMenuBar();
+
+    // Where the window stands: its normal place and whether it is maximised
+    // or full screen.
+    WindowPlace place() const;
+    // Where load() shows the window; the place is taken only when it fits
+    // the screens there are (placeFits), else the window opens at the
+    // table's own size in the top-left corner.
+    void setOpeningPlace(const WindowPlace& place) { opening_ = place; }
+    // Where a first start opens the window: in its normal state at the
+    // table's own size, its frame in the top-left corner.
+    bool atFirstPlace() const;
+
     // Stops the sound and ends the program at once, saving nothing.
     void exitNow();
     // What ending the program does; tests replace it.
@@ -99,8 +136,16 @@ public:
     void setReducedMotion(bool on);
     bool reducedMotion() const { return balls_->reducedMotion(); }
 
+signals:
+    void fullScreenChanged(bool on);
+    // The window's place has stood still for a while after a change.
+    void placeSettled();
+
 protected:
     void closeEvent(QCloseEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
     // Esc, or a click on the table, ends an auto-play run or a replay.
     bool eventFilter(QObject* watched, QEvent* e) override;
 
@@ -109,6 +154,16 @@ private:
     void follow();
     // The table, and the sitting's strip below it (zandore_sitting.cpp).
     void buildStrip();
+    // The strip at `where` in the window's room, its panels at `scale`.
+    void layoutStrip(const QRect& where, qreal scale);
+
+    // The table and the strip placed for the room there is now; once per
+    // burst of resizes, whatever its length (zandore_scale.cpp).
+    void roomChanged();
+    void relayout();
+    qreal scaleFor(QSize room) const;
+    void showAtOpeningPlace();
+    void placeChanged();
 
     // Handlers.
     void coinsinClick();
@@ -167,8 +222,18 @@ private:
     ImageList imageList1_;
     ImageList imageList2_;
     std::function<void()> exitAction_;
+    // The window's room under the menu bar: the table, the purple around it
+    // and the strip.
+    QWidget* stage_ = nullptr;
     QWidget* client_ = nullptr;
+    qreal scale_ = 1.0;
+    QSize laidOutFor_;
+    bool relayoutQueued_ = false;
+    bool watchingSharper_ = false;
+    std::optional<WindowPlace> opening_;
+    QTimer* placeTimer_ = nullptr;
     // The sitting's strip below the table.
+    QWidget* strip_ = nullptr;
     Panel3D* sitting_ = nullptr;
     Panel3D* lastGame_ = nullptr;
     // Every control of the layout table, by name and index.

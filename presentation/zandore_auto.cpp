@@ -1,6 +1,7 @@
 // Auto-play as the player sees it: the run's standing, its ending in the
 // title and the strip below the table (and to a screen reader), and Esc or a
-// click on the table to take it back. The coordinator runs the games.
+// click on the table to take it back (Esc, with nothing to take back, leaves
+// full screen). The coordinator runs the games.
 
 #include "presentation/zandore.h"
 
@@ -43,8 +44,22 @@ bool Zandore::eventFilter(QObject* watched, QEvent* e)
         swallowRelease_ = false;
         return true;
     }
-    if (!(table_.autoPlaying() || table_.replaying()) || !watched->isWidgetType())
+    if (!watched->isWidgetType())
         return false;
+    const bool escape = type == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape
+        && static_cast<QWidget*>(watched)->window() == this;
+    if (!(table_.autoPlaying() || table_.replaying())) {
+        // Esc leaves full screen when there is no run or replay to end: one
+        // Esc ends the run, the next leaves full screen. A menu bar holding
+        // the keyboard (F10) takes its own Esc to give it back.
+        const QWidget* bar = menuWidget();
+        const bool inBar = bar && (watched == bar || bar->isAncestorOf(static_cast<QWidget*>(watched)));
+        if (escape && isFullScreen() && !inBar) {
+            setFullScreen(false);
+            return true;
+        }
+        return false;
+    }
     auto end = [this] {
         if (table_.replaying())
             table_.endReplay();
@@ -61,7 +76,7 @@ bool Zandore::eventFilter(QObject* watched, QEvent* e)
         swallowRelease_ = true;
         return true;
     }
-    if (type == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape && w->window() == this) {
+    if (escape) {
         end();
         return true;
     }

@@ -1,6 +1,6 @@
 #include "shell/aboutwindow.h"
 
-#include "presentation/fixedsize.h"
+#include "shell/fixedsize.h"
 #include "presentation/imagelists.h"
 #include "presentation/messages.h"
 #include "presentation/style.h"

@@ -1,7 +1,7 @@
 #include "shell/autoplaydialog.h"
 
 #include "engine/table.h"
-#include "presentation/fixedsize.h"
+#include "shell/fixedsize.h"
 #include "presentation/language.h"
 #include "presentation/style.h"
 #include "shell/placement.h"

@@ -68,6 +68,17 @@ const MenuEntry kMenuEntries[] = {
     {"mnuRealityCheck", nullptr, nullptr, "", "mnuGame", MenuWhen::TableFree, nullptr, SettingId::RealityCheck},
     // The sitting's entry keeps the words its dialogs are translated with.
     {"mnuLimits", "zandore::SittingWindows", QT_TRANSLATE_NOOP("zandore::SittingWindows", "&Limits..."), "", "mnuGame", MenuWhen::TableFree},
+    // The table's size: any game goes on underneath. A shortcut may name
+    // several keys, apart by "; ": Ctrl++ is Ctrl+= on many keyboards.
+    {"mnuView", "zandore::Menus", QT_TRANSLATE_NOOP("zandore::Menus", "&View"), "", nullptr, MenuWhen::Always, nullptr, std::nullopt, true},
+    //: Shows the table over the whole screen, without the window's frame.
+    {"mnuFullScreen", "zandore::Menus", QT_TRANSLATE_NOOP("zandore::Menus", "&Full Screen"), "F11", "mnuView", MenuWhen::Always, &Menus::mnuFullScreenClick},
+    //: Makes the window and the table in it one step larger.
+    {"mnuZoomIn", "zandore::Menus", QT_TRANSLATE_NOOP("zandore::Menus", "Zoom &In"), "Ctrl++; Ctrl+=", "mnuView", MenuWhen::Always, &Menus::mnuZoomInClick},
+    //: Makes the window and the table in it one step smaller.
+    {"mnuZoomOut", "zandore::Menus", QT_TRANSLATE_NOOP("zandore::Menus", "Zoom &Out"), "Ctrl+-", "mnuView", MenuWhen::Always, &Menus::mnuZoomOutClick},
+    //: Gives the window and the table their own size again (100 %).
+    {"mnuActualSize", "zandore::Menus", QT_TRANSLATE_NOOP("zandore::Menus", "&Actual Size"), "Ctrl+0", "mnuView", MenuWhen::Always, &Menus::mnuActualSizeClick},
     {"mnuhelp", "zandore::Menus", QT_TRANSLATE_NOOP("zandore::Menus", "&Help"), "F1", nullptr, MenuWhen::TableFree, &Menus::mnuhelpClick},
 };
 
@@ -152,10 +163,13 @@ void Menus::build()
         QAction* a = e.menu ? menus.at(e.menu)->addAction(entryText(e)) : bar->addAction(entryText(e));
         a->setObjectName(QLatin1String(e.name));
         if (*e.shortcut) {
-            a->setShortcut(QKeySequence(QLatin1String(e.shortcut)));
+            a->setShortcuts(QKeySequence::listFromString(QLatin1String(e.shortcut), QKeySequence::PortableText));
             // From the history and statistics windows too; a window that
             // holds the table (a dialog, the options) holds these keys back.
-            a->setShortcutContext(Qt::ApplicationShortcut);
+            // The View keys size the table's own window, and act while it is
+            // the one in front.
+            const bool view = e.menu && qstrcmp(e.menu, "mnuView") == 0;
+            a->setShortcutContext(view ? Qt::WindowShortcut : Qt::ApplicationShortcut);
         }
         if (e.setting && settingRow(*e.setting).type == SettingType::Word) {
             // A switch whose tick shows the look in force, whoever chose it.
@@ -172,10 +186,14 @@ void Menus::build()
         actions_.push_back(a);
     }
     mnuGame_ = menus.at("mnuGame");
+    QAction* full = action("mnuFullScreen");
+    full->setCheckable(true);
+    full->setChecked(main_.isFullScreen());
+    connect(&main_, &Zandore::fullScreenChanged, full, &QAction::setChecked);
     auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), &main_);
     connect(f10, &QShortcut::activated, bar, &KeyedMenuBar::takeKeyboard);
     // The window was sized for its table alone; the bar sits above it.
-    main_.setFixedSize(main_.sizeHint());
+    main_.fitToMenuBar();
 }
 
 void Menus::addStep(std::size_t entry, int value)
@@ -321,6 +339,11 @@ void Menus::mnuhelpClick()
     }
     help_->show();
 }
+
+void Menus::mnuFullScreenClick() { main_.setFullScreen(!main_.isFullScreen()); }
+void Menus::mnuZoomInClick() { main_.zoomIn(); }
+void Menus::mnuZoomOutClick() { main_.zoomOut(); }
+void Menus::mnuActualSizeClick() { main_.zoomTo(1.0); }
 
 void Menus::mnuAutoPlayClick()
 {

@@ -117,6 +117,12 @@ public:
     void mnuAutoPlayClick();
     void mnuHistoryClick();
     void mnuStatisticsClick();
+    // The "&View" drop-down: "&Full Screen" (F11; Esc leaves it too), "Zoom
+    // &In" (Ctrl++), "Zoom &Out" (Ctrl+-) and "&Actual Size" (Ctrl+0).
+    void mnuFullScreenClick();
+    void mnuZoomInClick();
+    void mnuZoomOutClick();
+    void mnuActualSizeClick();
 
     // The open secondary windows; null when closed.
     AboutZandore* about() const { return about_; }

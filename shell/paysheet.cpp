@@ -2,7 +2,7 @@
 
 #include "engine/gamestate.h"
 #include "engine/payout.h"
-#include "presentation/fixedsize.h"
+#include "shell/fixedsize.h"
 #include "presentation/imagelists.h"
 #include "presentation/language.h"
 #include "presentation/style.h"

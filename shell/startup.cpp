@@ -1,7 +1,7 @@
 #include "shell/startup.h"
 
 #include "players/recordkeys.h"
-#include "presentation/fixedsize.h"
+#include "shell/fixedsize.h"
 #include "presentation/style.h"
 #include "shell/placement.h"
 #include "shell/singleinstance.h"
@@ -52,6 +52,30 @@ Program::Program(ProgramServices s)
     menus.setHandler("mnuKeepCredit", [this] { switchKeepCredit(menus.mnuKeepCredit()->isChecked()); });
     QObject::connect(&table, &TableCoordinator::gameEnded, &window, [this](const GameRecord& r) { keepGame(r); });
     QObject::connect(&records, &RecordKeeper::detailsCleared, &menus, [this] { menus.refreshHistory(); });
+    QObject::connect(&window, &Zandore::placeSettled, &window, [this] { keepPlace(); });
+}
+
+void Program::keepPlace()
+{
+    const WindowPlace now = window.place();
+    if (keptPlace_ ? *keptPlace_ == now : window.atFirstPlace())
+        return;
+    using S = SettingId;
+    const QRect& r = now.normal;
+    // Last first: a key new to its group goes in at the group's head, so the
+    // group reads x, y, width, height, maximized, fullscreen.
+    const bool saved = settings.set({{S::WindowFullScreen, now.fullScreen},
+                                     {S::WindowMaximized, now.maximized},
+                                     {S::WindowHeight, r.height()},
+                                     {S::WindowWidth, r.width()},
+                                     {S::WindowY, r.y()},
+                                     {S::WindowX, r.x()}});
+    if (saved)
+        keptPlace_ = now;
+    // A store that cannot be used was told at the start; the window's place
+    // is no reason to say it again.
+    else if (!settings.fileName().isEmpty())
+        saves.report(SaveReporter::Kind::Setting, settings.fileName(), saved, settings.error(), &window);
 }
 
 void Program::switchSound(bool on)
@@ -217,7 +241,11 @@ void Program::keepGame(const GameRecord& record)
     menus.addToHistory(record);
 }
 
-void Program::finish() { records.saveIfKept(&window); }
+void Program::finish()
+{
+    records.saveIfKept(&window);
+    keepPlace();
+}
 
 void Program::openOptions()
 {
@@ -245,6 +273,13 @@ void Program::start()
     applyMotion();
 
     menus.mnuKeepCredit()->setChecked(settings.keepCredit());
+    using S = SettingId;
+    const std::vector<int> kept = settings.values({S::WindowX, S::WindowY, S::WindowWidth, S::WindowHeight,
+                                                   S::WindowMaximized, S::WindowFullScreen});
+    if (kept[2] > 0 && kept[3] > 0) {
+        keptPlace_ = WindowPlace{QRect(kept[0], kept[1], kept[2], kept[3]), kept[4] != 0, kept[5] != 0};
+        window.setOpeningPlace(*keptPlace_);
+    }
     window.load([this](AppState& a) { records.readFirst(a); });
     sitting.setRealityCheck(settings.realityCheck());
     sitting.start();

@@ -25,6 +25,7 @@
 
 #include <QApplication>
 #include <memory>
+#include <optional>
 
 namespace zandore {
 
@@ -150,6 +151,10 @@ public:
     void showFirstRunCard();
     // The card while it is shown; null otherwise.
     FirstRunCard* firstRunCard() const { return card_; }
+    // The window's place into the settings, when it is not what they hold
+    // already (nor, with nothing held, where a first start opens it): when
+    // it settles, and when the game closes.
+    void keepPlace();
 
 private:
     explicit Program(std::unique_ptr<SystemServices> own);
@@ -163,6 +168,8 @@ private:
     // The player's own choice of motion, as start-up read it or the menu made
     // it: a choice that could not be saved still holds for this run.
     std::optional<bool> motionChosen_;
+    // The place the settings hold; none before one is kept.
+    std::optional<WindowPlace> keptPlace_;
 };
 
 // The names the desktop and the settings know the program by, and the fonts

@@ -958,6 +958,30 @@ Spielen gesperrt, bis ein anderer Spieler gewählt wird oder das Spiel neu start
         <source>High &amp;Contrast</source>
         <translation>&amp;Hoher Kontrast</translation>
     </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <extracomment>Shows the table over the whole screen, without the window&apos;s frame.</extracomment>
+        <translation>&amp;Vollbild</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <extracomment>Makes the window and the table in it one step larger.</extracomment>
+        <translation>Ver&amp;größern</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <extracomment>Makes the window and the table in it one step smaller.</extracomment>
+        <translation>Ver&amp;kleinern</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <extracomment>Gives the window and the table their own size again (100 %).</extracomment>
+        <translation>&amp;Originalgröße</translation>
+    </message>
 </context>
 <context>
     <name>zandore::OptionsWindow</name>

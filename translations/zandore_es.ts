@@ -958,6 +958,30 @@ quedan bloqueados hasta que se elija otro jugador o el juego se inicie de nuevo.
         <source>High &amp;Contrast</source>
         <translation>Alto co&amp;ntraste</translation>
     </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <extracomment>Shows the table over the whole screen, without the window&apos;s frame.</extracomment>
+        <translation>&amp;Pantalla completa</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <extracomment>Makes the window and the table in it one step larger.</extracomment>
+        <translation>&amp;Acercar</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <extracomment>Makes the window and the table in it one step smaller.</extracomment>
+        <translation>A&amp;lejar</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <extracomment>Gives the window and the table their own size again (100 %).</extracomment>
+        <translation>&amp;Tamaño real</translation>
+    </message>
 </context>
 <context>
     <name>zandore::OptionsWindow</name>

@@ -958,6 +958,30 @@ restent bloqués jusqu&apos;au choix d&apos;un autre joueur ou au prochain lance
         <source>High &amp;Contrast</source>
         <translation>&amp;Fort contraste</translation>
     </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>Affic&amp;hage</translation>
+    </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <extracomment>Shows the table over the whole screen, without the window&apos;s frame.</extracomment>
+        <translation>&amp;Plein écran</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <extracomment>Makes the window and the table in it one step larger.</extracomment>
+        <translation>Zoom &amp;avant</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <extracomment>Makes the window and the table in it one step smaller.</extracomment>
+        <translation>Zoom a&amp;rrière</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <extracomment>Gives the window and the table their own size again (100 %).</extracomment>
+        <translation>&amp;Taille réelle</translation>
+    </message>
 </context>
 <context>
     <name>zandore::OptionsWindow</name>

@@ -293,6 +293,13 @@ void TestSettings::everySetting_data()
                             << QByteArray("150");
     QTest::newRow("contrast") << int(SettingId::Contrast) << 0 << 0 << QByteArray("[settings]\ncontrast=normal\n")
                               << QByteArray("max");
+    // The window's place: left of the first screen is below 0.
+    QTest::newRow("window x") << int(SettingId::WindowX) << 0 << -1280 << QByteArray("[window]\nx=-1280\n")
+                              << QByteArray("-12px");
+    QTest::newRow("window height") << int(SettingId::WindowHeight) << 0 << 849 << QByteArray("[window]\nheight=849\n")
+                                   << QByteArray("-849");
+    QTest::newRow("window full screen") << int(SettingId::WindowFullScreen) << 0 << 1
+                                        << QByteArray("[window]\nfullscreen=on\n") << QByteArray("1");
 }
 
 // A look the player has not chosen follows the desktop, whatever else the

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # The table as a screen reader reads it over the real accessibility bus: the
-# program under Xvfb with its own D-Bus session, read with pyatspi.
+# program under Xvfb and openbox with its own D-Bus session, read with
+# pyatspi, at the table's own size and full screen (F11, sent with xdotool).
 #   atspicheck.sh ZANDORE
 # Skipped (77) only when a tool it needs is not installed; a bus that cannot
 # be reached fails the check.
 set -uo pipefail
 game=$1
 here=$(cd "$(dirname "$0")" && pwd)
-for tool in Xvfb dbus-run-session; do
+for tool in Xvfb dbus-run-session openbox xdotool; do
     command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
 # Debian's reader is for Debian's Python, whatever python3 comes first on PATH.
@@ -18,7 +19,9 @@ python=/usr/bin/python3
 
 work=$(mktemp -d)
 xvfb=
+openbox=
 cleanup() {
+    [ -n "$openbox" ] && kill "$openbox" 2>/dev/null
     [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
     wait 2>/dev/null
     rm -rf "$work"
@@ -38,15 +41,21 @@ export QT_LOGGING_RULES='qt.multimedia*=false'
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 NO_AT_BRIDGE=0
 
 exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 xvfb=$!
 exec 3>&-
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || fail "Xvfb did not start"
 export DISPLAY=":$(head -n1 "$work/display")"
+openbox >"$work/openbox.log" 2>&1 &
+openbox=$!
+for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
+# Openbox names itself on the root window before it handles map requests: a
+# window mapped in that moment stays unmapped.
+sleep 1
 
 # The session bus lives as long as the reader; the game goes with it.
-timeout 40 dbus-run-session -- bash -c '
+timeout 60 dbus-run-session -- bash -c '
     "$1" >"$2/game.log" 2>&1 &
     game=$!
     "$4" "$3/atspicheck.py"

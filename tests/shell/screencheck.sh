@@ -6,7 +6,9 @@
 #   tst_zandore checks), at the screen's scale;
 # - minimising and restoring the window leaves every resting ball as it was;
 # - a second start's startup notification is completed by the running game;
-# - the table in German, French and Spanish shows that language's pictured words.
+# - the table in German, French and Spanish shows that language's pictured words;
+# - F11 fills the screen, and a window moved and resized comes back to that
+#   place and size at the next start.
 #   screencheck.sh ZANDORE WINDOWSHOT
 # Runs its own Xvfb (on a display number it picks itself) and openbox, with a
 # private XDG_CONFIG_HOME. Skipped (77) when the X tools are not installed.
@@ -146,4 +148,33 @@ for code in de fr es; do
     kill "$running"
     until_ok 10 sh -c "! xdotool search --onlyvisible --class Zandor >/dev/null" || fail "the $code game did not end"
 done
-echo "ok: panels on screen are the program's rendering; minimise and restore keep every ball; a second start's launch is completed; the table reads in German, French and Spanish"
+# The window's place: moved and resized, kept once it settles, and shown
+# there by the next start; F11 fills the screen and Esc gives the place back.
+"$game" >"$work/game-place.log" 2>&1 &
+pids+=($!)
+running=$!
+wid=$(timeout 15 xdotool search --sync --onlyvisible --class Zandor | head -n1)
+[ -n "$wid" ] || fail "the game's window did not appear for the place check"
+geometry() { xwininfo -id "$wid" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, w, h}'; }
+xdotool windowsize --sync "$wid" 900 650
+xdotool windowmove --sync "$wid" 60 40
+sleep 0.5
+placed=$(geometry)
+kept() { grep -q '^width=900$' "$XDG_CONFIG_HOME/Zandor/Zandor.ini"; }
+until_ok 10 kept || fail "the window's place was not kept: $(grep -A6 '\[window\]' "$XDG_CONFIG_HOME/Zandor/Zandor.ini")"
+xdotool windowactivate --sync "$wid" 2>/dev/null
+xdotool key F11
+full() { [ "$(geometry)" = "0 0 1024 768" ]; }
+until_ok 10 full || fail "F11 left the window at $(geometry), not the whole screen"
+xdotool key Escape
+back() { [ "$(geometry)" = "$placed" ]; }
+until_ok 10 back || fail "Esc left full screen at $(geometry), not at $placed"
+kill "$running"
+until_ok 10 sh -c "! xdotool search --onlyvisible --class Zandor >/dev/null" || fail "the game did not end"
+"$game" >"$work/game-place2.log" 2>&1 &
+pids+=($!)
+running=$!
+wid=$(timeout 15 xdotool search --sync --onlyvisible --class Zandor | head -n1)
+[ -n "$wid" ] || fail "the game's window did not come back"
+until_ok 10 back || fail "the next start showed the window at $(geometry), not at $placed"
+echo "ok: panels on screen are the program's rendering; minimise and restore keep every ball; a second start's launch is completed; the table reads in German, French and Spanish; F11 fills the screen and a moved window comes back where it was"

@@ -82,7 +82,7 @@ void TestMenus::menuBarAsBuilt()
     QStringList got;
     for (QAction* a : f.main.menuBar()->actions())
         got << a->text();
-    QCOMPARE(got, QStringList({"&About", "&Exit", "&Payout Schedule", "Options", "&Game", "&Help"}));
+    QCOMPARE(got, QStringList({"&About", "&Exit", "&Payout Schedule", "Options", "&Game", "&View", "&Help"}));
     QStringList game;
     for (QAction* a : f.menus.mnuGame()->actions())
         game << a->text();
@@ -102,6 +102,12 @@ void TestMenus::menuBarAsBuilt()
     QVERIFY(f.menus.mnuReducedMotion()->isCheckable() && !f.menus.mnuReducedMotion()->isChecked());
     QVERIFY(f.menus.mnuKeepCredit()->isCheckable() && !f.menus.mnuKeepCredit()->isChecked());
     QVERIFY(f.menus.mnuSound()->isCheckable() && f.menus.mnuSound()->isChecked());
+    // The View menu's entries with their keys, as they show in the menu.
+    QStringList view;
+    for (QAction* a : f.main.findChild<QMenu*>(QStringLiteral("mnuView"))->actions())
+        view << a->text() + QLatin1Char('\t') + a->shortcut().toString();
+    QCOMPARE(view, QStringList({"&Full Screen\tF11", "Zoom &In\tCtrl++", "Zoom &Out\tCtrl+-", "&Actual Size\tCtrl+0"}));
+    QCOMPARE(f.menus.action("mnuZoomIn")->shortcuts().value(1), QKeySequence(QStringLiteral("Ctrl+=")));
 
     QWidget* client = f.main.findChild<QWidget*>(QStringLiteral("client"));
     QCOMPARE(client->size(), twipSize(12270, 8010));

@@ -93,7 +93,8 @@ private slots:
 
     void secondaryWindowsBelongToMain_data();
     void secondaryWindowsBelongToMain();
-    void tableCannotBeMaximised();
+    void placeKeptBetweenRuns_data();
+    void placeKeptBetweenRuns();
     void optionsFromMenuDisablesMainUntilClosed();
     void soundSettingSurvivesARestart();
     void paidGamesGoIntoTheActivePlayersHistory();
@@ -176,17 +177,70 @@ void TestProgram::secondaryWindowsBelongToMain()
     QVERIFY(program.window.isEnabled());
 }
 
-// Its layout has one size; a maximise (Wayland's own title bar offers one)
-// is undone.
-void TestProgram::tableCannotBeMaximised()
+void TestProgram::placeKeptBetweenRuns_data()
 {
-    Program program;
-    program.start();
-    const QSize size = program.window.size();
-    program.window.showMaximized();
-    QTRY_VERIFY(!program.window.isMaximized());
-    QCOMPARE(program.window.size(), size);
-    QVERIFY(program.window.isVisible());
+    QTest::addColumn<QRect>("normal");    // where the window is put; none: left where it opened
+    QTest::addColumn<QString>("state");   // "", "maximised" or "full screen"
+    QTest::addColumn<QByteArray>("file"); // the [window] group written by hand instead
+    QTest::newRow("never moved") << QRect() << QString() << QByteArray();
+    QTest::newRow("moved and resized") << QRect(30, 40, 700, 520) << QString() << QByteArray();
+    QTest::newRow("maximised") << QRect(30, 40, 700, 520) << QStringLiteral("maximised") << QByteArray();
+    QTest::newRow("full screen") << QRect(60, 20, 650, 480) << QStringLiteral("full screen") << QByteArray();
+    QTest::newRow("off every screen") << QRect() << QString()
+                                      << QByteArray("[window]\nx=-900\ny=40\nwidth=700\nheight=520\nmaximized=on\n");
+    QTest::newRow("damaged by hand") << QRect() << QString() << QByteArray("[window]\nx=30\ny=40\nwidth=wide\nheight=520\n");
+}
+
+// Where the window was left, maximised or full screen over its normal place,
+// is where the next start shows it: kept once the place settles, without
+// waiting for the game to close. A window never moved keeps nothing, and a
+// kept place no screen holds is passed over for the table's own size in the
+// top-left corner.
+void TestProgram::placeKeptBetweenRuns()
+{
+    QFETCH(QRect, normal);
+    QFETCH(QString, state);
+    QFETCH(QByteArray, file);
+    const QString records = RecordStore().fileName();
+    QFile::remove(records);
+    auto held = [&] {
+        QFile f(records);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    if (!file.isEmpty()) {
+        QFile f(records);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(file) == file.size());
+    }
+    {
+        Program program;
+        program.start();
+        QVERIFY(QTest::qWaitForWindowExposed(&program.window));
+        if (normal.isValid()) {
+            program.window.setGeometry(normal);
+            if (state == QLatin1String("maximised"))
+                program.window.showMaximized();
+            if (state == QLatin1String("full screen"))
+                program.window.setFullScreen(true);
+            QTRY_VERIFY_WITH_TIMEOUT(held().contains("[window]"), 5000);
+        }
+        program.finish();
+    }
+    if (!normal.isValid() && file.isEmpty())
+        QVERIFY(!held().contains("[window]"));
+
+    Program again;
+    again.start();
+    QVERIFY(QTest::qWaitForWindowExposed(&again.window));
+    Zandore& w = again.window;
+    if (!normal.isValid()) {
+        QCOMPARE(w.size(), w.sizeAt(1.0));
+        QCOMPARE(w.frameGeometry().topLeft(), QPoint(0, 0));
+        QVERIFY(!w.isMaximized() && !w.isFullScreen());
+        return;
+    }
+    QCOMPARE(w.normalGeometry(), normal);
+    QCOMPARE(w.isMaximized(), state == QLatin1String("maximised"));
+    QCOMPARE(w.isFullScreen(), state == QLatin1String("full screen"));
 }
 
 void TestProgram::optionsFromMenuDisablesMainUntilClosed()
@@ -491,7 +545,8 @@ void TestProgram::optionsKeepTheKeysAndEscCloses()
 }
 
 // F1 opens Help, F10 hands the menu bar the keyboard (and a letter there is
-// the bar's, not the table's button), and Ctrl+Q ends the game as Exit does.
+// the bar's, not the table's button), F11 and Esc go in and out of full
+// screen, and Ctrl+Q ends the game as Exit does.
 void TestProgram::desktopKeys()
 {
     Program program;
@@ -518,6 +573,20 @@ void TestProgram::desktopKeys()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
     QVERIFY(!bar->hasKeyboard());
     QCOMPARE(exits, 0);
+
+    // F11 shows the table full screen; Esc gives a bar holding the keyboard
+    // its keyboard back first, and then leaves full screen.
+    QTest::keyClick(&program.window, Qt::Key_F11);
+    QTRY_VERIFY(program.window.isFullScreen());
+    QVERIFY(program.menus.action("mnuFullScreen")->isChecked());
+    QTest::keyClick(&program.window, Qt::Key_F10);
+    QVERIFY(bar->hasKeyboard());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!bar->hasKeyboard());
+    QVERIFY(program.window.isFullScreen());
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &program.window, Qt::Key_Escape);
+    QTRY_VERIFY(!program.window.isFullScreen());
+    QVERIFY(!program.menus.action("mnuFullScreen")->isChecked());
 
     QTest::keyClick(&program.window, Qt::Key_Q, Qt::ControlModifier);
     QCOMPARE(exits, 1);

@@ -2,7 +2,8 @@
 # The game natively on a real Wayland compositor (weston, headless, drawing
 # with pixman so that screenshots work), read from the protocol trace:
 # - the table names itself with the application id of its desktop entry;
-# - every window of fixed size asks for equal minimum and maximum sizes, and
+# - every window of fixed size asks for equal minimum and maximum sizes, the
+#   table (which scales with its window) for a minimum and no maximum, and
 #   every window gives the application id;
 # - the windows that keep the table waiting name it as their parent, so the
 #   compositor keeps them above it; History names none, an ordinary window;
@@ -107,7 +108,8 @@ for line in open(trace, errors='replace'):
         w[what] = None if args == 'nil' else args
     elif what in ('set_title', 'set_app_id'):
         w[what] = args.strip().strip('"')
-fixed = ('Current Player', 'About ', 'Payout  Schedule ', 'Zandore Options', 'Auto Play')
+fixed = ('About ', 'Payout  Schedule ', 'Zandore Options', 'Auto Play')
+table = 'Current Player'
 ok = True
 seen = set()
 for obj, w in gone + list(windows.items()):
@@ -122,6 +124,15 @@ for obj, w in gone + list(windows.items()):
     if title.startswith('History') and parent:
         print(f'{obj} "{title}": tied to {parent}; it should be an ordinary window')
         ok = False
+    if title.startswith(table):
+        seen.add(table)
+        lo, hi = w.get('set_min_size'), w.get('set_max_size')
+        if not lo or lo == (0, 0) or (hi and hi != (0, 0)):
+            print(f'{obj} "{title}": minimum {lo} and maximum {hi}; the table asks for a minimum and no maximum')
+            ok = False
+        else:
+            print(f'{title!r}: at least {lo[0]} x {lo[1]}, resizable')
+        continue
     kind = next((f for f in fixed if title.startswith(f)), None)
     if kind is None:
         continue
@@ -133,10 +144,10 @@ for obj, w in gone + list(windows.items()):
     print(f'{title!r}: {lo[0] if lo else "?"} x {lo[1] if lo else "?"}, fixed')
 if any(w.get('set_title', '').startswith('History') for _, w in gone + list(windows.items())):
     seen.add('History')
-missing = [f for f in fixed + ('History',) if f not in seen]
+missing = [f for f in fixed + (table, 'History') if f not in seen]
 if missing:
     print('no window titled', missing)
     ok = False
 sys.exit(0 if ok else 1)
 EOF
-echo "ok: app id $appid, fixed windows of one size, the table drawn on weston"
+echo "ok: app id $appid, fixed windows of one size, the table resizable and drawn on weston"

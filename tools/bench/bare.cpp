@@ -17,18 +17,22 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QMainWindow w;
-    w.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    w.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint
+                     | Qt::WindowCloseButtonHint);
     for (const char* text : {"&About", "&Exit", "&Payout Schedule", "Options"})
         w.menuBar()->addAction(QString::fromLatin1(text));
     QMenu* game = w.menuBar()->addMenu(QStringLiteral("&Game"));
     for (const char* text : {"&Sound", "&Keep Credit Between Runs", "&Auto Play...", "&History", "&Statistics"})
         game->addAction(QString::fromLatin1(text));
+    QMenu* view = w.menuBar()->addMenu(QStringLiteral("&View"));
+    for (const char* text : {"&Full Screen", "Zoom &In", "Zoom &Out", "&Actual Size"})
+        view->addAction(QString::fromLatin1(text));
     w.menuBar()->addAction(QStringLiteral("&Help"));
     auto* client = new QWidget(&w);
     client->setFixedSize(zandore::twipSize(zandore::kClientWidthTwips,
                                            zandore::kClientHeightTwips + zandore::Zandore::kStripHeightTwips));
     w.setCentralWidget(client);
-    w.setFixedSize(w.sizeHint());
+    w.resize(w.sizeHint());
     w.setWindowTitle(QStringLiteral("Current Player       "));
     w.move(0, 0);
     w.show();

@@ -1,7 +1,10 @@
 // Plays scripted games in the real window, offscreen, at every speed a player
 // can choose, and prints how the animation kept to its plan: the game's
 // duration against the planned timeline, the frames shown, the longest gap
-// between frames and the process's CPU time against wall time.
+// between frames and the process's CPU time against wall time. Then, with
+// the last game's balls on the table, what showing the table at another
+// scale costs: the window resized, laid out and painted as a player waits
+// for it (resized_ms), and a whole painting of the window at it alone.
 // Usage: zandore-bench-window [GAMES_PER_SPEED]
 
 #include "presentation/zandore.h"
@@ -11,7 +14,9 @@
 
 #include <QElapsedTimer>
 #include <QTest>
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 #include <cstdlib>
 #include <sys/resource.h>
 
@@ -88,6 +93,32 @@ int main(int argc, char* argv[])
         std::printf("%-6d %5d %10.2f %10.2f %8.2f %8d %12.1f %8.1f\n", speed, gamesPerSpeed, plannedS, actual,
                     100.0 * (actual - plannedS) / plannedS, frames, gap / 1000.0, 100.0 * cpu / actual);
         std::fflush(stdout);
+    }
+
+    // Each size in turn from the table's own, as a maximise or a zoom step
+    // asks for it; the median of several.
+    std::printf("\n%-22s %8s %12s %10s\n", "window", "scale", "resized_ms", "paint_ms");
+    const QSize own = w.sizeAt(1.0);
+    auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    for (const QSize size : {w.sizeAt(1.5), w.sizeAt(2.0), QSize(1366, 768), QSize(1920, 1080), QSize(3840, 2160)}) {
+        std::vector<double> shown, paint;
+        for (int i = 0; i < 9; ++i) {
+            w.resize(own);
+            QCoreApplication::processEvents();
+            QElapsedTimer t;
+            t.start();
+            w.resize(size);
+            QCoreApplication::processEvents();
+            shown.push_back(t.nsecsElapsed() / 1e6);
+            t.restart();
+            (void)w.grab();
+            paint.push_back(t.nsecsElapsed() / 1e6);
+        }
+        std::printf("%-22s %8.3f %12.2f %10.2f\n", qPrintable(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height())),
+                    w.tableScale(), median(shown), median(paint));
     }
     return 0;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// A window laid out at fixed positions has one size. Qt leaves the maximise
+// A dialog laid out at fixed positions has one size. Qt leaves the maximise
 // button out of the title bars it asks the desktop for, but on Wayland it
 // draws its own title bar, with a maximise button that works (a double click
 // on the bar too): the window then sits at its own size in a maximised frame.

@@ -1,4 +1,4 @@
-#include "presentation/fixedsize.h"
+#include "shell/fixedsize.h"
 
 #include <QEvent>
 #include <QPointer>
