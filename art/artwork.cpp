@@ -88,6 +88,46 @@ Recipe flatDisc(const Palette& palette)
     }};
 }
 
+// The shape that tells a ball apart where the palette marks them.
+enum class Mark { Ring, Plus, Cross };
+
+// A small dark disc in the ball's lower right corner, clear of the number
+// drawn over its upper middle, with a ring, a plus or a cross in it.
+void mark(QPainter& p, const Palette::Balls& c, Mark m)
+{
+    p.save();
+    const QPointF centre(32.5, 32.5);
+    constexpr qreal radius = 7;
+    p.setPen(QPen(c.markLight, 1.2));
+    p.setBrush(c.markInk);
+    p.drawEllipse(centre, radius, radius);
+    p.setPen(QPen(c.markLight, 2.2, Qt::SolidLine, Qt::FlatCap));
+    p.setBrush(Qt::NoBrush);
+    if (m == Mark::Ring) {
+        p.drawEllipse(centre, 3.4, 3.4);
+    } else if (m == Mark::Plus) {
+        constexpr qreal arm = 4.2;
+        p.drawLine(centre - QPointF(arm, 0), centre + QPointF(arm, 0));
+        p.drawLine(centre - QPointF(0, arm), centre + QPointF(0, arm));
+    } else {
+        constexpr qreal arm = 3.2;
+        p.drawLine(centre - QPointF(arm, arm), centre + QPointF(arm, arm));
+        p.drawLine(centre + QPointF(-arm, arm), centre + QPointF(arm, -arm));
+    }
+    p.restore();
+}
+
+Recipe marked(Recipe r, const Palette& palette, Mark m)
+{
+    if (!palette.balls.marked)
+        return r;
+    r.body = [body = std::move(r.body), c = palette.balls, m](QPainter& p, int w, int h) {
+        body(p, w, h);
+        mark(p, c, m);
+    };
+    return r;
+}
+
 Recipe burst(const QColor& ground, const QColor& dashes)
 {
     return Recipe{kCell, kCell, ground,
@@ -445,12 +485,22 @@ Makers withDropBalls(Makers m)
 {
     for (int i = 1; i <= 7; ++i) {
         const auto ball = m.at(QStringLiteral("ball%1").arg(i));
-        m[QStringLiteral("dropball%1").arg(i)] = [ball](const Palette& palette) {
+        m[QStringLiteral("dropball%1").arg(i)] = [ball, i](const Palette& palette) {
             Recipe r = ball(palette);
             r.ground = Qt::transparent;
+            // In a flute a white ball that stays is a hit, and the yellow
+            // one an extra ball; in the spot column the yellow one is a spot
+            // still missing.
+            if (i == 1)
+                return marked(std::move(r), palette, Mark::Ring);
+            if (i == 4)
+                return marked(std::move(r), palette, Mark::Plus);
             return r;
         };
     }
+    m[QStringLiteral("ball4")] = [ball = m.at(QStringLiteral("ball4"))](const Palette& palette) {
+        return marked(ball(palette), palette, Mark::Cross);
+    };
     return m;
 }
 
@@ -527,6 +577,38 @@ bool inkOutside(const Lettering& l, const QStringList& lines, QSize layout, qrea
 }
 
 } // namespace
+
+Palette highContrastPalette()
+{
+    Palette p;
+    // A deep purple that keeps the table's colour; unplayed flutes black.
+    p.ground = QColor(40, 0, 48);
+    p.darkGround = QColor(0, 0, 0);
+    p.lettering.fill = {{0.0, QColor(255, 255, 120)}, {1.0, QColor(255, 236, 0)}};
+    p.lettering.outline = QColor(0, 0, 0);
+    p.lettering.shadow = QColor(0, 0, 0, 160);
+    p.balls.marked = true;
+    // the board's marked numbers are yellow on this red
+    p.balls.markEdge = QColor(255, 255, 255);
+    p.balls.markFill = QColor(150, 0, 0);
+    p.balls.markRing = QColor(255, 255, 255, 200);
+    // a W that stands out from its ball as a text does
+    p.balls.wild = {{QColor(240, 90, 90), QColor(190, 0, 0), QColor(90, 0, 0)}, QColor(255, 255, 255), QColor(0, 0, 0)};
+    p.balls.unplayedWild = {{QColor(110, 140, 255), QColor(0, 30, 170), QColor(0, 0, 80)}, QColor(255, 255, 255),
+                            QColor(0, 0, 0)};
+    p.balls.extra = {QColor(255, 255, 200), QColor(255, 200, 0), QColor(200, 90, 0)};
+    p.oval.dome = {{0.0, QColor(70, 0, 80)}, {0.6, QColor(40, 0, 48)}, {1.0, QColor(15, 0, 20)}};
+    p.oval.domeEdge = QColor(0, 0, 0);
+    p.oval.gloss = QColor(255, 255, 255, 0);
+    p.plate.face = {{0.0, QColor(60, 0, 70)}, {0.5, QColor(30, 0, 38)}, {1.0, QColor(10, 0, 15)}};
+    // Longer words reach over the rings and rims: dark ones, outlined in
+    // white so the buttons keep their shape.
+    p.oval.ring = {{0.0, QColor(120, 80, 10)}, {0.45, QColor(95, 55, 0)}, {1.0, QColor(60, 30, 0)}};
+    p.oval.ringEdge = QColor(255, 255, 255);
+    p.plate.rim = {{0.0, QColor(40, 60, 220)}, {0.5, QColor(0, 0, 170)}, {1.0, QColor(0, 0, 100)}};
+    p.plate.edge = QColor(255, 255, 255);
+    return p;
+}
 
 QSize layoutSize(const Picture& picture)
 {

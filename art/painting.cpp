@@ -243,8 +243,10 @@ void ovalButton(QPainter& p, const Palette& palette, const QRectF& rect, const Q
     const QRectF gloss(face.left() + face.width() * 0.14, face.top() + 1.5, face.width() * 0.72,
                        face.height() * 0.42);
     QLinearGradient shine(gloss.topLeft(), gloss.bottomLeft());
-    shine.setColorAt(0.0, QColor(255, 255, 255, 110));
-    shine.setColorAt(1.0, QColor(255, 255, 255, 0));
+    shine.setColorAt(0.0, colours.gloss);
+    QColor clear = colours.gloss;
+    clear.setAlpha(0);
+    shine.setColorAt(1.0, clear);
     p.setPen(Qt::NoPen);
     p.setBrush(shine);
     p.drawEllipse(gloss);

@@ -55,6 +55,13 @@ struct Palette {
         // the bursts of dashes where a ball hit or missed
         QColor hitDashes{255, 255, 0};
         QColor missDashes{255, 255, 255};
+        // Marks that tell the balls apart by shape as well as by colour: a
+        // ring round a ball in a played flute (a ball that stays is a hit), a
+        // plus on an extra ball, a cross on a spot still missing. The table
+        // as it has always looked tells them apart by colour alone.
+        bool marked = false;
+        QColor markInk{0, 0, 0};
+        QColor markLight{255, 255, 255};
     } balls;
 
     // The studs and rivets.
@@ -87,6 +94,8 @@ struct Palette {
         QColor ringEdge{60, 20, 0};
         QGradientStops dome{{0.0, QColor(200, 70, 200)}, {0.6, QColor(130, 10, 130)}, {1.0, QColor(75, 0, 80)}};
         QColor domeEdge{70, 20, 0};
+        // the gloss over the dome's upper half, where the words stand
+        QColor gloss{255, 255, 255, 110};
     } oval;
 
     // The rounded plates of the word buttons.
@@ -103,5 +112,10 @@ struct Palette {
     // The frame that flashes behind EXTRA BALLS.
     QGradientStops flash{{0.0, QColor(255, 255, 150)}, {0.5, QColor(255, 240, 0)}, {1.0, QColor(255, 190, 0)}};
 };
+
+// The high-contrast table: every word drawn in one bright yellow with a black
+// outline on a ground dark enough for 4.5:1 or more wherever it stands, no
+// gloss over the words, and the balls marked by shape.
+Palette highContrastPalette();
 
 } // namespace zandore::art

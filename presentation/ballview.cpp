@@ -58,7 +58,9 @@ void BallArea::paintEvent(QPaintEvent* e)
     PictureBox::paintEvent(e);
     QPainter p(this);
     paintInLayout(p);
-    p.setPen(QPen(style::kPurple, 3));
+    // Purple against the frame as it always was; white across the deep
+    // purple flutes of the high-contrast table.
+    p.setPen(QPen(style::highContrastTable() ? QColor(Qt::white) : style::kPurple, 3));
     for (int n = 2; n <= 5; ++n)
         if (stops_[std::size_t(n)]) {
             const StopLine& l = kStopLines[std::size_t(n)];

@@ -39,11 +39,25 @@ QPixmap artwork(const QString& name)
 
 QString pictureName(const QPixmap& pixmap) { return pixmap.isNull() ? QString() : handedOut().value(pixmap.cacheKey()); }
 
+namespace {
+bool highContrast = false;
+} // namespace
+
+void setHighContrastPictures(bool on)
+{
+    if (on == highContrast)
+        return;
+    highContrast = on;
+    sharpPictures().setHighContrast(on);
+}
+
+bool highContrastPictures() { return highContrast; }
+
 QPixmap pictureFor(const QPixmap& packed, qreal deviceScale)
 {
     // A start at 100 % and a screen the embedded pictures were made for pay
     // nothing: no renderer, no cache, no thread.
-    if (SharpPictures::embeddedCovers(deviceScale) && packed.devicePixelRatio() == qRound(deviceScale))
+    if (!highContrast && SharpPictures::embeddedCovers(deviceScale) && packed.devicePixelRatio() == qRound(deviceScale))
         return packed;
     const QString name = pictureName(packed);
     if (name.isEmpty())

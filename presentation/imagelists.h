@@ -25,6 +25,12 @@ QPixmap artwork(const QString& name);
 // pixmap comes back as it is. Returns at once.
 QPixmap pictureFor(const QPixmap& packed, qreal deviceScale);
 
+// Whether pictureFor gives the high-contrast table's pictures
+// (art::highContrastPalette), at every scale, instead of the embedded ones.
+// Off, nothing of the renderer is made for it.
+void setHighContrastPictures(bool on);
+bool highContrastPictures();
+
 // The name of the picture `pixmap` was handed out as by artwork() or an
 // ImageList ("ball3"), or an empty string for any other pixmap.
 QString pictureName(const QPixmap& pixmap);

@@ -108,6 +108,10 @@ QImage fromKeptForm(QByteArray bytes, const QByteArray& text, QSize device)
 
 QString scaleFolderName(int scale) { return QStringLiteral("%1x").arg(scale / kScaleSteps, 0, 'f', 4); }
 
+// The high-contrast pictures of a language are kept beside its normal ones,
+// as a language of their own with its own bound on the sizes kept.
+QString schemeFolderName(const QString& language, bool high) { return high ? language + QStringLiteral("-hc") : language; }
+
 } // namespace
 
 struct SharpPictures::Shared {
@@ -162,7 +166,56 @@ struct SharpPictures::Shared {
 
     QString fileOf(const Size& size, const QString& name)
     {
-        return QStringLiteral("%1/%2/%3/%4.pix").arg(versionPath(), size.language, scaleFolderName(size.scale), name);
+        return QStringLiteral("%1/%2/%3/%4.pix")
+            .arg(versionPath(), schemeFolderName(size.language, size.high), scaleFolderName(size.scale), name);
+    }
+
+    // The picture of `job` read back from the cache, or else drawn; `loaded`
+    // says which. `text` receives what a kept file of it says it holds.
+    QImage readOrDraw(const Job& job, bool& loaded, QByteArray& text)
+    {
+        const qreal scale = job.size.scale / kScaleSteps;
+        const art::Picture picture = tablePicture(words(), job.size.language, job.name);
+        const QSize device = art::deviceSize(picture, scale);
+        const bool keeping = !setup.cacheFolder.isEmpty() && !device.isEmpty();
+        const QString file = keeping ? fileOf(job.size, job.name) : QString();
+        const QString folder = QFileInfo(file).path();
+        text = describe(keeping ? version() : QString(), schemeFolderName(job.size.language, job.size.high),
+                        job.size.scale, job.name);
+        QImage image;
+        if (keeping) {
+            QByteArray bytes;
+            const qint64 limit = 16 + qint64(device.width()) * device.height() * 4 + text.size() + kTrailer;
+            if (readFileSafely(file, bytes, limit).ok())
+                image = fromKeptForm(std::move(bytes), text, device);
+        }
+        loaded = !image.isNull();
+        if (loaded) {
+            // the bound on the kept sizes removes the ones longest unused first
+            if (!seen(folder))
+                ::utimes(QFile::encodeName(folder).constData(), nullptr);
+        } else if (!device.isEmpty()) {
+            image = art::draw(picture, device, job.size.high ? art::highContrastPalette() : art::Palette());
+        }
+        {
+            std::lock_guard lock(mutex);
+            ++(loaded ? this->loaded : drawn);
+        }
+        if (!image.isNull())
+            image.setDevicePixelRatio(scale);
+        return image;
+    }
+
+    // Keeps a picture just drawn on disk; whether it is there now.
+    bool keep(const Job& job, const QImage& image, const QByteArray& text)
+    {
+        if (setup.cacheFolder.isEmpty() || image.isNull())
+            return false;
+        const QString file = fileOf(job.size, job.name);
+        const QString folder = QFileInfo(file).path();
+        if (!seen(folder))
+            makeRoom(QFileInfo(folder).path(), QFileInfo(folder).fileName());
+        return replaceFileSafely(file, keptForm(image, text)).ok();
     }
 
     // Whether a size's folder was used this run already; marks it so.
@@ -243,7 +296,7 @@ bool SharpPictures::embeddedCovers(qreal deviceScale)
 
 QString SharpPictures::keyOf(const Size& size, const QString& name)
 {
-    return QStringLiteral("%1/%2/%3").arg(size.language).arg(size.scale).arg(name);
+    return QStringLiteral("%1/%2/%3").arg(schemeFolderName(size.language, size.high)).arg(size.scale).arg(name);
 }
 
 QPixmap SharpPictures::nearestEmbedded(const QString& name, qreal deviceScale)
@@ -262,20 +315,30 @@ QPixmap SharpPictures::picture(const QString& name, qreal deviceScale, const QPi
 {
     if (!std::isfinite(deviceScale) || deviceScale <= 0 || deviceScale > kLargestScale)
         return packed.isNull() && std::isfinite(deviceScale) ? nearestEmbedded(name, deviceScale) : packed;
-    if (embeddedCovers(deviceScale)) {
+    if (!high_ && embeddedCovers(deviceScale)) {
         const int scale = qRound(deviceScale);
         if (!packed.isNull() && packed.devicePixelRatio() == scale)
             return packed;
         const QPixmap embedded = nearestEmbedded(name, scale);
         return embedded.isNull() ? packed : embedded;
     }
-    const Size size{language_, qRound(deviceScale * kScaleSteps)};
+    const Size size{language_, qRound(deviceScale * kScaleSteps), high_};
     const QString key = keyOf(size, name);
     ++asks_;
     if (const auto d = drawing_.find(size); d != drawing_.end())
         d->second = asks_;
     if (const auto h = held_.constFind(key); h != held_.constEnd())
         return h->pixmap;
+    if (high_) {
+        // Never the normal table's picture in a high-contrast one.
+        const auto other = lastHigh_.constFind(name);
+        if (other == lastHigh_.constEnd()) {
+            const QPixmap now = drawNow(size, name, key);
+            return now.isNull() ? packed : now;
+        }
+        ask(size, name, key);
+        return *other;
+    }
     ask(size, name, key);
     return packed.isNull() ? nearestEmbedded(name, deviceScale) : packed;
 }
@@ -343,7 +406,7 @@ void SharpPictures::drop(const Size& size)
     std::lock_guard lock(shared_->mutex);
     auto& jobs = shared_->jobs;
     for (auto it = jobs.begin(); it != jobs.end();) {
-        if (it->size.language == size.language && it->size.scale == size.scale) {
+        if (it->size.language == size.language && it->size.scale == size.scale && it->size.high == size.high) {
             asked_.remove(keyOf(size, it->name));
             it = jobs.erase(it);
             --outstanding_;
@@ -380,51 +443,40 @@ void SharpPictures::run(const std::shared_ptr<Shared>& shared, SharpPictures* ow
             job = std::move(shared->jobs.front());
             shared->jobs.pop_front();
         }
-        const qreal scale = job.size.scale / kScaleSteps;
-        const art::Picture picture = tablePicture(shared->words(), job.size.language, job.name);
-        const QSize device = art::deviceSize(picture, scale);
-        const bool keeping = !shared->setup.cacheFolder.isEmpty() && !device.isEmpty();
-        const QString file = keeping ? shared->fileOf(job.size, job.name) : QString();
-        const QString folder = QFileInfo(file).path();
-        const QByteArray text = describe(keeping ? shared->version() : QString(), job.size.language, job.size.scale, job.name);
-
-        QImage image;
-        if (keeping) {
-            QByteArray bytes;
-            const qint64 limit = 16 + qint64(device.width()) * device.height() * 4 + text.size() + kTrailer;
-            if (readFileSafely(file, bytes, limit).ok())
-                image = fromKeptForm(std::move(bytes), text, device);
-        }
-        const bool loaded = !image.isNull();
-        if (loaded) {
-            // the bound on the kept sizes removes the ones longest unused first
-            if (!shared->seen(folder))
-                ::utimes(QFile::encodeName(folder).constData(), nullptr);
-        } else if (!device.isEmpty()) {
-            image = art::draw(picture, device);
-        }
-        {
-            std::lock_guard lock(shared->mutex);
-            ++(loaded ? shared->loaded : shared->drawn);
-        }
-        if (!image.isNull())
-            image.setDevicePixelRatio(scale);
+        bool loaded = false;
+        QByteArray text;
+        const QImage image = shared->readOrDraw(job, loaded, text);
         QMetaObject::invokeMethod(
             owner, [owner, size = job.size, name = job.name, image] { owner->arrived(size, name, image); },
             Qt::QueuedConnection);
-        if (loaded) {
+        // shown first, kept after: the disk never holds the table up
+        if (loaded || shared->keep(job, image, text))
             QMetaObject::invokeMethod(owner, [owner, size = job.size, name = job.name] { owner->kept(size, name); },
                                       Qt::QueuedConnection);
-        } else if (keeping && !image.isNull()) {
-            // shown first, kept after: the disk never holds the table up
-            if (!shared->seen(folder))
-                shared->makeRoom(QFileInfo(folder).path(), QFileInfo(folder).fileName());
-            if (replaceFileSafely(file, keptForm(image, text)).ok()) {
+    }
+}
+
+QPixmap SharpPictures::drawNow(const Size& size, const QString& name, const QString& key)
+{
+    const Shared::Job job{size, name};
+    bool loaded = false;
+    QByteArray text;
+    QImage image = shared_->readOrDraw(job, loaded, text);
+    if (image.isNull())
+        return {};
+    QPixmap pixmap = QPixmap::fromImage(image);
+    asked_.insert(key);
+    held_.insert(key, Held{size, pixmap, loaded});
+    lastHigh_.insert(name, pixmap);
+    // A size in use, like one settled, until the window leaves it.
+    drawing_[size] = asks_;
+    if (!loaded)
+        pool_.start([shared = shared_, owner = this, job, image = std::move(image), text] {
+            if (shared->keep(job, image, text))
                 QMetaObject::invokeMethod(owner, [owner, size = job.size, name = job.name] { owner->kept(size, name); },
                                           Qt::QueuedConnection);
-            }
-        }
-    }
+        });
+    return pixmap;
 }
 
 void SharpPictures::arrived(const Size& size, const QString& name, QImage image)
@@ -433,7 +485,10 @@ void SharpPictures::arrived(const Size& size, const QString& name, QImage image)
     // an unknown picture stays asked for, so that it is not tried again
     if (image.isNull())
         return;
-    held_.insert(keyOf(size, name), Held{size, QPixmap::fromImage(std::move(image)), false});
+    const QPixmap pixmap = QPixmap::fromImage(std::move(image));
+    held_.insert(keyOf(size, name), Held{size, pixmap, false});
+    if (size.high)
+        lastHigh_.insert(name, pixmap);
     emit sharper(name, size.scale / kScaleSteps);
 }
 

@@ -53,6 +53,16 @@ public:
     // a layout pixel: 1 and 2.
     static bool embeddedCovers(qreal deviceScale);
 
+    // The high-contrast table's pictures asked for from now on
+    // (art::highContrastPalette). The embedded pictures are the normal
+    // table's, so these are drawn at every scale, 1 and 2 included, and
+    // never stand in for them: a picture asked for while no high-contrast
+    // form of it at any scale is held is read from the cache or drawn at
+    // once, on the caller's thread; one held at another scale stands in
+    // while the exact one is drawn off it.
+    void setHighContrast(bool on) { high_ = on; }
+    bool highContrast() const { return high_; }
+
     // The picture `name` for `deviceScale` device pixels a layout pixel.
     // Returns at once, never reading or drawing on the caller's thread: the
     // picture drawn to its exact device pixels (its layout size times the
@@ -83,7 +93,11 @@ private:
     struct Size {
         QString language;
         int scale;
-        bool operator<(const Size& o) const { return std::tie(language, scale) < std::tie(o.language, o.scale); }
+        bool high = false; // in the high-contrast palette
+        bool operator<(const Size& o) const
+        {
+            return std::tie(language, scale, high) < std::tie(o.language, o.scale, o.high);
+        }
     };
     struct Held {
         Size size;
@@ -106,9 +120,13 @@ private:
     // Stops the drawing of a size no longer asked for.
     void drop(const Size& size);
     static void run(const std::shared_ptr<Shared>& shared, SharpPictures* owner);
+    // The high-contrast picture of `size` drawn (or read back) here and now.
+    QPixmap drawNow(const Size& size, const QString& name, const QString& key);
 
     Setup setup_;
     QString language_ = QStringLiteral("en");
+    bool high_ = false;
+    QHash<QString, QPixmap> lastHigh_;      // a high-contrast form of each name, at any scale
     QHash<QString, Held> held_;             // by keyOf
     QHash<QString, QPixmap> embedded_;      // the stand-ins, by name and scale
     QSet<QString> asked_;                   // on their way or held, by keyOf

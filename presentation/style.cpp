@@ -1,5 +1,7 @@
 #include "presentation/style.h"
 
+#include "art/palette.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QWidget>
@@ -96,6 +98,36 @@ QColor readableOn(const QColor& ink, const QColor& back, double least)
 QColor inkOn(const QColor& back)
 {
     return contrast(Qt::black, back) >= contrast(Qt::white, back) ? QColor(Qt::black) : QColor(Qt::white);
+}
+
+namespace {
+bool highContrast = false;
+// The prize ladder's blue goes to navy, where its yellow reads at 14:1.
+const QColor kHighContrastBlue(0, 0, 120);
+} // namespace
+
+void setHighContrastTable(bool on) { highContrast = on; }
+bool highContrastTable() { return highContrast; }
+
+QColor tableGround(const QColor& back)
+{
+    if (!highContrast)
+        return back;
+    if (back == kPurple)
+        return art::highContrastPalette().ground;
+    if (back == kBlue)
+        return kHighContrastBlue;
+    return back;
+}
+
+Ink tableInk(const QColor& text, const QColor& back)
+{
+    if (!highContrast)
+        return {text, back};
+    if (back == kBlue && text == kWindowText)
+        return {kWindowText, kYellow};
+    const QColor ground = tableGround(back);
+    return {contrast(text, ground) >= kLeastContrast ? text : inkOn(ground), ground};
 }
 
 QPalette ownPalette()

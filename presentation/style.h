@@ -37,6 +37,21 @@ QColor readableOn(const QColor& ink, const QColor& back, double least = kLeastCo
 // Black or white, whichever reads better on `back`: never below 4.58:1.
 QColor inkOn(const QColor& back);
 
+// The table in its high-contrast look or as it has always been. The table's
+// widgets keep the colours they were given and are painted through these,
+// so that switching is a repaint: as given while it is off; on, the table's
+// purple and blue grounds go deeper, the stop line's prize turns black on
+// yellow (it differs from the other prizes by more than its ink), and any
+// other text below kLeastContrast on its ground is black or white.
+void setHighContrastTable(bool on);
+bool highContrastTable();
+struct Ink {
+    QColor text;
+    QColor back;
+};
+Ink tableInk(const QColor& text, const QColor& back);
+QColor tableGround(const QColor& back);
+
 // The palette of the windows drawn in the game's own fixed look (options,
 // about, the payout schedule): a light 3-D face with black text, whatever
 // the desktop's palette, so that a dark desktop does not repaint half of

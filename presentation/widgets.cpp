@@ -166,7 +166,7 @@ void PictureBox::paintEvent(QPaintEvent*)
     paintInLayout(p);
     const QRect area = layoutRect();
     if (back_.isValid())
-        p.fillRect(area, back_);
+        p.fillRect(area, style::tableGround(back_));
     // A picture made for another resolution than it is shown at (the 2x
     // pictures between one and two device pixels a pixel, any picture on a
     // table shown larger) is resampled, not thinned out pixel by pixel.
@@ -398,7 +398,8 @@ void Panel3D::paintEvent(QPaintEvent*)
     QPainter p(this);
     paintInLayout(p);
     const QRect area = layoutRect();
-    p.fillRect(area, back_);
+    const style::Ink ink = style::tableInk(text_, back_);
+    p.fillRect(area, ink.back);
     drawBevel(p, area, true, 1);
     drawBevel(p, area.adjusted(3, 3, -3, -3), false, 1);
     // Blanks show nothing: a caption of blanks (the prize ladder's at the
@@ -407,7 +408,7 @@ void Panel3D::paintEvent(QPaintEvent*)
         return;
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setFont(captionFont());
-    p.setPen(text_);
+    p.setPen(ink.text);
     // Centred on the whole panel as before; a caption wider than its room
     // even at the smallest size still shows whole and centred rather than cut
     // at one end.

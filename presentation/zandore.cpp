@@ -81,7 +81,13 @@ Zandore::Zandore(Services services, TableCoordinator& table, QWidget* parent)
     setMinimumSize(sizeAt(kSmallestScale));
 }
 
-Zandore::~Zandore() = default;
+Zandore::~Zandore()
+{
+    // The look is the process's: a table made after this one starts as the
+    // table always looked.
+    style::setHighContrastTable(false);
+    setHighContrastPictures(false);
+}
 
 void Zandore::buildControls()
 {

@@ -135,6 +135,12 @@ public:
     // win flash slows to two changes a second. At once, a game under way too.
     void setReducedMotion(bool on);
     bool reducedMotion() const { return balls_->reducedMotion(); }
+    // The high-contrast table (style::tableInk, art::highContrastPalette),
+    // or the table as it has always looked: at once, a game under way too.
+    // Its pictures are drawn for it when first painted, so a start in high
+    // contrast shows them in its first frame.
+    void setHighContrast(bool on);
+    bool highContrast() const { return style::highContrastTable(); }
 
 signals:
     void fullScreenChanged(bool on);

@@ -140,6 +140,21 @@ void Zandore::setReducedMotion(bool on)
         frameExtraBalls();
 }
 
+void Zandore::setHighContrast(bool on)
+{
+    if (on == style::highContrastTable())
+        return;
+    style::setHighContrastTable(on);
+    setHighContrastPictures(on);
+    for (QWidget* w : {static_cast<QWidget*>(stage_), client_}) {
+        QPalette pal = w->palette();
+        pal.setColor(QPalette::Window, style::tableGround(style::kPurple));
+        w->setPalette(pal);
+    }
+    for (QWidget* w : findChildren<QWidget*>())
+        w->update();
+}
+
 void Zandore::extraTick()
 {
     QWidget* back = control("extraback");

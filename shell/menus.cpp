@@ -61,6 +61,7 @@ const MenuEntry kMenuEntries[] = {
     {"mnuSound", nullptr, nullptr, "", "mnuGame", MenuWhen::Always, nullptr, SettingId::Sound},
     {"mnuVolume", nullptr, nullptr, "", "mnuGame", MenuWhen::Always, nullptr, SettingId::Volume, false, true},
     {"mnuReducedMotion", nullptr, nullptr, "", "mnuGame", MenuWhen::Always, nullptr, SettingId::Motion},
+    {"mnuHighContrast", nullptr, nullptr, "", "mnuGame", MenuWhen::Always, nullptr, SettingId::Contrast},
     {"mnuKeepCredit", nullptr, nullptr, "", "mnuGame", MenuWhen::Always, nullptr, SettingId::KeepCredit},
     {"mnuAutoPlay", "zandore::Menus", QT_TRANSLATE_NOOP("zandore::Menus", "&Auto Play..."), "", "mnuGame", MenuWhen::AutoPlay, &Menus::mnuAutoPlayClick},
     {"mnuHistory", "zandore::Menus", QT_TRANSLATE_NOOP("zandore::Menus", "&History"), "", "mnuGame", MenuWhen::Always, &Menus::mnuHistoryClick},

@@ -100,6 +100,7 @@ public:
     QAction* mnuSound() const { return action("mnuSound"); }
     QMenu* mnuVolume() const;
     QAction* mnuReducedMotion() const { return action("mnuReducedMotion"); }
+    QAction* mnuHighContrast() const { return action("mnuHighContrast"); }
     QAction* mnuKeepCredit() const { return action("mnuKeepCredit"); }
     QAction* mnuAutoPlay() const { return action("mnuAutoPlay"); }
     QAction* mnuHistory() const { return action("mnuHistory"); }

@@ -45,8 +45,12 @@ Program::Program(ProgramServices s)
     menus.setHandler("mnuSound", [this] { switchSound(menus.mnuSound()->isChecked()); });
     menus.setChoiceHandler("mnuVolume", [this](int percent) { switchVolume(percent); });
     menus.setHandler("mnuReducedMotion", [this] { switchMotion(menus.mnuReducedMotion()->isChecked()); });
+    menus.setHandler("mnuHighContrast", [this] { switchContrast(menus.mnuHighContrast()->isChecked()); });
     if (s.desktop)
-        QObject::connect(s.desktop, &DesktopPreferences::changed, &window, [this] { applyMotion(); });
+        QObject::connect(s.desktop, &DesktopPreferences::changed, &window, [this] {
+            applyMotion();
+            applyContrast();
+        });
     // The keeper keeps the credit as the menu's tick says, however it is set.
     QObject::connect(menus.mnuKeepCredit(), &QAction::toggled, &records, &RecordKeeper::setKeepCredit);
     menus.setHandler("mnuKeepCredit", [this] { switchKeepCredit(menus.mnuKeepCredit()->isChecked()); });
@@ -108,8 +112,22 @@ bool Program::reducedMotion() const
 
 bool Program::highContrast() const
 {
-    return followed(settings.chosen(SettingId::Contrast),
-                    services.desktop ? services.desktop->look().highContrast : std::nullopt);
+    return followed(contrastChosen_, services.desktop ? services.desktop->look().highContrast : std::nullopt);
+}
+
+void Program::switchContrast(bool high)
+{
+    contrastChosen_ = high;
+    applyContrast();
+    const bool saved = settings.set(SettingId::Contrast, high ? 1 : 0);
+    saves.report(SaveReporter::Kind::Setting, settings.fileName(), saved, settings.error(), &window);
+}
+
+void Program::applyContrast()
+{
+    const bool high = highContrast();
+    window.setHighContrast(high);
+    menus.mnuHighContrast()->setChecked(high);
 }
 
 void Program::applyMotion()
@@ -271,6 +289,10 @@ void Program::start()
     menus.showChoice("mnuVolume", soundSwitch.volume());
     motionChosen_ = settings.chosen(SettingId::Motion);
     applyMotion();
+    // Before the first frame: a player who chose high contrast sees its
+    // pictures from the start, never the normal ones first.
+    contrastChosen_ = settings.chosen(SettingId::Contrast);
+    applyContrast();
 
     menus.mnuKeepCredit()->setChecked(settings.keepCredit());
     using S = SettingId;

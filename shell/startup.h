@@ -133,6 +133,11 @@ public:
     bool highContrast() const;
     // Shows the table as reducedMotion() says, the menu's tick with it.
     void applyMotion();
+    // "High &Contrast": the player's choice, over the desktop's from now on,
+    // remembered at once.
+    void switchContrast(bool high);
+    // Shows the table as highContrast() says, the menu's tick with it.
+    void applyContrast();
     // "&Keep Credit Between Runs": remembered at once; turned on, it saves the
     // active player's record at once too.
     void switchKeepCredit(bool on);
@@ -168,6 +173,7 @@ private:
     // The player's own choice of motion, as start-up read it or the menu made
     // it: a choice that could not be saved still holds for this run.
     std::optional<bool> motionChosen_;
+    std::optional<bool> contrastChosen_;
     // The place the settings hold; none before one is kept.
     std::optional<WindowPlace> keptPlace_;
 };

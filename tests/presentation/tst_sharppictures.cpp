@@ -107,6 +107,8 @@ private slots:
     void cacheFolder_data();
     void cacheFolder();
     void seam();
+    void highContrastAtOnce_data();
+    void highContrastAtOnce();
 
 private:
     QTemporaryDir home_;
@@ -406,6 +408,64 @@ void TestSharpPictures::seam()
     QCOMPARE(sharp.size(), QSize(55, 55));
     QCOMPARE(sharp.devicePixelRatio(), 1.37);
     QTRY_COMPARE(keptFiles(pictureCacheFolder()).size(), 1);
+}
+
+void TestSharpPictures::highContrastAtOnce_data()
+{
+    QTest::addColumn<qreal>("scale");
+    QTest::newRow("1x, embedded") << 1.0;
+    QTest::newRow("2x, embedded") << 2.0;
+    QTest::newRow("1.37x") << 1.37;
+}
+
+// In high contrast the embedded pictures, the normal table's, never show:
+// the first ask draws the picture there and then, in the high-contrast
+// palette, at every scale; a later run reads it back; and at another scale
+// the one held stands in while the exact one is drawn.
+void TestSharpPictures::highContrastAtOnce()
+{
+    QFETCH(qreal, scale);
+    QTemporaryDir cache;
+    const QString name = QStringLiteral("dropball4");
+    const QPixmap packed = QPixmap::fromImage(assets::picture(name, scale > 1 ? 2 : 1));
+    const art::Picture picture = tablePicture(glossary(), QStringLiteral("en"), name);
+    const QImage high = art::draw(picture, scale, art::highContrastPalette());
+    QVERIFY(high != art::draw(picture, scale));
+    auto asImage = [](const QPixmap& p) {
+        QImage i = p.toImage();
+        i.setDevicePixelRatio(1);
+        return i.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    };
+    {
+        SharpPictures renderer(setupIn(cache.path()));
+        renderer.setHighContrast(true);
+        const QPixmap first = renderer.picture(name, scale, packed);
+        QCOMPARE(renderer.drawnCount(), 1);
+        QCOMPARE(asImage(first), high.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+        QCOMPARE(first.devicePixelRatio(), scale);
+
+        // another scale: the one held stands in, and the exact one follows
+        QSignalSpy sharper(&renderer, &SharpPictures::sharper);
+        QCOMPARE(renderer.picture(name, 1.5, packed).cacheKey(), first.cacheKey());
+        QVERIFY(waitIdle(renderer));
+        QCOMPARE(sharper.count(), 1);
+        QCOMPARE(asImage(renderer.picture(name, 1.5, packed)),
+                 art::draw(picture, 1.5, art::highContrastPalette()).convertToFormat(QImage::Format_ARGB32_Premultiplied));
+
+        // switched off, the embedded picture again at the scales it covers
+        renderer.setHighContrast(false);
+        if (SharpPictures::embeddedCovers(scale))
+            QCOMPARE(renderer.picture(name, scale, packed).cacheKey(), packed.cacheKey());
+    }
+    // kept apart from the normal table's pictures, and read back
+    const QStringList kept = keptFiles(cache.path());
+    QVERIFY(!kept.isEmpty());
+    QVERIFY(std::all_of(kept.begin(), kept.end(), [](const QString& f) { return f.contains(QStringLiteral("/en-hc/")); }));
+    SharpPictures later(setupIn(cache.path()));
+    later.setHighContrast(true);
+    QCOMPARE(asImage(later.picture(name, scale, packed)), high.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    QCOMPARE(later.loadedCount(), 1);
+    QCOMPARE(later.drawnCount(), 0);
 }
 
 QTEST_MAIN(TestSharpPictures)

@@ -6,9 +6,13 @@
 // A text below 4.5:1 fails with its window, words and colours; the lowest
 // ratio of each window is printed, as a table of windows by palettes.
 
+#include "art/artwork.h"
+#include "art/glossary.h"
 #include "engine/replay.h"
 #include "players/history.h"
+#include "presentation/picturewords.h"
 #include "presentation/style.h"
+#include "presentation/widgets.h"
 #include "shell/creditchart.h"
 #include "shell/paysheet.h"
 #include "shell/startup.h"
@@ -20,7 +24,9 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -163,7 +169,9 @@ bool onDisabledControl(QWidget* window, const QRect& box)
     return false;
 }
 
-std::vector<Reading> readTexts(QWidget* window)
+// The table's spot column is disabled only so that it takes no clicks: its
+// numbers are read as any other.
+std::vector<Reading> readTexts(QWidget* window, bool skipDisabled = true)
 {
     const QImage picture = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
     TextRecorder recorder(window->size());
@@ -183,7 +191,7 @@ std::vector<Reading> readTexts(QWidget* window)
         // The picture has the screen's pixels, the texts the window's.
         const qreal ratio = picture.devicePixelRatio();
         const QRect box = QRectF(t.box.topLeft() * ratio, t.box.size() * ratio).toAlignedRect() & picture.rect();
-        if (t.text.trimmed().isEmpty() || box.isEmpty() || onDisabledControl(window, t.box))
+        if (t.text.trimmed().isEmpty() || box.isEmpty() || (skipDisabled && onDisabledControl(window, t.box)))
             continue;
         // A half-transparent pen reads as what it makes of the background.
         const QColor back = groundOf(picture, box, t.ink);
@@ -242,6 +250,97 @@ QPalette darkDesktop()
 
 QString hex(const QColor& c) { return c.name(); }
 
+// The lowest contrast of a picture's words against what lies under them: the
+// picture drawn with its lettering's fill alone, and again without lettering;
+// where the fill covers a pixel whole (it draws it white over white and black
+// over black alike) the one pixel is the ink, the other its ground. The
+// outline between them only adds to what this finds.
+struct WordReading {
+    double ratio = 21;
+    QPoint at;
+    QColor ink;
+    QColor back;
+};
+
+WordReading lowestWordContrast(const art::Picture& picture, qreal scale, const art::Palette& palette)
+{
+    auto drawnWith = [&](const QGradientStops& fill) {
+        art::Palette p = palette;
+        p.lettering.fill = fill;
+        p.lettering.outline = Qt::transparent;
+        p.lettering.shadow = Qt::transparent;
+        return art::draw(picture, scale, p).convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage words = drawnWith(palette.lettering.fill);
+    const QImage bare = drawnWith({{0.0, Qt::transparent}, {1.0, Qt::transparent}});
+    const QImage white = drawnWith({{0.0, Qt::white}, {1.0, Qt::white}});
+    const QImage black = drawnWith({{0.0, Qt::black}, {1.0, Qt::black}});
+    WordReading lowest;
+    for (int y = 0; y < words.height(); ++y)
+        for (int x = 0; x < words.width(); ++x)
+            if (white.pixel(x, y) == qRgb(255, 255, 255) && black.pixel(x, y) == qRgb(0, 0, 0)) {
+                const double ratio = style::contrast(words.pixelColor(x, y), bare.pixelColor(x, y));
+                if (ratio < lowest.ratio)
+                    lowest = {ratio, QPoint(x, y), words.pixelColor(x, y), bare.pixelColor(x, y)};
+            }
+    return lowest;
+}
+
+const art::Glossary& glossary()
+{
+    static const art::Glossary g = [] {
+        QFile file(QStringLiteral(":/art/glossary.tsv"));
+        if (!file.open(QIODevice::ReadOnly))
+            qFatal("the game carries no glossary");
+        return *art::parseGlossary(QString::fromUtf8(file.readAll()), nullptr);
+    }();
+    return g;
+}
+
+// Every text of the table as it stands now, with the lowest of them; the
+// faults below 4.5:1 are added to `faults`.
+// Whether the text `r` is one the table shows: the table's widgets lie over
+// one another (the ball area over the board during a game), and a text
+// painted by a widget that another covers is not seen.
+bool shownOnTable(QWidget* window, const Reading& r)
+{
+    QWidget* top = window->childAt(r.box.center());
+    const QString text = r.text.trimmed();
+    if (auto* box = qobject_cast<PictureBox*>(top))
+        return box->drawnText().trimmed() == text;
+    if (auto* panel = qobject_cast<Panel3D*>(top))
+        return panel->caption().contains(text);
+    return true;
+}
+
+QString readTable(QWidget* window, const QString& when, QStringList& faults)
+{
+    std::vector<Reading> readings = readTexts(window, false);
+    std::erase_if(readings, [&](const Reading& r) { return !shownOnTable(window, r); });
+    if (readings.empty())
+        return when + QStringLiteral(": nothing read");
+    // The menu bar is the desktop's; the table's own lowest is the one told.
+    const Reading* lowest = nullptr;
+    for (const Reading& r : readings) {
+        const bool menu = qobject_cast<QMenuBar*>(window->childAt(r.box.center()));
+        if (!menu && (!lowest || r.ratio < lowest->ratio))
+            lowest = &r;
+        if (r.ratio < style::kLeastContrast)
+            faults << QStringLiteral("%1: \"%2\" %3 on %4 at %5,%6: %7:1")
+                          .arg(when, r.text.left(50), hex(r.ink), hex(r.back))
+                          .arg(r.box.x())
+                          .arg(r.box.y())
+                          .arg(r.ratio, 0, 'f', 2);
+    }
+    if (!lowest)
+        return when + QStringLiteral(": nothing of the table read");
+    return QStringLiteral("%1 %2 texts, lowest %3:1 (\"%4\" %5 on %6)")
+        .arg(when, -24)
+        .arg(readings.size(), 4)
+        .arg(lowest->ratio, 0, 'f', 2)
+        .arg(lowest->text.trimmed().left(30), hex(lowest->ink), hex(lowest->back));
+}
+
 // A game of ten flutes kept with its seed, so that Statistics draws it again;
 // the credit after it goes up and down, so History's line does.
 GameRecord seeded(uint64_t seed, int32_t credit)
@@ -264,6 +363,10 @@ private slots:
     void chartColoursStandOut();
     void firstRunCardReads_data() { chartColoursStandOut_data(); }
     void firstRunCardReads();
+    void highContrastTableReads();
+    void pictureWordsRead_data();
+    void pictureWordsRead();
+    void normalTableUnchanged();
     void cleanupTestCase();
 
 private:
@@ -443,6 +546,99 @@ void TestContrast::firstRunCardReads()
         QVERIFY2(r.ratio >= style::kLeastContrast, qPrintable(QStringLiteral("\"%1\" %2 on %3: %4:1")
                                                                   .arg(r.text.left(50), hex(r.ink), hex(r.back))
                                                                   .arg(r.ratio, 0, 'f', 2)));
+}
+
+// The high-contrast table's every text, the prize ladder with its stop line,
+// the board's marked numbers, the spot column and the balls in the flutes
+// included: marked, and once a game of ten flutes is paid.
+void TestContrast::highContrastTableReads()
+{
+    Program program;
+    program.start();
+    QVERIFY(QTest::qWaitForWindowExposed(&program.window));
+    program.window.setHighContrast(true);
+    program.window.control<PictureBox>("AUTOSELECT")->click();
+    QVERIFY(!program.window.payPanel(1)->caption().trimmed().isEmpty());
+    // The prize at the stop line, the one black on blue in the table's own look.
+    bool stopPrizeRead = false;
+    for (const Reading& r : readTexts(&program.window, false))
+        if (r.ink == QColor(Qt::black) && qobject_cast<Panel3D*>(program.window.childAt(r.box.center()))) {
+            stopPrizeRead = true;
+            table_ << QStringLiteral("%1 \"%2\" %3:1 (%4 on %5)")
+                          .arg(QStringLiteral("table, stop-line prize"), -24)
+                          .arg(r.text, QString::number(r.ratio, 'f', 2), hex(r.ink), hex(r.back));
+            QVERIFY2(r.ratio >= style::kLeastContrast, qPrintable(QString::number(r.ratio)));
+        }
+    QVERIFY(stopPrizeRead);
+    QStringList faults;
+    table_ << readTable(&program.window, QStringLiteral("table, high, marked"), faults);
+
+    program.window.control<PictureBox>("PLAY", 10)->click();
+    QVERIFY(program.table.busy());
+    auto* extra = program.window.control<PictureBox>("extraballs");
+    QVERIFY(QTest::qWaitFor([&] {
+        extra->click();
+        return !program.table.busy();
+    }, 120000));
+    table_ << readTable(&program.window, QStringLiteral("table, high, played"), faults);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+void TestContrast::pictureWordsRead_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<qreal>("scale");
+    for (const char* language : {"en", "de", "fr", "es"})
+        for (qreal scale : {1.0, 2.0})
+            QTest::addRow("%s, %gx", language, scale) << QString::fromLatin1(language) << scale;
+}
+
+// The words drawn on the pictures: each against what it stands on, in the
+// high-contrast palette; the normal table's lowest is printed beside it.
+void TestContrast::pictureWordsRead()
+{
+    QFETCH(QString, language);
+    QFETCH(qreal, scale);
+    double lowest = 21, normal = 21;
+    QString where, normalWhere;
+    for (const auto& [name, english] : art::englishWords()) {
+        const art::Picture picture = tablePicture(glossary(), language, name);
+        const WordReading r = lowestWordContrast(picture, scale, art::highContrastPalette());
+        QVERIFY2(r.ratio >= style::kLeastContrast, qPrintable(QStringLiteral("%1: %2 on %3 at %4,%5: %6:1")
+                                                                  .arg(name, hex(r.ink), hex(r.back))
+                                                                  .arg(r.at.x())
+                                                                  .arg(r.at.y())
+                                                                  .arg(r.ratio, 0, 'f', 2)));
+        if (r.ratio < lowest)
+            where = name;
+        lowest = std::min(lowest, r.ratio);
+        const double before = lowestWordContrast(picture, scale, art::Palette()).ratio;
+        if (before < normal)
+            normalWhere = name;
+        normal = std::min(normal, before);
+    }
+    table_ << QStringLiteral("%1 words, lowest %2:1 (%3), normal table %4:1 (%5)")
+                  .arg(QStringLiteral("pictures, ") + QString::fromLatin1(QTest::currentDataTag()), -24)
+                  .arg(lowest, 0, 'f', 2)
+                  .arg(where)
+                  .arg(normal, 0, 'f', 2)
+                  .arg(normalWhere);
+}
+
+// High contrast switched on and off again leaves the table as it was, pixel
+// for pixel, its marked spots and prize ladder included.
+void TestContrast::normalTableUnchanged()
+{
+    Program program;
+    program.start();
+    QVERIFY(QTest::qWaitForWindowExposed(&program.window));
+    program.window.control<PictureBox>("AUTOSELECT")->click();
+    const QImage before = program.window.grab().toImage();
+    program.window.setHighContrast(true);
+    const QImage high = program.window.grab().toImage();
+    QVERIFY(high != before);
+    program.window.setHighContrast(false);
+    QCOMPARE(program.window.grab().toImage(), before);
 }
 
 void TestContrast::cleanupTestCase()

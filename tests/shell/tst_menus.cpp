@@ -86,7 +86,7 @@ void TestMenus::menuBarAsBuilt()
     QStringList game;
     for (QAction* a : f.menus.mnuGame()->actions())
         game << a->text();
-    QCOMPARE(game, QStringList({"&Sound", "&Volume", "Reduced &Motion", "&Keep Credit Between Runs", "&Auto Play...",
+    QCOMPARE(game, QStringList({"&Sound", "&Volume", "Reduced &Motion", "High &Contrast", "&Keep Credit Between Runs", "&Auto Play...",
                                 "&History", "S&tatistics", "&Reality Check...", "&Limits..."}));
     QStringList steps;
     for (QAction* a : f.menus.mnuVolume()->actions())
@@ -100,6 +100,7 @@ void TestMenus::menuBarAsBuilt()
     QCOMPARE(steps, QStringList({"100%", "75%", "50%", "30%*", "25%", "10%"}));
     QCOMPARE(f.menus.choice("mnuVolume"), 30);
     QVERIFY(f.menus.mnuReducedMotion()->isCheckable() && !f.menus.mnuReducedMotion()->isChecked());
+    QVERIFY(f.menus.mnuHighContrast()->isCheckable() && !f.menus.mnuHighContrast()->isChecked());
     QVERIFY(f.menus.mnuKeepCredit()->isCheckable() && !f.menus.mnuKeepCredit()->isChecked());
     QVERIFY(f.menus.mnuSound()->isCheckable() && f.menus.mnuSound()->isChecked());
     // The View menu's entries with their keys, as they show in the menu.
@@ -139,7 +140,7 @@ void TestMenus::entriesIgnoredDuringGame()
     QFETCH(QString, busy);
     Fixture f;
     const QStringList refused{"mnuabout", "mnupay", "mnudetails", "mnuhelp", "mnuRealityCheck", "mnuLimits"};
-    const QStringList always{"mnuexit", "mnuSound", "mnuVolume", "mnuReducedMotion", "mnuKeepCredit", "mnuHistory",
+    const QStringList always{"mnuexit", "mnuSound", "mnuVolume", "mnuReducedMotion", "mnuHighContrast", "mnuKeepCredit", "mnuHistory",
                              "mnuStatistics"};
     auto enabled = [&f](const QString& name) { return f.menus.action(name.toLatin1().constData())->isEnabled(); };
     for (const QString& name : refused + always + QStringList{"mnuAutoPlay"})

@@ -880,9 +880,18 @@ void TestProgram::motionFollowsTheDesktopUntilChosen()
         QVERIFY(program.window.reducedMotion());
         QVERIFY(program.menus.mnuReducedMotion()->isChecked());
         QVERIFY(program.highContrast());
+        QVERIFY(program.window.highContrast());
+        QVERIFY(program.menus.mnuHighContrast()->isChecked());
         desktop.say({.reducedMotion = false});
         QVERIFY(!program.window.reducedMotion());
         QVERIFY(!program.menus.mnuReducedMotion()->isChecked());
+        // high contrast follows the desktop there and back, until chosen
+        QVERIFY(!program.window.highContrast());
+        QVERIFY(!program.menus.mnuHighContrast()->isChecked());
+        program.menus.mnuHighContrast()->trigger();
+        QVERIFY(program.window.highContrast());
+        desktop.say({.reducedMotion = false, .highContrast = false});
+        QVERIFY(program.window.highContrast());
 
         program.menus.mnuReducedMotion()->trigger();
         QVERIFY(program.window.reducedMotion());
@@ -897,12 +906,14 @@ void TestProgram::motionFollowsTheDesktopUntilChosen()
     }
     QFile f(RecordStore().fileName());
     QVERIFY(f.open(QIODevice::ReadOnly));
-    QCOMPARE(f.readAll(), QByteArray("[settings]\nvolume=50\nmotion=reduced\n"));
+    QCOMPARE(f.readAll(), QByteArray("[settings]\nvolume=50\nmotion=reduced\ncontrast=high\n"));
     sound.volume = 100;
     desktop.asked = false;
     Program again({sound, messages, random, random, clock, links, store, settings, history, {}, &desktop});
     again.start();
     QVERIFY(again.window.reducedMotion());
+    // before the first frame, so that it shows in it
+    QVERIFY(again.window.highContrast());
     QCOMPARE(sound.volume, 50);
     QCOMPARE(again.menus.choice("mnuVolume"), 50);
     QVERIFY(messages.shown.empty());
