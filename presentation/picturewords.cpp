@@ -3,6 +3,7 @@
 #include "presentation/tablelayout.h"
 #include "presentation/twips.h"
 
+#include <QFile>
 #include <algorithm>
 
 namespace zandore {
@@ -57,6 +58,18 @@ art::Picture tablePicture(const art::Glossary& glossary, const QString& language
         if (const QStringList* theirs = wordsOf(glossary, language, other))
             picture.share = std::min(picture.share, art::letteringShare(other, *theirs, pictureWidth(language, other)));
     return picture;
+}
+
+const art::Glossary& builtGlossary()
+{
+    static const art::Glossary glossary = [] {
+        QFile file(QStringLiteral(":/art/glossary.tsv"));
+        std::optional<art::Glossary> read;
+        if (file.open(QIODevice::ReadOnly))
+            read = art::parseGlossary(QString::fromUtf8(file.readAll()), nullptr);
+        return read ? *read : art::Glossary{};
+    }();
+    return glossary;
 }
 
 } // namespace zandore

@@ -22,4 +22,9 @@ int pictureWidth(const QString& language, const QString& name, QString* problem 
 // game shows the English pictures of a language without pictures of its own.
 art::Picture tablePicture(const art::Glossary& glossary, const QString& language, const QString& name);
 
+// The glossary the game was built with, read from its resources when first
+// asked for (from any thread); empty when the program carries none, and then
+// every picture shows its English words, as a language without pictures does.
+const art::Glossary& builtGlossary();
+
 } // namespace zandore

@@ -127,26 +127,10 @@ struct SharpPictures::Shared {
     bool stopping = false;
     int drawn = 0;
     int loaded = 0;
-    std::optional<art::Glossary> glossary;
     QString versionFolder;           // the cache's folder of this art version
     bool pruned = false;             // other versions removed this run
     QSet<QString> scaleFoldersSeen;  // marked as used this run
 
-    // The glossary the game was built with, read when first needed.
-    const art::Glossary& words()
-    {
-        std::lock_guard lock(mutex);
-        if (!glossary) {
-            QFile file(QStringLiteral(":/art/glossary.tsv"));
-            std::optional<art::Glossary> read;
-            if (file.open(QIODevice::ReadOnly))
-                read = art::parseGlossary(QString::fromUtf8(file.readAll()), nullptr);
-            // without it every picture shows its English words, as the
-            // embedded ones of a language without pictures do
-            glossary = read ? *read : art::Glossary{};
-        }
-        return *glossary;
-    }
 
     // The name of this art version's folder. The fonts and Qt draw the
     // words and strokes too, so a change of either is another version.
@@ -175,7 +159,7 @@ struct SharpPictures::Shared {
     QImage readOrDraw(const Job& job, bool& loaded, QByteArray& text)
     {
         const qreal scale = job.size.scale / kScaleSteps;
-        const art::Picture picture = tablePicture(words(), job.size.language, job.name);
+        const art::Picture picture = tablePicture(builtGlossary(), job.size.language, job.name);
         const QSize device = art::deviceSize(picture, scale);
         const bool keeping = !setup.cacheFolder.isEmpty() && !device.isEmpty();
         const QString file = keeping ? fileOf(job.size, job.name) : QString();

@@ -23,17 +23,6 @@ using namespace zandore;
 
 namespace {
 
-const art::Glossary& glossary()
-{
-    static const art::Glossary g = [] {
-        QFile file(QStringLiteral(":/art/glossary.tsv"));
-        if (!file.open(QIODevice::ReadOnly))
-            qFatal("the game carries no glossary");
-        return *art::parseGlossary(QString::fromUtf8(file.readAll()), nullptr);
-    }();
-    return g;
-}
-
 SharpPictures::Setup setupIn(const QString& folder, const QString& version = QString(), int settleMs = 0)
 {
     SharpPictures::Setup setup;
@@ -131,7 +120,9 @@ void TestSharpPictures::oddScale_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("name");
-    for (const QString& language : QStringList{QStringLiteral("en")} + glossary().languages)
+    if (builtGlossary().languages.isEmpty())
+        qFatal("the game carries no glossary");
+    for (const QString& language : QStringList{QStringLiteral("en")} + builtGlossary().languages)
         for (const auto& [name, words] : art::englishWords())
             QTest::addRow("%s/%s", qPrintable(language), qPrintable(name)) << language << name;
     for (const char* name : {"ball1", "ball3", "dropball7", "nohit", "flutes3", "board"})
@@ -159,7 +150,7 @@ void TestSharpPictures::oddScale()
     QCOMPARE(sharper.at(0).at(0).toString(), name);
 
     const QPixmap sharp = renderer.picture(name, scale, packed);
-    const art::Picture picture = tablePicture(glossary(), language, name);
+    const art::Picture picture = tablePicture(builtGlossary(), language, name);
     const QSize device = art::deviceSize(picture, scale);
     QCOMPARE(sharp.size(), device);
     QCOMPARE(sharp.devicePixelRatio(), scale);
@@ -428,7 +419,7 @@ void TestSharpPictures::highContrastAtOnce()
     QTemporaryDir cache;
     const QString name = QStringLiteral("dropball4");
     const QPixmap packed = QPixmap::fromImage(assets::picture(name, scale > 1 ? 2 : 1));
-    const art::Picture picture = tablePicture(glossary(), QStringLiteral("en"), name);
+    const art::Picture picture = tablePicture(builtGlossary(), QStringLiteral("en"), name);
     const QImage high = art::draw(picture, scale, art::highContrastPalette());
     QVERIFY(high != art::draw(picture, scale));
     auto asImage = [](const QPixmap& p) {

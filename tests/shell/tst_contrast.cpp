@@ -286,17 +286,6 @@ WordReading lowestWordContrast(const art::Picture& picture, qreal scale, const a
     return lowest;
 }
 
-const art::Glossary& glossary()
-{
-    static const art::Glossary g = [] {
-        QFile file(QStringLiteral(":/art/glossary.tsv"));
-        if (!file.open(QIODevice::ReadOnly))
-            qFatal("the game carries no glossary");
-        return *art::parseGlossary(QString::fromUtf8(file.readAll()), nullptr);
-    }();
-    return g;
-}
-
 // Every text of the table as it stands now, with the lowest of them; the
 // faults below 4.5:1 are added to `faults`.
 // Whether the text `r` is one the table shows: the table's widgets lie over
@@ -602,7 +591,7 @@ void TestContrast::pictureWordsRead()
     double lowest = 21, normal = 21;
     QString where, normalWhere;
     for (const auto& [name, english] : art::englishWords()) {
-        const art::Picture picture = tablePicture(glossary(), language, name);
+        const art::Picture picture = tablePicture(builtGlossary(), language, name);
         const WordReading r = lowestWordContrast(picture, scale, art::highContrastPalette());
         QVERIFY2(r.ratio >= style::kLeastContrast, qPrintable(QStringLiteral("%1: %2 on %3 at %4,%5: %6:1")
                                                                   .arg(name, hex(r.ink), hex(r.back))
