@@ -79,14 +79,14 @@ void Program::keepPlace()
     // A store that cannot be used was told at the start; the window's place
     // is no reason to say it again.
     else if (!settings.fileName().isEmpty())
-        saves.report(SaveReporter::Kind::Setting, settings.fileName(), saved, settings.error(), &window);
+        reportSettings(saved);
 }
 
 void Program::switchSound(bool on)
 {
     applySound(on);
     const bool saved = settings.setSound(on);
-    saves.report(SaveReporter::Kind::Setting, settings.fileName(), saved, settings.error(), &window);
+    reportSettings(saved);
 }
 
 void Program::switchVolume(int percent)
@@ -94,6 +94,11 @@ void Program::switchVolume(int percent)
     soundSwitch.setVolume(percent);
     menus.showChoice("mnuVolume", soundSwitch.volume());
     const bool saved = settings.setVolume(soundSwitch.volume());
+    reportSettings(saved);
+}
+
+void Program::reportSettings(bool saved)
+{
     saves.report(SaveReporter::Kind::Setting, settings.fileName(), saved, settings.error(), &window);
 }
 
@@ -102,7 +107,7 @@ void Program::switchMotion(bool reduced)
     motionChosen_ = reduced;
     applyMotion();
     const bool saved = settings.set(SettingId::Motion, reduced ? 1 : 0);
-    saves.report(SaveReporter::Kind::Setting, settings.fileName(), saved, settings.error(), &window);
+    reportSettings(saved);
 }
 
 bool Program::reducedMotion() const
@@ -120,7 +125,7 @@ void Program::switchContrast(bool high)
     contrastChosen_ = high;
     applyContrast();
     const bool saved = settings.set(SettingId::Contrast, high ? 1 : 0);
-    saves.report(SaveReporter::Kind::Setting, settings.fileName(), saved, settings.error(), &window);
+    reportSettings(saved);
 }
 
 void Program::applyContrast()
@@ -140,7 +145,7 @@ void Program::applyMotion()
 void Program::switchKeepCredit(bool on)
 {
     const bool saved = settings.setKeepCredit(on);
-    saves.report(SaveReporter::Kind::Setting, settings.fileName(), saved, settings.error(), &window);
+    reportSettings(saved);
     records.saveIfKept(&window);
 }
 
@@ -217,7 +222,7 @@ void Program::soundUnavailable(const SoundModule& module)
     if (off) {
         soundSwitch.setOn(false);
         const bool saved = settings.setSound(false);
-        saves.report(SaveReporter::Kind::Setting, settings.fileName(), saved, settings.error(), &window);
+        reportSettings(saved);
     }
 }
 
@@ -322,7 +327,7 @@ void Program::showFirstRunCard()
         if (settings.value(SettingId::FirstRunSeen))
             return;
         const bool saved = settings.set(SettingId::FirstRunSeen, 1);
-        saves.report(SaveReporter::Kind::Setting, settings.fileName(), saved, settings.error(), &window);
+        reportSettings(saved);
     });
     QObject::connect(&table, &TableCoordinator::availabilityChanged, card_, [card = card_.data()](Availability now) {
         if (now != Availability::Free && now != Availability::LimitReached)

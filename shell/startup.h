@@ -164,6 +164,8 @@ public:
 private:
     explicit Program(std::unique_ptr<SystemServices> own);
     void prepareSoundWhenDue();
+    // Tells the save reporter how a write of the settings went.
+    void reportSettings(bool saved);
     // The sound module cannot be used: the player is told once, and the
     // Sound entry says so instead of showing the sound on.
     void soundUnavailable(const SoundModule& module);
