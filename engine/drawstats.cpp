@@ -2,10 +2,9 @@
 
 #include "engine/odds.h"
 
-#include <boost/math/distributions/chi_squared.hpp>
-
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace zandore {
 namespace {
@@ -84,6 +83,64 @@ std::vector<int> NumberCounts::cold(int n) const
     return ranked(*this, n, [](int64_t a, int64_t b) { return a < b; }, hot(n));
 }
 
+namespace {
+
+// ln Γ(df / 2) by the recurrence Γ(a + 1) = a Γ(a) from Γ(1) = 1 or
+// Γ(1/2) = √π: exact to rounding for the half-integers a chi-squared test
+// needs, and free of std::lgamma's shared sign, which a worker thread would
+// race on.
+double logGammaHalf(int df)
+{
+    double a = df % 2 ? 0.5 : 1.0;
+    double log = df % 2 ? 0.5 * std::log(std::numbers::pi) : 0.0;
+    for (; a < 0.5 * df; a += 1)
+        log += std::log(a);
+    return log;
+}
+
+} // namespace
+
+// From its power series below a + 1 and its continued fraction (evaluated by
+// Lentz's method) above, where each converges fast.
+double chiSquaredUpperTail(double x, int df)
+{
+    if (x <= 0)
+        return 1;
+    const double a = 0.5 * df;
+    const double z = 0.5 * x;
+    const double front = std::exp(a * std::log(z) - z - logGammaHalf(df));
+    constexpr double kEps = 1e-16;
+    constexpr int kMaxTerms = 1000;
+    if (z < a + 1) {
+        double term = 1 / a;
+        double sum = term;
+        for (int n = 1; n < kMaxTerms && std::abs(term) > std::abs(sum) * kEps; ++n) {
+            term *= z / (a + n);
+            sum += term;
+        }
+        return std::max(0.0, 1 - front * sum);
+    }
+    constexpr double kTiny = 1e-300;
+    double b = z + 1 - a;
+    double c = 1 / kTiny;
+    double d = 1 / b;
+    double h = d;
+    for (int i = 1; i < kMaxTerms; ++i) {
+        const double an = -i * (i - a);
+        b += 2;
+        d = an * d + b;
+        d = std::abs(d) < kTiny ? kTiny : d;
+        c = b + an / c;
+        c = std::abs(c) < kTiny ? kTiny : c;
+        d = 1 / d;
+        const double step = d * c;
+        h *= step;
+        if (std::abs(step - 1) < kEps)
+            break;
+    }
+    return front * h;
+}
+
 std::optional<FairnessTest> fairnessTest(const NumberCounts& c)
 {
     if (c.flutes <= 0 || c.numbered <= 0)
@@ -97,7 +154,7 @@ std::optional<FairnessTest> fairnessTest(const NumberCounts& c)
     const double k = double(c.numbered) / double(c.flutes);
     FairnessTest t;
     t.chi2 = double(t.df) / (kBoardNumbers - k) * sum;
-    t.p = boost::math::cdf(boost::math::complement(boost::math::chi_squared_distribution<double>(t.df), t.chi2));
+    t.p = chiSquaredUpperTail(t.chi2, t.df);
     return t;
 }
 

@@ -41,6 +41,10 @@ struct FairnessTest {
     double p = 1;    // the chance of a chi2 this large from a fair draw
 };
 
+// The chance of a chi-squared of `df` degrees of freedom reaching x: the
+// regularised upper incomplete gamma Q(df / 2, x / 2).
+double chiSquaredUpperTail(double x, int df);
+
 // Below this p the draws look unusual.
 inline constexpr double kUnusualP = 0.001;
 

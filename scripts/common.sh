@@ -8,7 +8,7 @@ ZANDORE_BUILD="$ZANDORE_ROOT/build"
 # What building and running the game needs (Qt's Linguist tools turn the
 # translations into what the game embeds; Qt's own translations name its
 # standard buttons in the player's language).
-ZANDORE_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-multimedia-dev libgl-dev libxcb1-dev libboost-dev
+ZANDORE_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-multimedia-dev libgl-dev libxcb1-dev
                   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n fonts-comic-neue fonts-liberation2)
 # What ./test needs on top: the validators of the desktop entry and metainfo,
 # and for the screen check an X server, a window manager, a way to click and

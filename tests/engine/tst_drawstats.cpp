@@ -84,6 +84,8 @@ class TestDrawStats : public QObject {
     Q_OBJECT
 private slots:
     void countsTheMainDrawOfAFlute();
+    void upperTailMatchesClosedForms_data();
+    void upperTailMatchesClosedForms();
     void chiSquaredByHand_data();
     void chiSquaredByHand();
     void fairHistoriesSpreadEvenly();
@@ -115,6 +117,32 @@ void TestDrawStats::countsTheMainDrawOfAFlute()
     QCOMPARE(c.hot(3), (std::vector<int>{11, 12, 13}));
     // The least drawn, none of them among the hot ones.
     QCOMPARE(c.cold(2), (std::vector<int>{30, 31}));
+}
+
+// Both sides of where the series gives way to the continued fraction (x / 2
+// against df / 2 + 1), against closed forms: odd df through erfc, and
+// df = 2, whose tail is exp(-x / 2).
+void TestDrawStats::upperTailMatchesClosedForms_data()
+{
+    QTest::addColumn<double>("x");
+    QTest::addColumn<int>("df");
+    QTest::addColumn<double>("p");
+    for (double x : {0.5, 40.0, 60.0, 80.0, 81.5, 100.0, 150.0, 400.0})
+        QTest::addRow("df 79, x %g", x) << x << 79 << chiSquaredTail(x, 79);
+    QTest::newRow("df 1 at 5 %") << 3.841458820694124 << 1 << 0.05;
+    QTest::newRow("df 3") << 7.5 << 3 << chiSquaredTail(7.5, 3);
+    for (double x : {0.01, 4.0, 30.0, 700.0})
+        QTest::addRow("df 2, x %g", x) << x << 2 << std::exp(-x / 2);
+    QTest::newRow("nothing to find") << 0.0 << 79 << 1.0;
+}
+
+void TestDrawStats::upperTailMatchesClosedForms()
+{
+    QFETCH(double, x);
+    QFETCH(int, df);
+    QFETCH(double, p);
+    const double got = zandore::chiSquaredUpperTail(x, df);
+    QVERIFY2(std::abs(got - p) <= 1e-10 * p, qPrintable(QStringLiteral("%1 against %2").arg(got, 0, 'g', 17).arg(p, 0, 'g', 17)));
 }
 
 // Hand-made tables. X^2 = 79 / (80 - k) * sum (O - E)^2 / E with k = M / F.
