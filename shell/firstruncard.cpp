@@ -3,6 +3,7 @@
 #include "players/settingtable.h"
 #include "presentation/style.h"
 #include "presentation/twips.h"
+#include "shell/menubar.h"
 
 #include <QAction>
 #include <QApplication>
@@ -11,7 +12,6 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QRegularExpression>
 #include <QVBoxLayout>
 
 namespace zandore {
@@ -108,7 +108,7 @@ FirstRunCard::FirstRunCard(QWidget& window, QWidget& table, QAction& keepCredit)
     // The menu's own words, without the menu's shortcut letter: on the card
     // it could clash with one of the menu bar's.
     const SettingRow& row = settingRow(SettingId::KeepCredit);
-    keep_ = new QCheckBox(QCoreApplication::translate(row.context, row.label).remove(QRegularExpression(QStringLiteral("&(?!&)"))), this);
+    keep_ = new QCheckBox(withoutShortcutMarks(QCoreApplication::translate(row.context, row.label)), this);
     keep_->setObjectName(QStringLiteral("firstRunKeepCredit"));
     keep_->setFont(style::comic(10.5, true));
     keep_->setChecked(keepCredit.isChecked());

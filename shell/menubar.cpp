@@ -5,10 +5,23 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QProxyStyle>
-#include <QRegularExpression>
 #include <QStyleOptionMenuItem>
 
 namespace zandore {
+
+QString withoutShortcutMarks(const QString& label)
+{
+    // By hand rather than by a regular expression: the bar is painted in the
+    // first frame, and compiling one there costs the start more than the bar.
+    QString plain;
+    plain.reserve(label.size());
+    for (qsizetype i = 0; i < label.size(); ++i) {
+        if (label[i] == QLatin1Char('&') && ++i == label.size())
+            break;
+        plain += label[i];
+    }
+    return plain;
+}
 
 namespace {
 
@@ -68,8 +81,7 @@ public:
 
         const QString words = item->text.section(kKeyApart, 0, 0);
         const QString key = item->text.section(kKeyApart, 1);
-        QString plain = words;
-        plain.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+        const QString plain = withoutShortcutMarks(words);
         const QFontMetrics& fm = item->fontMetrics;
         const int wordsWidth = fm.horizontalAdvance(plain);
         const int keyWidth = fm.horizontalAdvance(key);

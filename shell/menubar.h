@@ -8,6 +8,10 @@
 
 namespace zandore {
 
+// A menu label as it reads: each & that marks a shortcut letter dropped, and
+// && read as the one & it shows.
+QString withoutShortcutMarks(const QString& label);
+
 class KeyedMenuBar : public QMenuBar {
     Q_OBJECT
 public:

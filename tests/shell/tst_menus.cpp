@@ -5,6 +5,7 @@
 #include "shell/aboutwindow.h"
 #include "shell/firstruncard.h"
 #include "shell/help.h"
+#include "shell/menubar.h"
 #include "shell/menus.h"
 #include "shell/url.h"
 #include "shell/paysheet.h"
@@ -53,6 +54,8 @@ class TestMenus : public QObject {
     Q_OBJECT
 private slots:
     void menuBarAsBuilt();
+    void labelsReadWithoutShortcutMarks_data();
+    void labelsReadWithoutShortcutMarks();
     void entriesIgnoredDuringGame_data();
     void entriesIgnoredDuringGame();
     void helpTextLineByLine();
@@ -76,6 +79,25 @@ private slots:
 
 // The five entries of old keep their order, with the Game menu among them,
 // and the bar sits above the table without squeezing it.
+void TestMenus::labelsReadWithoutShortcutMarks_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("reads");
+    QTest::newRow("marked") << QStringLiteral("&Payout Schedule") << QStringLiteral("Payout Schedule");
+    QTest::newRow("inside a word") << QStringLiteral("Zoom &In") << QStringLiteral("Zoom In");
+    QTest::newRow("a shown &") << QStringLiteral("Hits && Prizes") << QStringLiteral("Hits & Prizes");
+    QTest::newRow("a shown & before a mark") << QStringLiteral("&&&Go") << QStringLiteral("&Go");
+    QTest::newRow("a lone & at the end") << QStringLiteral("Options&") << QStringLiteral("Options");
+    QTest::newRow("none") << QStringLiteral("Options") << QStringLiteral("Options");
+}
+
+void TestMenus::labelsReadWithoutShortcutMarks()
+{
+    QFETCH(QString, label);
+    QFETCH(QString, reads);
+    QCOMPARE(zandore::withoutShortcutMarks(label), reads);
+}
+
 void TestMenus::menuBarAsBuilt()
 {
     Fixture f;
