@@ -1,5 +1,7 @@
 #include "shell/desktoppreferences.h"
 
+#include "shell/sessionbus.h"
+
 #include "players/recordtext.h"
 #include "players/safefile.h"
 
@@ -62,16 +64,6 @@ QVariant unwrapped(QVariant v)
     while (v.metaType() == QMetaType::fromType<QDBusVariant>())
         v = qvariant_cast<QDBusVariant>(v).variant();
     return v;
-}
-
-// Whether this session has a bus to ask: libdbus would otherwise start one
-// of its own for the game (X11's autolaunch), which is not the desktop's.
-bool sessionHasBus()
-{
-    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
-        return true;
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    return !runtime.isEmpty() && QFileInfo::exists(runtime + QStringLiteral("/bus"));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "shell/handover.h"
 
+#include "shell/sessionbus.h"
 #include "shell/version.h"
 
 #include <QCryptographicHash>
@@ -218,6 +219,8 @@ public:
     HandOverBus(HandOver& owner, QString name) : owner_(owner), name_(std::move(name)) {}
     bool listen()
     {
+        if (!sessionHasBus())
+            return false;
         QDBusConnection bus = QDBusConnection::sessionBus();
         if (!bus.isConnected()
             || !bus.registerObject(HandOver::objectPath(), QLatin1String(kInterface), this,
@@ -413,7 +416,10 @@ QString HandOver::socketPath(const QString& folder)
 bool HandOver::ask(const Activation& activation, int patienceMs, Reach reach) const
 {
     const QDeadlineTimer deadline(patienceMs);
-    if (QDBusConnection bus = QDBusConnection::sessionBus(); reach == Reach::Everywhere && bus.isConnected()) {
+    QDBusConnection bus(QString{});
+    if (reach == Reach::Everywhere && sessionHasBus())
+        bus = QDBusConnection::sessionBus();
+    if (bus.isConnected()) {
         QDBusMessage call =
             QDBusMessage::createMethodCall(busName(folder_), objectPath(), QLatin1String(kInterface), QStringLiteral("Activate"));
         // Nothing on the bus may start a game for the call.

@@ -1,6 +1,7 @@
 // One game per settings folder, as a player meets it: a second start brings
 // the running game forward and ends; a game that crashed blocks nothing.
 
+#include "shell/sessionbus.h"
 #include "shell/singleinstance.h"
 #include "shell/x11activation.h"
 #include "tests/shell/handoverprobe.h"
@@ -31,6 +32,8 @@ private slots:
     void secondStartRaisesTheFirst();
     void theDesktopActivatesTheGame();
     void staleLockDoesNotBlock();
+    void aSessionWithoutABusIsNotGivenOne_data();
+    void aSessionWithoutABusIsNotGivenOne();
     void startupNotificationCompleted_data();
     void startupNotificationCompleted();
 
@@ -151,6 +154,47 @@ void TestSingleInstance::staleLockDoesNotBlock()
 
 // On X11 the running game completes the second start's startup notification
 // in its name, and asks for the focus at the time of the click that started it.
+// A terminal outside the desktop's session, or a bench under Xvfb, has no
+// bus: asking for one there would start a daemon of the game's own and keep
+// the start waiting for it. A bus the environment names is the session's,
+// whether or not it answers.
+void TestSingleInstance::aSessionWithoutABusIsNotGivenOne_data()
+{
+    QTest::addColumn<QByteArray>("address");
+    QTest::addColumn<bool>("runtimeBus");
+    QTest::addColumn<bool>("hasBus");
+    QTest::newRow("nothing") << QByteArray() << false << false;
+    QTest::newRow("an address") << QByteArray("unix:path=/nonexistent/bus") << false << true;
+    QTest::newRow("the user session's bus") << QByteArray() << true << true;
+}
+
+void TestSingleInstance::aSessionWithoutABusIsNotGivenOne()
+{
+    QFETCH(QByteArray, address);
+    QFETCH(bool, runtimeBus);
+    QFETCH(bool, hasBus);
+    QTemporaryDir runtime;
+    if (runtimeBus) {
+        QFile bus(runtime.filePath("bus"));
+        QVERIFY(bus.open(QIODevice::WriteOnly));
+    }
+    const QByteArray wasAddress = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    const QByteArray wasRuntime = qgetenv("XDG_RUNTIME_DIR");
+    address.isEmpty() ? qunsetenv("DBUS_SESSION_BUS_ADDRESS") : qputenv("DBUS_SESSION_BUS_ADDRESS", address);
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    const bool has = sessionHasBus();
+    // Without a bus the game still hears a later start, on its socket.
+    bool heard = true;
+    if (!hasBus) {
+        SingleInstance first(folder());
+        heard = first.claim() == SingleInstance::Role::First && test::onTheSocket(folder());
+    }
+    for (const auto& [name, was] : {std::pair{"DBUS_SESSION_BUS_ADDRESS", wasAddress}, std::pair{"XDG_RUNTIME_DIR", wasRuntime}})
+        was.isNull() ? qunsetenv(name) : qputenv(name, was);
+    QCOMPARE(has, hasBus);
+    QVERIFY(heard);
+}
+
 void TestSingleInstance::startupNotificationCompleted_data()
 {
     QTest::addColumn<QString>("id");
