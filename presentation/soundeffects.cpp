@@ -238,21 +238,23 @@ private:
 class PcmVoice : public Voice {
 public:
     explicit PcmVoice(const QUrl& source)
+        : path_(source.scheme() == QLatin1String("qrc") ? QLatin1Char(':') + source.path() : source.toLocalFile())
     {
-        pcm_ = Speaker::instance().pcm(source.scheme() == QLatin1String("qrc") ? QLatin1Char(':') + source.path()
-                                                                                : source.toLocalFile());
     }
     ~PcmVoice() override
     {
         if (Speaker* speaker = Speaker::made())
             speaker->stop(this);
     }
-    // Read whole as the voice is made: never loading.
-    State state() const override { return pcm_ ? State::Ready : State::Failed; }
+    // Never loading: the WAV is read whole when first asked after, which is
+    // when its cue first plays. Even its header is left unread till then,
+    // since the kernel brings a page in with its neighbours and the eleven
+    // headers would bring in nearly every sound at the start.
+    State state() const override { return pcm() ? State::Ready : State::Failed; }
     void start(bool looped) override
     {
-        if (pcm_)
-            Speaker::instance().play(this, *pcm_, looped, volume_);
+        if (const std::optional<Pcm> p = pcm())
+            Speaker::instance().play(this, *p, looped, volume_);
     }
     void stop() override { Speaker::instance().stop(this); }
     void setVolume(int percent) override
@@ -264,7 +266,9 @@ public:
     void whenLoaded(std::function<void()>) override {}
 
 private:
-    std::optional<Pcm> pcm_;
+    std::optional<Pcm> pcm() const { return Speaker::instance().pcm(path_); }
+
+    QString path_;
     int volume_ = 100;
 };
 
