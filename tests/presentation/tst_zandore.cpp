@@ -3,7 +3,9 @@
 
 #include "players/recordstore.h"
 #include "players/recordkeys.h"
+#include "presentation/imagelists.h"
 #include "presentation/twips.h"
+#include "presentation/widgets.h"
 #include "presentation/zandore.h"
 #include "tests/layoutcheck.h"
 #include "tests/presentation/tablefixture.h"
@@ -48,6 +50,7 @@ private slots:
 
     void layout();
     void stackingAndStartState();
+    void startPicturesAreEmbeddedTogether();
     void ballnumberOffsets_data();
     void ballnumberOffsets();
     void startupWithoutRecord();
@@ -91,6 +94,23 @@ void TestZandore::layout()
     for (int f : kFlutesChoices)
         QVERIFY(names.contains(QStringLiteral("PLAY(%1)").arg(f)));
     checkApartAndInside(client, names);
+}
+
+// The pictures the table holds before its first game are embedded side by
+// side, uncompressed (table_pictures in assets/CMakeLists.txt), so that a
+// start reads them from one stretch of the program. One the list lacks lies
+// among the game's compressed pictures and is unpacked at every start.
+void TestZandore::startPicturesAreEmbeddedTogether()
+{
+    MainTable t;
+    const QStringList listed = QStringLiteral(ZANDORE_TABLE_PICTURES).split(QLatin1Char(','));
+    QStringList held;
+    for (const PictureBox* box : t.w.findChildren<PictureBox*>())
+        if (const QString name = pictureName(box->picture()); !name.isEmpty() && !held.contains(name))
+            held << name;
+    QVERIFY(held.size() > 10);
+    for (const QString& name : held)
+        QVERIFY2(listed.contains(name), qPrintable(name + QStringLiteral(" is held by the table but not listed")));
 }
 
 void TestZandore::stackingAndStartState()
