@@ -1,9 +1,10 @@
 #pragma once
 // The pictures as the program embeds them. Each PNG of images/ is unpacked
 // when the program is built into the very pixels a pixmap of it holds, and
-// embedded in that form: the ordinary ones as they are, shown straight from
-// the program's bytes, the twice-as-large ones compressed with zstd, which
-// unpacks at memory speed. Showing a picture then costs an unpacking at most,
+// embedded in that form: the ones the table shows before its first game as
+// they are, shown straight from the program's bytes, the rest (a game's
+// backdrops and balls, and the twice-as-large ones) compressed with zstd,
+// which unpacks at memory speed. Showing a picture then costs an unpacking at most,
 // never a PNG decode with its inflate, row filters and per-pixel conversion,
 // which was half of the start-up's own work.
 
