@@ -12,15 +12,22 @@ namespace zandore::style {
 
 namespace {
 
+// The fonts the layout names, and the free fonts the game draws them with.
+// The game asks for the free ones by their own names: a name the font
+// database lacks is searched for in vain before its substitute is tried,
+// and each of the table's fonts would pay that search again.
 const QString kComic = QStringLiteral("Comic Sans MS");
 const QString kSans = QStringLiteral("MS Sans Serif");
 const QString kTimes = QStringLiteral("Times New Roman");
+const QString kComicFree = QStringLiteral("Comic Neue");
+const QString kSansFree = QStringLiteral("Liberation Sans");
+const QString kTimesFree = QStringLiteral("Liberation Serif");
 
 } // namespace
 
 QFont comic(double points, bool bold)
 {
-    QFont f(kComic);
+    QFont f(kComicFree);
     f.setPointSizeF(points);
     f.setBold(bold);
     return f;
@@ -28,7 +35,7 @@ QFont comic(double points, bool bold)
 
 QFont comicPixels(int pixels, bool bold)
 {
-    QFont f(kComic);
+    QFont f(kComicFree);
     f.setPixelSize(pixels);
     f.setBold(bold);
     return f;
@@ -36,14 +43,14 @@ QFont comicPixels(int pixels, bool bold)
 
 QFont sansSerif(double points)
 {
-    QFont f(kSans);
+    QFont f(kSansFree);
     f.setPointSizeF(points);
     return f;
 }
 
 QFont timesNewRoman(int points, bool bold)
 {
-    QFont f(kTimes);
+    QFont f(kTimesFree);
     f.setPointSize(points);
     f.setBold(bold);
     return f;
@@ -200,9 +207,9 @@ void keepSelectionReadable(QWidget& window)
 
 void installFontSubstitutes()
 {
-    QFont::insertSubstitution(kComic, QStringLiteral("Comic Neue"));
-    QFont::insertSubstitution(kTimes, QStringLiteral("Liberation Serif"));
-    QFont::insertSubstitution(kSans, QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(kComic, kComicFree);
+    QFont::insertSubstitution(kTimes, kTimesFree);
+    QFont::insertSubstitution(kSans, kSansFree);
 }
 
 } // namespace zandore::style
