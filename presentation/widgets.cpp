@@ -177,7 +177,9 @@ void PictureBox::paintEvent(QPaintEvent*)
     for (const Drawn& d : drawing_) {
         p.setFont(d.font);
         p.setPen(d.colour);
-        p.drawText(QRect(d.at, area.size() * 2), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, d.text);
+        // Where a rectangle aligned top left would put the text, without its
+        // line breaking: the board's 80 numbers are drawn in the first frame.
+        p.drawText(QPointF(d.at.x(), d.at.y() + QFontMetricsF(d.font).ascent()), d.text);
     }
     if (showsFocusRing())
         drawFocusRing(p, area);
