@@ -246,8 +246,8 @@ public:
         if (Speaker* speaker = Speaker::made())
             speaker->stop(this);
     }
-    // Never loading: the WAV is read whole when first asked after, which is
-    // when its cue first plays. Even its header is left unread till then,
+    // Never loading: the WAV is read the first time it is asked after, which
+    // is when its cue first plays. Even its header is left unread till then,
     // since the kernel brings a page in with its neighbours and the eleven
     // headers would bring in nearly every sound at the start.
     State state() const override { return pcm() ? State::Ready : State::Failed; }
