@@ -11,7 +11,6 @@
 #include <QDBusPendingReply>
 #include <QDBusVariant>
 #include <QDir>
-#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace zandore {
